@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kd2 {
+
+// The command line: `kodrava2 plan|run|undo …` drives the main window's handlers as a user would and
+// prints what the window would show. Returns the process's exit status.
+int runCommandLine(int argc, char** argv);
+
+} // namespace kd2

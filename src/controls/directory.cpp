@@ -1,0 +1,114 @@
+#include "controls/directory.h"
+
+#include "controls/errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <mntent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace kd2 {
+namespace {
+
+bool isListable(int dirFd, const dirent* e) {
+    if (e->d_name[0] == '.') return false;
+    if (e->d_type == DT_REG) return true;
+    if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) return false;
+    struct stat st {};
+    return ::fstatat(dirFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+struct DirCloser {
+    DIR* d;
+    ~DirCloser() {
+        if (d) ::closedir(d);
+    }
+};
+
+} // namespace
+
+DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
+    DirCloser dir{::opendir(directory.c_str())};
+    if (!dir.d) throw PlatformError(describeSystemError("Cannot read the directory", directory, errno));
+    DirectorySnapshot s;
+    int fd = ::dirfd(dir.d);
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(dir.d);
+        if (!e) {
+            if (errno)
+                throw PlatformError(describeSystemError("Cannot read the directory", directory, errno));
+            break;
+        }
+        std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        s.names_.emplace_back(name);
+        s.listable_.push_back(isListable(fd, e));
+    }
+    s.index_.reserve(s.names_.size());
+    for (const auto& n : s.names_)
+        s.index_.insert(n);
+    return s;
+}
+
+std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (listable_[i] && mask.matches(names_[i])) out.push_back(names_[i]);
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
+    return out;
+}
+
+std::string absolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    std::string cwd(4096, '\0');
+    while (!::getcwd(cwd.data(), cwd.size())) {
+        if (errno != ERANGE)
+            throw PlatformError(describeSystemError("Cannot read the current directory", ".", errno));
+        cwd.resize(cwd.size() * 2);
+    }
+    cwd.resize(cwd.find('\0'));
+    return path.empty() || path == "." ? cwd : joinPath(cwd, path);
+}
+
+std::string joinPath(const std::string& directory, const std::string& name) {
+    if (!directory.empty() && directory.back() == '/') return directory + name;
+    return directory + "/" + name;
+}
+
+DiskFigures diskFigures(const std::string& path) {
+    struct statvfs v {};
+    if (::statvfs(path.c_str(), &v) != 0) return {};
+    return {static_cast<long long>(v.f_blocks) * static_cast<long long>(v.f_frsize),
+            static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize)};
+}
+
+std::vector<std::string> mountPoints() {
+    std::vector<std::string> out;
+    if (FILE* f = ::setmntent("/proc/self/mounts", "r")) {
+        while (const mntent* m = ::getmntent(f))
+            out.emplace_back(m->mnt_dir);
+        ::endmntent(f);
+    }
+    if (std::find(out.begin(), out.end(), "/") == out.end()) out.emplace_back("/");
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::string mountPointOf(const std::string& path, const std::vector<std::string>& mounts) {
+    std::string best = "/";
+    for (const auto& m : mounts) {
+        bool under = m == "/" || path == m ||
+                     (path.size() > m.size() && path.compare(0, m.size(), m) == 0 && path[m.size()] == '/');
+        if (under && m.size() > best.size()) best = m;
+    }
+    return best;
+}
+
+} // namespace kd2

@@ -1,0 +1,72 @@
+#include "controls/file_list.h"
+
+#include "controls/errors.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kd2 {
+
+FileListBox::FileListBox(std::string hint) : Control(std::move(hint)) {
+    Directory.onChange([this] { refresh(); });
+    Mask.onChange([this] { refresh(); });
+}
+
+void FileListBox::refresh() {
+    DirectorySnapshot fresh = DirectorySnapshot::read(Directory());
+    if (::chdir(Directory().c_str()) != 0)
+        throw PlatformError(describeSystemError("Cannot enter the directory", Directory(), errno));
+    items_ = fresh.listing(Wildcard(Mask()));
+    snapshot_ = std::move(fresh);
+    itemIndex_ = items_.empty() ? -1 : 0;
+    ++readCount_;
+    fireChange(true);
+}
+
+void FileListBox::select(int index) {
+    if (index < -1 || index >= static_cast<int>(items_.size()) || index == itemIndex_) return;
+    itemIndex_ = index;
+    fireChange(false);
+}
+
+void FileListBox::fireChange(bool fromReading) {
+    lastChangeWasReading_ = fromReading;
+    auto handlers = OnChange;
+    for (auto& h : handlers)
+        h();
+}
+
+void DirectoryListBox::setDirectory(const std::string& path) {
+    std::string absolute = absolutePath(path);
+    while (absolute.size() > 1 && absolute.back() == '/')
+        absolute.pop_back();
+    struct stat st {};
+    if (::stat(absolute.c_str(), &st) != 0)
+        throw PlatformError(describeSystemError("Cannot open the directory", absolute, errno));
+    if (!S_ISDIR(st.st_mode))
+        throw PlatformError(describeSystemError("Cannot open the directory", absolute, ENOTDIR));
+    Directory = absolute;
+}
+
+DriveComboBox::DriveComboBox(std::string hint) : Control(std::move(hint)), drives_(mountPoints()) {}
+
+std::string DriveComboBox::rememberedDirectory(const std::string& drive) const {
+    auto it = remembered_.find(drive);
+    return it == remembered_.end() ? drive : it->second;
+}
+
+void DriveComboBox::remember(const std::string& directory) {
+    remembered_[driveOf(directory)] = directory;
+}
+
+void chainFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files) {
+    drive.Drive.onChange([&] { directory.setDirectory(drive.rememberedDirectory(drive.Drive())); });
+    directory.Directory.onChange([&] {
+        drive.remember(directory.Directory());
+        files.Directory = directory.Directory();
+        drive.Drive = drive.driveOf(directory.Directory());
+    });
+}
+
+} // namespace kd2

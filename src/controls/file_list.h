@@ -1,0 +1,77 @@
+#pragma once
+
+#include "controls/controls.h"
+#include "controls/directory.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kd2 {
+
+// The file list: the regular, non-hidden files of Directory that match Mask, sorted with letter case
+// ignored. It is read again whenever Directory or Mask changes and on refresh(); every reading ends
+// with the change event, and so does every change of the selected entry. Reading makes Directory the
+// process's current directory.
+class FileListBox : public Control {
+  public:
+    explicit FileListBox(std::string hint);
+
+    Prop<std::string> Directory;
+    Prop<std::string> Mask{"*.*"};
+    std::vector<std::function<void()>> OnChange;
+
+    const std::vector<std::string>& items() const { return items_; }
+    int itemIndex() const { return itemIndex_; }
+    // A user's choice of entry; the change event fires when the selection moves.
+    void select(int index);
+    void refresh();
+
+    // The directory as the last reading saw it, whole: every entry of any kind.
+    const DirectorySnapshot& snapshot() const { return snapshot_; }
+    // How many readings have happened, and whether the last change event came from a reading:
+    // a plan uses these to look names up in the reading it was started by instead of reading again.
+    unsigned long long readCount() const { return readCount_; }
+    bool lastChangeWasReading() const { return lastChangeWasReading_; }
+
+  private:
+    void fireChange(bool fromReading);
+
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    DirectorySnapshot snapshot_;
+    unsigned long long readCount_ = 0;
+    bool lastChangeWasReading_ = false;
+};
+
+// The directory list. setDirectory checks that the path is a readable directory and makes it absolute;
+// the Directory property's listeners run on each change (the file list first, as it is chained).
+class DirectoryListBox : public Control {
+  public:
+    explicit DirectoryListBox(std::string hint) : Control(std::move(hint)) {}
+    Prop<std::string> Directory;
+    // Throws PlatformError when `path` is not a directory that can be listed.
+    void setDirectory(const std::string& path);
+};
+
+// The drive selector: the mounted volumes, each remembering the last directory used on it.
+class DriveComboBox : public Control {
+  public:
+    explicit DriveComboBox(std::string hint);
+    Prop<std::string> Drive;
+    const std::vector<std::string>& drives() const { return drives_; }
+    std::string rememberedDirectory(const std::string& drive) const;
+    void remember(const std::string& directory);
+    std::string driveOf(const std::string& directory) const { return mountPointOf(directory, drives_); }
+
+  private:
+    std::vector<std::string> drives_;
+    std::map<std::string, std::string> remembered_;
+};
+
+// Chains the three as a desktop does: a new drive moves the directory list to that drive's remembered
+// directory; a new directory re-reads the file list and selects its drive.
+void chainFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files);
+
+} // namespace kd2

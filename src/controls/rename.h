@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kd2 {
+
+// A name that stays inside its directory: not empty, not "." or "..", no "/" and no NUL.
+bool isPlainFileName(std::string_view name);
+
+// An open directory in which names are renamed without ever replacing an existing entry.
+class RenameDirectory {
+  public:
+    // A directory that cannot be opened makes every rename fail.
+    explicit RenameDirectory(const std::string& path);
+    ~RenameDirectory();
+    RenameDirectory(const RenameDirectory&) = delete;
+    RenameDirectory& operator=(const RenameDirectory&) = delete;
+
+    // True when `from` now bears the name `to`. Never replaces an entry named `to`: renameat2 with
+    // RENAME_NOREPLACE; where the file system refuses that flag, link then unlink; where it refuses
+    // links too, a plain rename right after checking that `to` is absent. Names that are not plain
+    // file names are refused without a system call.
+    bool renameNoReplace(const std::string& from, const std::string& to);
+    // A regular file (or a link to one) stands under `name`.
+    bool holdsRegularFile(const std::string& name) const;
+
+    enum class Method { NoReplaceFlag, LinkThenUnlink, CheckThenRename };
+    Method method() const { return method_; }
+
+  private:
+    bool linkThenUnlink(const char* from, const char* to);
+    bool checkThenRename(const char* from, const char* to);
+
+    int fd_;
+    Method method_ = Method::NoReplaceFlag;
+};
+
+} // namespace kd2

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "controls/prop.h"
+
+#include <functional>
+
+namespace kd2 {
+
+// A timer model: the event loop (or a test) calls tick() each Interval ms while it is enabled.
+struct Timer {
+    Timer(int intervalMs, bool enabled) : Interval(intervalMs), Enabled(enabled) {}
+    int Interval;
+    Prop<bool> Enabled;
+    std::function<void()> OnTimer;
+    void tick() {
+        if (Enabled() && OnTimer) OnTimer();
+    }
+};
+
+} // namespace kd2

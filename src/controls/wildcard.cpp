@@ -1,0 +1,69 @@
+#include "controls/wildcard.h"
+
+namespace kd2 {
+namespace {
+
+char fold(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Iterative glob match with one backtrack point: linear in practice for file-name masks.
+bool globMatch(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || fold(pattern[p]) == fold(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+bool patternMatches(std::string_view pattern, std::string_view name) {
+    if (pattern == "*.*") return true;
+    if (globMatch(pattern, name)) return true;
+    if (!pattern.empty() && pattern.back() == '.' && name.find('.') == std::string_view::npos)
+        return globMatch(pattern.substr(0, pattern.size() - 1), name);
+    return false;
+}
+
+} // namespace
+
+Wildcard::Wildcard(std::string_view mask) {
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t semi = mask.find(';', start);
+        std::string_view part = mask.substr(start, semi == std::string_view::npos ? semi : semi - start);
+        if (!part.empty()) patterns_.emplace_back(part);
+        if (semi == std::string_view::npos) break;
+        start = semi + 1;
+    }
+}
+
+bool Wildcard::matches(std::string_view name) const {
+    for (const auto& p : patterns_)
+        if (patternMatches(p, name)) return true;
+    return false;
+}
+
+bool lessIgnoringCase(std::string_view a, std::string_view b) {
+    std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        char x = fold(a[i]), y = fold(b[i]);
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+} // namespace kd2

@@ -1,0 +1,97 @@
+#include "engine/main_window_state.h"
+
+#include "controls/errors.h"
+
+#include <exception>
+
+namespace kd2 {
+
+MainWindowState::MainWindowState(Dialogs& d, SupportFiles s, std::string initialDirectory)
+    : dialogs(d), support(std::move(s)) {
+    if (!initialDirectory.empty()) {
+        std::string dir = absolutePath(initialDirectory);
+        DirectoryListBox1.Directory.initialize(dir);
+        FileListBox1.Directory.initialize(dir);
+        DriveComboBox1.Drive.initialize(DriveComboBox1.driveOf(dir));
+        DriveComboBox1.remember(dir);
+    }
+    wire();
+}
+
+void MainWindowState::wire() {
+    chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
+    DirectoryListBox1.Directory.onChange([this] { DirectoryListBox1Change(); });
+    FileListBox1.OnChange.push_back([this] { FileListBox1Change(); });
+    Edit1.Text.onChange([this] { Edit1Change(); });
+    SpinEdit1.Text.onChange([this] { SpinEdit1Change(); });
+    Edit2.Text.onChange([this] { Edit2Change(); });
+    Label1.OnClick = [this] { Label1Click(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    Button4.OnClick = [this] { Button4Click(); };
+    Button5.OnClick = [this] { Button5Click(); };
+    Button6.OnClick = [this] { Button6Click(); };
+}
+
+void MainWindowState::dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Cursor = CursorShape::Arrow;
+        dialogs.message(e.what());
+    }
+}
+
+void MainWindowState::Button5Click() {
+    Edit1.Text = "Obrazok";
+    SpinEdit1.setValue(1);
+    Button5.Enabled = false;
+    Button6Click();
+}
+
+void MainWindowState::Button4Click() {
+    Edit2.Text = ComboBox1.Text();
+    Button6Click();
+}
+
+void MainWindowState::Edit1Change() {
+    Button6.Enabled = true;
+    Button5.Enabled = true;
+}
+
+void MainWindowState::SpinEdit1Change() {
+    Button6.Enabled = true;
+    Button5.Enabled = true;
+}
+
+void MainWindowState::Edit2Change() {
+    Button6.Enabled = true;
+    Button5.Enabled = true;
+    // Wildcards alone would list every file; they mean "no extension".
+    if (Edit2.Text() == "*") Edit2.Text = "";
+    if (Edit2.Text() == "?" || Edit2.Text() == "??") Edit2.Text = "";
+}
+
+void MainWindowState::Label1Click() {
+    FileListBox1.refresh();
+}
+
+void MainWindowState::DirectoryListBox1Change() {
+    StatusBar1.panel(0) = workingDirectory();
+}
+
+std::vector<std::string> MainWindowState::standardExtensions() {
+    return {"BMP", "DIB", "RLE", "EMF", "GIF", "IFF", "LBM", "ILB", "JPG", "JPE", "JIF", "JFI",
+            "KDC", "PDC", "PCX", "DCX", "PIC", "PIX", "PNG", "PSD", "SGI", "BW",  "RGB", "TGA",
+            "TIF", "WMF", "",    "WAV", "CDA", "MP3", "MID", "",    "AVI", "MOV", "",    "ANI",
+            "ICO", "CUR", "",    "TXT", "RTF", "DOC", "WRI", "",    "PBK"};
+}
+
+LineList MainWindowState::initialSettingsList() {
+    LineList list(20, "");
+    for (int i = 0; i < 10; ++i)
+        list.put(i, " ");
+    return list;
+}
+
+} // namespace kd2

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "controls/controls.h"
+#include "controls/dialogs.h"
+#include "controls/file_list.h"
+#include "controls/line_list.h"
+#include "controls/spin_edit.h"
+#include "engine/support_files.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace kd2 {
+
+// The state of the main window that the rename engine works on: its six line lists, its shared
+// variables and the controls the plan and the run read and set. The handlers of the plan and of the
+// run are members; the window adds the rest on top.
+class MainWindowState {
+  public:
+    // `initialDirectory`: what the directory and file lists show at creation, before any reading;
+    // empty when the first directory is to be chosen by the program.
+    MainWindowState(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {});
+    MainWindowState(const MainWindowState&) = delete;
+    MainWindowState& operator=(const MainWindowState&) = delete;
+    virtual ~MainWindowState() = default;
+
+    Dialogs& dialogs;
+    const SupportFiles support;
+
+    // The six line lists.
+    LineList Memo1;              // old names
+    LineList Memo2;              // new names, then the working directory
+    LineList RichEdit1{555, ""}; // the register view
+    LineList Memo3{3, ""};       // the directory of the last imported register
+    LineList Memo4 = initialSettingsList();
+    LineList Memo5{1111, ""}; // the register-file buffer
+
+    // The shared variables.
+    std::int32_t FileCount = 0;
+    std::int32_t ScanPos = 0;
+    std::int32_t PairPos = 0;
+    std::int32_t DupLine = 0;
+    std::int32_t NextIndex = 0;
+    bool RegisterSaved = false;
+    std::uint8_t CaptionStep = 0;
+    std::string SearchRecName;
+
+    // What the last run did, for the caller that pressed "Štart" (the view carries the same marks).
+    struct RunOutcome {
+        bool happened = false;
+        std::int32_t pairs = 0;
+        std::int32_t failed = 0;
+    } LastRun;
+
+    // The plan's inputs.
+    Edit Edit1{"Obrazok", "Nové meno súboru"};
+    SpinEdit SpinEdit1{0, 9999, 1, "Počiatočný index"};
+    Edit Edit2{"JPG", "Prípona súboru"};
+    ComboBox ComboBox1{standardExtensions(), "BMP", "Ponuka štandartních prípon"};
+
+    Button Button1{"Ulož", "Uloženie registra na disk", false};
+    Button Button2{"Načítaj", "Načítanie registra z disku (UNDO)", true};
+    Button Button3{"Štart", "Spustenie procesu", false};
+    Button Button4{"Vybrať", "Vybrať príponu", true};
+    Button Button5{"Reset", "Nadstaviť prednadstavené údaje", false};
+    Button Button6{"Obnoviť", "Aktualizovať údaje", false};
+    Button Button7{"Tisk", "Tlač registra", false};
+
+    Label Label1{"Počet súborov: 0"};
+    Label Label9{"???"};
+    Label Label10{"???"};
+    Label Label11{"???"};
+    ProgressIndicator Gauge1{"Indikátor priebehu procesu rezidentného protokolu"};
+    ProgressIndicator ProgressBar1{"Indikácia priebehu procesu"};
+    StatusBar StatusBar1{{"Browse", "RENAME", "Register EDIT", "Vantrelo", "Dravenik"}};
+    Prop<CursorShape> Cursor{CursorShape::Arrow};
+
+    DriveComboBox DriveComboBox1{"Aktívna disková jednotka"};
+    DirectoryListBox DirectoryListBox1{"Aktívna pracovná zložka"};
+    FileListBox FileListBox1{"Výpis súborov ktoré sa spracujú"};
+
+    // The plan's two entries and the small handlers of its inputs.
+    void FileListBox1Change();
+    void Button6Click();
+    void Button5Click();
+    void Button4Click();
+    void Edit1Change();
+    void SpinEdit1Change();
+    void Edit2Change();
+    void Label1Click();
+    void DirectoryListBox1Change();
+    // The run.
+    void Button3Click();
+    // The export, which the run offers before renaming; the register layer provides it.
+    virtual void Button1Click() = 0;
+
+    // The working directory: the directory list's current directory.
+    const std::string& workingDirectory() const { return DirectoryListBox1.Directory(); }
+    // Runs a handler as the event loop does: a platform error ends it and is shown in a message box.
+    void dispatch(const std::function<void()>& handler);
+
+    static std::vector<std::string> standardExtensions();
+    static LineList initialSettingsList();
+
+  private:
+    enum class PlanEntry { List, Button };
+    void plan(PlanEntry entry);
+    void namePass();
+    void collisionPass(PlanEntry entry, const DirectorySnapshot& directory);
+    void reportDuplicate(PlanEntry entry);
+    void lowerStartIndex();
+    void runPairs(std::int32_t count, const std::string& directory, const LineList& from, const LineList& to);
+    void showDiskFigures();
+    void wire();
+};
+
+} // namespace kd2

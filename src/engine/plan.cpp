@@ -1,0 +1,131 @@
+#include "engine/main_window_state.h"
+#include "engine/width_rule.h"
+
+namespace kd2 {
+namespace {
+
+constexpr int ReportHeaderLines = 9;
+
+long long toMegabytes(long long bytes) {
+    return bytes / 1048576;
+}
+
+} // namespace
+
+void MainWindowState::FileListBox1Change() {
+    plan(PlanEntry::List);
+}
+
+void MainWindowState::Button6Click() {
+    plan(PlanEntry::Button);
+}
+
+void MainWindowState::plan(PlanEntry entry) {
+    // A plan started by a reading, or whose mask change reads the list, looks names up in that reading.
+    bool startedByReading = entry == PlanEntry::List && FileListBox1.lastChangeWasReading();
+    auto readsBefore = FileListBox1.readCount();
+
+    Label9.Caption = "Pracovný adresár: " + workingDirectory();
+    showDiskFigures();
+    if (entry == PlanEntry::Button) Button6.Enabled = false;
+    StatusBar1.panel(1) = "RENAME";
+    Label11.Caption = "Režim: RENAME Premenovanie podla šablony.";
+    FileListBox1.Mask = "*." + Edit2.Text();
+
+    const auto& listing = FileListBox1.items();
+    Memo1.assign(listing);
+    Memo2.assign(listing);
+    RichEdit1.assign(listing);
+    if (Memo1.get(0).empty()) {
+        Button1.Enabled = false;
+        Button7.Enabled = false;
+        Button3.Enabled = false;
+    } else {
+        Button1.Enabled = true;
+        Button7.Enabled = true;
+        RegisterSaved = false;
+        StatusBar1.panel(2) = "Register Edit";
+    }
+    DupLine = ReportHeaderLines;
+    FileCount = static_cast<std::int32_t>(Memo1.countToFirstEmpty());
+    Label1.Caption = "Počet súborov: " + std::to_string(FileCount);
+    Gauge1.Max = FileCount;
+    NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
+    if (static_cast<long long>(NextIndex) + FileCount > 10000) lowerStartIndex();
+
+    Cursor = CursorShape::Wait;
+    namePass();
+    Gauge1.Position = 0;
+    Memo2.put(FileCount, workingDirectory());
+    RichEdit1.put(0, Memo2.get(FileCount));
+
+    bool fresh = startedByReading || FileListBox1.readCount() != readsBefore;
+    if (fresh) {
+        collisionPass(entry, FileListBox1.snapshot());
+    } else if (FileCount > 0) {
+        collisionPass(entry, DirectorySnapshot::read(workingDirectory()));
+    }
+    Cursor = CursorShape::Arrow;
+    Gauge1.Position = 0;
+    Button3.Enabled = DupLine == ReportHeaderLines && !Memo1.get(0).empty();
+}
+
+void MainWindowState::showDiskFigures() {
+    DiskFigures d = diskFigures(".");
+    Label10.Caption = "Veľkosť disku: " + std::to_string(toMegabytes(d.totalBytes)) +
+                      " MB volné: " + std::to_string(toMegabytes(d.freeBytes)) + " MB";
+}
+
+void MainWindowState::lowerStartIndex() {
+    SpinEdit1.setValue(10000LL - FileCount);
+    NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
+    std::string text = "Index presiahol max. hodnotu. Upravený na " + std::to_string(NextIndex);
+    Label1.Caption = text;
+    StatusBar1.panel(1) = "ERROR";
+    dialogs.message(text);
+}
+
+void MainWindowState::namePass() {
+    for (ScanPos = 0; ScanPos < FileCount; ++ScanPos) {
+        long long sum = SpinEdit1.value() + FileCount;
+        if (auto index = indexText(sum, NextIndex))
+            Memo2.put(ScanPos, Edit1.Text() + *index + "." + Edit2.Text());
+        ++NextIndex;
+        Gauge1.Position = ScanPos + 1;
+        RichEdit1.put(ScanPos + 1, Memo1.get(ScanPos) + " >>> " + Memo2.get(ScanPos));
+    }
+}
+
+void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& directory) {
+    for (ScanPos = 0; ScanPos < FileCount; ++ScanPos) {
+        std::string newName = Memo2.get(ScanPos);
+        SearchRecName.clear();
+        if (directory.contains(newName)) SearchRecName = newName;
+        if (!newName.empty() && SearchRecName == newName) {
+            if (DupLine == ReportHeaderLines) reportDuplicate(entry);
+            RichEdit1.put(DupLine, newName);
+            ++DupLine;
+        }
+        Gauge1.Position = ScanPos + 2;
+    }
+}
+
+void MainWindowState::reportDuplicate(PlanEntry entry) {
+    RichEdit1.load(support.templatePath());
+    static const char* const header[] = {"Riešenie:",
+                                         "Niektorý súbor alebo súbory",
+                                         "majú zhodné meno zo súborom ktorý",
+                                         "sa nachádza v adresáry:",
+                                         nullptr,
+                                         "Doporučuje sa:",
+                                         "1, Zmeniť meno nových súborov",
+                                         "2, Premenovať meno starého súboru",
+                                         "Mená duplicitných súborov:"};
+    for (int i = 0; i < ReportHeaderLines; ++i)
+        RichEdit1.put(i, header[i] ? header[i] : workingDirectory());
+    StatusBar1.panel(1) = "ERROR";
+    Label11.Caption = entry == PlanEntry::List ? "CHYBA  Nové meno súboru už existuje."
+                                               : "CHYBA Nové meno súboru už existuje.";
+}
+
+} // namespace kd2

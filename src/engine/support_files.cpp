@@ -1,0 +1,72 @@
+#include "engine/support_files.h"
+
+#include "controls/errors.h"
+#include "controls/whole_file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kd2 {
+namespace {
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+void makeDirectories(const std::string& path) {
+    for (std::size_t i = 1; i <= path.size(); ++i) {
+        if (i != path.size() && path[i] != '/') continue;
+        std::string prefix = path.substr(0, i);
+        if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST)
+            throw PlatformError(describeSystemError("Cannot create the folder", prefix, errno));
+    }
+}
+
+// O_EXCL: a file that appeared meanwhile is left as it is.
+void createIfMissing(const std::string& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) return;
+        throw PlatformError(describeSystemError("Cannot create", path, errno));
+    }
+    ::close(fd);
+    writeWholeFile(path, text);
+}
+
+} // namespace
+
+SupportFiles SupportFiles::fromEnvironment() {
+    if (!env("KODRAVA_HOME").empty()) return {env("KODRAVA_HOME")};
+    if (!env("XDG_CONFIG_HOME").empty()) return {env("XDG_CONFIG_HOME") + "/kodrava2"};
+    return {env("HOME") + "/.config/kodrava2"};
+}
+
+std::string installedTemplateText(std::size_t templateLines) {
+    std::string text;
+    text.reserve(templateLines * 3);
+    for (std::size_t i = 0; i < templateLines; ++i)
+        text += " \r\n";
+    return text;
+}
+
+std::string installedSettingsText() {
+    static const char* const lines[15] = {"Kodrava 2", "",      "",      "",      "",
+                                          "",          "False", "False", "False", "True",
+                                          "True",      "True",  "True",  "False", "False"};
+    std::string text;
+    for (const char* l : lines)
+        text += std::string(l) + "\r\n";
+    return text;
+}
+
+void installSupportFiles(const SupportFiles& files) {
+    makeDirectories(files.directory);
+    createIfMissing(files.templatePath(), installedTemplateText());
+    createIfMissing(files.settingsPath(), installedSettingsText());
+}
+
+} // namespace kd2

@@ -1,0 +1,54 @@
+#include "register/export.h"
+
+#include "controls/errors.h"
+#include "controls/whole_file.h"
+
+namespace kd2 {
+namespace {
+
+// Pairs that carry names: the old-name lines before the first empty or single-blank one (a file
+// name is never a single blank; after an import the blanks are the template's).
+std::size_t namedPairs(const LineList& oldNames) {
+    std::size_t n = 0;
+    while (true) {
+        const std::string& s = n < oldNames.size() ? oldNames.line(n) : std::string();
+        if (s.empty() || s == " ") return n;
+        ++n;
+    }
+}
+
+void layPairs(MainWindowState& f) {
+    // A template too short for the pairs would lose the last ones and the end mark; the file must
+    // always read back, so the buffer grows by template lines as far as needed.
+    f.Memo5.extendTo(2 * namedPairs(f.Memo1) + 3, " ");
+    f.Memo5.put(0, f.workingDirectory());
+    do {
+        f.Memo5.put(f.ScanPos + 1, f.Memo1.get(f.PairPos));
+        f.Memo5.put(f.ScanPos + 2, f.Memo2.get(f.PairPos));
+        f.ScanPos += 2;
+        f.PairPos += 1;
+    } while (!f.Memo1.get(f.PairPos).empty());
+}
+
+} // namespace
+
+void exportRegister(MainWindowState& f) {
+    f.RegisterSaved = true;
+    f.ScanPos = 0;
+    f.PairPos = 0;
+    f.Memo5.load(f.support.templatePath());
+    layPairs(f);
+    auto path = f.dialogs.saveFile({RegisterFilter, "default.kd2", f.workingDirectory()});
+    if (path) {
+        try {
+            writeWholeFileDurably(*path, f.Memo5.text());
+        } catch (const PlatformError&) {
+            // No register was written: the next run must offer to save again.
+            f.RegisterSaved = false;
+            throw;
+        }
+    }
+    f.StatusBar1.panel(2) = "Register SAVE";
+}
+
+} // namespace kd2

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "controls/controls.h"
+#include "controls/line_list.h"
+
+#include <functional>
+#include <string>
+
+namespace kd2 {
+
+class TForm5;
+class TForm6;
+
+// The main window's "Nastavenie" menu: four pairs of exclusive items, each keeping one line of the
+// settings list and saving the list at once.
+class SettingsMenu {
+  public:
+    // `settings`: the settings list (Memo4); `settingsPath`: its file; `switchHints`: turns the hints of
+    // every window on or off.
+    SettingsMenu(LineList& settings, std::string settingsPath, std::function<void(bool)> switchHints);
+    SettingsMenu(const SettingsMenu&) = delete;
+    SettingsMenu& operator=(const SettingsMenu&) = delete;
+
+    MenuItem Zapnut1{"Zapnuté"}; // "Popis k tlačidlám"
+    MenuItem Vypnut1{"Vypnuté", true};
+    MenuItem Zapnut2{"Zapnuté"}; // "Ukladanie registra"
+    MenuItem Vypnut2{"Vypnuté", true};
+    MenuItem Povolen1{"Povolená"}; // "Tlač"
+    MenuItem Zakzan1{"Zakázaná", true};
+    MenuItem Povolen2{"Priamo"}; // "Ukončenie programu"
+    MenuItem Zakzan2{"Opítať sa", true};
+
+    // Each throws PlatformError when the settings file cannot be written, after its check marks and
+    // its line have changed.
+    void Zapnut1Click();
+    void Vypnut1Click();
+    void Zapnut2Click();
+    void Vypnut2Click();
+    void Povolen1Click();
+    void Zakzan1Click();
+    void Povolen2Click();
+    void Zakzan2Click();
+
+    // Applies lines 6 to 14 of a freshly loaded settings list to this menu, the viewer and the player,
+    // in the order that lets each line's quirks show exactly as stored.
+    void applyAtStartUp(TForm5& viewer, TForm6& player);
+
+  private:
+    void choose(MenuItem& on, MenuItem& off, int line, const char* value);
+
+    LineList& settings_;
+    std::string settingsPath_;
+    std::function<void(bool)> switchHints_;
+};
+
+} // namespace kd2
