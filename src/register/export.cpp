@@ -3,6 +3,10 @@
 #include "controls/errors.h"
 #include "controls/whole_file.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace kd2 {
 namespace {
 
@@ -17,10 +21,24 @@ std::size_t namedPairs(const LineList& oldNames) {
     }
 }
 
+// A template too short for the pairs would lose the last ones and the end mark; the file must always
+// read back, so the buffer grows by template lines until lines 0 to 2n + 2 are there. A template that
+// ends with a line break loads with an empty last line, which is no template line: the added lines
+// go before it, so the file still ends with the template's break.
+void extendTemplate(LineList& buffer, std::size_t lines) {
+    bool finalBreak = buffer.size() > 1 && buffer.line(buffer.size() - 1).empty();
+    if (!finalBreak) {
+        buffer.extendTo(lines, " ");
+        return;
+    }
+    if (buffer.size() - 1 >= lines) return;
+    std::vector<std::string> templateLines(buffer.lines().begin(), buffer.lines().end() - 1);
+    templateLines.resize(lines, " ");
+    buffer.assign(std::move(templateLines));
+}
+
 void layPairs(MainWindowState& f) {
-    // A template too short for the pairs would lose the last ones and the end mark; the file must
-    // always read back, so the buffer grows by template lines as far as needed.
-    f.Memo5.extendTo(2 * namedPairs(f.Memo1) + 3, " ");
+    extendTemplate(f.Memo5, 2 * namedPairs(f.Memo1) + 3);
     f.Memo5.put(0, f.workingDirectory());
     do {
         f.Memo5.put(f.ScanPos + 1, f.Memo1.get(f.PairPos));

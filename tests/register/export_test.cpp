@@ -1,0 +1,131 @@
+#include "register/export.h"
+#include "register/register_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace kd2::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class ExportTest : public RegisterTest {
+  protected:
+    TempDir dir, out;
+
+    // Three pictures planned with the inputs the window starts with.
+    void planThree(std::size_t templateLines) {
+        dir.touch("DSC0001.JPG");
+        dir.touch("DSC0002.JPG");
+        dir.touch("DSC0003.JPG");
+        start(templateLines);
+        show(dir.path());
+        ASSERT_EQ(form().StatusBar1.panel(2)(), "Register Edit");
+        ASSERT_FALSE(form().RegisterSaved);
+    }
+
+    std::string expectedPairs() const {
+        return dir.path() + "\r\n" +
+               "DSC0001.JPG\r\nObrazok1.JPG\r\nDSC0002.JPG\r\nObrazok2.JPG\r\nDSC0003.JPG\r\nObrazok3."
+               "JPG\r\n";
+    }
+};
+
+TEST_F(ExportTest, ThreePairsOverATenLineTemplateGiveExactlyTheTemplatesTenLines) {
+    planThree(10);
+    // Typed without an extension: the name is used as typed.
+    exportTo(out.file("register"));
+
+    EXPECT_THAT(dialogs.texts(), IsEmpty());
+    EXPECT_THAT(out.names(), ElementsAre("register"));
+    EXPECT_EQ(readFile(out.file("register")), expectedPairs() + " \r\n \r\n \r\n");
+    EXPECT_TRUE(form().RegisterSaved);
+    EXPECT_EQ(form().StatusBar1.panel(2)(), "Register SAVE");
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const auto& save = dialogs.shown[0];
+    EXPECT_EQ(save.kind, ScriptedDialogs::Shown::Save);
+    EXPECT_EQ(save.options.filter, "Kodrava 2  * . kd2|*.kd2|Kodrava 1  * . reg|*.reg|All|*.*");
+    EXPECT_EQ(save.options.defaultName, "default.kd2");
+}
+
+TEST_F(ExportTest, AnExistingFileIsReplacedWithoutAQuestion) {
+    planThree(10);
+    std::string longer(5000, 'x');
+    writeFile(out.file("old.kd2"), longer);
+    exportTo(out.file("old.kd2"));
+
+    EXPECT_THAT(takeTexts(), IsEmpty());
+    EXPECT_EQ(readFile(out.file("old.kd2")), expectedPairs() + " \r\n \r\n \r\n");
+}
+
+TEST_F(ExportTest, CancelWritesNothingButCountsAsSavedSoTheRunDoesNotAsk) {
+    planThree(10);
+    form().Zapnut2Click(); // the run would ask to save while no register was saved
+    exportTo(std::nullopt);
+
+    EXPECT_THAT(out.names(), IsEmpty());
+    EXPECT_THAT(takeTexts(), IsEmpty());
+    EXPECT_EQ(form().StatusBar1.panel(2)(), "Register SAVE");
+    EXPECT_TRUE(form().RegisterSaved);
+
+    pressStart();
+    EXPECT_THAT(takeTexts(), IsEmpty());
+    EXPECT_THAT(dir.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+}
+
+TEST_F(ExportTest, AFolderThatDoesNotExistIsReportedAndLeavesTheRegisterUnsaved) {
+    planThree(10);
+    std::string path = out.file("missing/reg.kd2");
+    exportTo(path);
+
+    auto texts = takeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find(path), std::string::npos) << texts[0];
+    EXPECT_EQ(form().StatusBar1.panel(2)(), "Register Edit");
+    EXPECT_FALSE(form().RegisterSaved);
+    EXPECT_THAT(out.names(), IsEmpty());
+}
+
+// Templates shorter than 2n + 3 lines, with and without a break after the last line.
+struct ShortTemplate {
+    std::size_t lines;
+    bool finalBreak;
+};
+
+class ShortTemplateExport : public ExportTest, public ::testing::WithParamInterface<ShortTemplate> {};
+
+TEST_P(ShortTemplateExport, StillHoldsEveryPairAndAnEndMarkAndReadsBack) {
+    std::string templateText = installedTemplateText(GetParam().lines);
+    if (!GetParam().finalBreak) templateText.resize(templateText.size() - 2);
+    writeFile(home.file("kd2.for"), templateText);
+    planThree(0);
+    exportTo(out.file("short.kd2"));
+    ASSERT_THAT(takeTexts(), IsEmpty());
+
+    // The template's own lines, as many as the pairs need, and its final break when it has one.
+    std::string expected = expectedPairs() + " \r\n ";
+    if (GetParam().finalBreak) expected += "\r\n";
+    EXPECT_EQ(readFile(out.file("short.kd2")), expected);
+
+    // Read back after the run: the import finds all three new names.
+    pressStart();
+    ASSERT_THAT(dir.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+    importFrom(out.file("short.kd2"));
+    EXPECT_THAT(takeTexts(), IsEmpty());
+    EXPECT_EQ(form().StatusBar1.panel(1)(), "UNDO");
+    EXPECT_EQ(form().DupLine, 3);
+    EXPECT_EQ(form().Memo1.get(2), "DSC0003.JPG");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ShortTemplateExport,
+                         ::testing::Values(ShortTemplate{1, true}, ShortTemplate{7, true},
+                                           ShortTemplate{8, true}, ShortTemplate{1, false},
+                                           ShortTemplate{8, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.lines) +
+                                    (info.param.finalBreak ? "WithBreak" : "WithoutBreak");
+                         });
+
+} // namespace
+} // namespace kd2::test
