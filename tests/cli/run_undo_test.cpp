@@ -1,0 +1,184 @@
+// `kodrava2 run` and `kodrava2 undo` run as separate processes on real directories.
+#include "cli/tool.h"
+
+#include <filesystem>
+#include <functional>
+#include <gmock/gmock.h>
+
+namespace kd2::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+
+const std::vector<std::string> Planned = {"a.jpg", "b.JPG", "c.jpg"};
+const std::vector<std::string> Renamed = {"Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"};
+const char* const SaveQuestion = "Chcete uložiť staré mená súborov do registra?";
+
+class RunCommand : public CliTest {
+  protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        for (const auto& name : Planned)
+            dir.touch(name);
+        dir.touch("other.png");
+    }
+    std::vector<std::string> namesWith(std::vector<std::string> jpgs) const {
+        jpgs.push_back("other.png");
+        std::sort(jpgs.begin(), jpgs.end());
+        return jpgs;
+    }
+
+    TempDir registers;
+};
+
+TEST_F(RunCommand, WithRegisterExportsThenRenamesEveryFile) {
+    std::string reg = registers.file("plan.kd2");
+    ToolResult r = tool({"run", dir.path(), "--register", reg, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.names(), namesWith(Renamed));
+    nlohmann::json j = r.json();
+    EXPECT_EQ(j["register"], nlohmann::json({dir.path(), "a.jpg >>> Obrazok1.JPG OK",
+                                             "b.JPG >>> Obrazok2.JPG OK", "c.jpg >>> Obrazok3.JPG OK"}));
+    EXPECT_EQ(j["panels"][2], "Register SAVE");
+    EXPECT_EQ(j["enabled"]["Button3"], false);
+    EXPECT_EQ(j["messages"], nlohmann::json::array());
+    // The register holds the directory and the pairs, laid over the template's blank lines.
+    std::string saved = readFile(reg);
+    EXPECT_EQ(saved.rfind(dir.path() + "\r\na.jpg\r\nObrazok1.JPG\r\nb.JPG\r\nObrazok2.JPG\r\nc.jpg\r\n"
+                                       "Obrazok3.JPG\r\n \r\n",
+                          0),
+              0u);
+    EXPECT_TRUE(elsewhere.names().empty());
+}
+
+TEST_F(RunCommand, SaveOfferIsAskedOnlyWhenNoRegisterWasExported) {
+    setSettingsLine(7, "True");
+    ToolResult asked = tool({"run", dir.path(), "--json"});
+    EXPECT_EQ(asked.status, 0) << asked.err;
+    nlohmann::json j = asked.json();
+    EXPECT_EQ(j["messages"], nlohmann::json({SaveQuestion}));
+    // Answered No: nothing is saved anywhere, and the run still renames.
+    EXPECT_EQ(j["panels"][2], "Register Edit");
+    EXPECT_EQ(dir.names(), namesWith(Renamed));
+    EXPECT_TRUE(elsewhere.names().empty());
+    EXPECT_TRUE(registers.names().empty());
+
+    TempDir again;
+    for (const auto& name : Planned)
+        again.touch(name);
+    ToolResult exported = tool({"run", again.path(), "--register", registers.file("r.kd2"), "--json"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.json()["messages"], nlohmann::json::array());
+    EXPECT_EQ(again.names(), Renamed);
+    EXPECT_THAT(registers.names(), ElementsAre("r.kd2"));
+}
+
+struct NoRunCase {
+    const char* name;
+    std::vector<std::string> args; // after "run DIR"
+    std::function<void(const TempDir&)> prepare;
+    bool renameAttempted; // the run went through its pairs, marking each " ERR"
+};
+
+void PrintTo(const NoRunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RunRefused : public RunCommand, public ::testing::WithParamInterface<NoRunCase> {};
+
+// Exit 1 and every file keeps its name.
+TEST_P(RunRefused, RenamesNothing) {
+    const NoRunCase& c = GetParam();
+    if (c.prepare) c.prepare(dir);
+    auto before = dir.names();
+    std::vector<std::string> args{"run", dir.path(), "--json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ToolResult r = tool(args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(dir.names(), before);
+    nlohmann::json j = r.json();
+    EXPECT_EQ(j["enabled"]["Button3"], false);
+    for (std::size_t k = 1; k < j["register"].size(); ++k) {
+        std::string line = j["register"][k];
+        if (c.renameAttempted)
+            EXPECT_THAT(line, EndsWith(" ERR"));
+        else
+            EXPECT_THAT(line, ::testing::Not(EndsWith(" OK")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RunRefused,
+    ::testing::Values(NoRunCase{"Duplicate",
+                                {},
+                                [](const TempDir& d) { d.touch(".keep"), d.mkdir("Obrazok2.JPG"); },
+                                false},
+                      // Panel 1 reads "ERROR": "Štart" is pressed and the run does nothing.
+                      NoRunCase{"LoweredStartIndex", {"--start", "9999"}, nullptr, false},
+                      // A new name that would leave the directory is never passed to the file system.
+                      NoRunCase{"BaseNameWithSlash", {"--base", "../x"}, nullptr, true},
+                      NoRunCase{"NoMatchingFile", {"--ext", "gif"}, nullptr, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using UndoCommand = RunCommand;
+
+TEST_F(UndoCommand, RenamesBackInTheRegistersDirectoryWhateverTheCurrentOneIs) {
+    std::string reg = registers.file("plan.kd2");
+    ASSERT_EQ(tool({"run", dir.path(), "--register", reg}).status, 0);
+    ASSERT_EQ(dir.names(), namesWith(Renamed));
+    // The undo plans its current directory first; files there must not be touched.
+    elsewhere.touch("x.jpg");
+    ToolResult r = tool({"undo", reg, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.names(), namesWith(Planned));
+    EXPECT_THAT(elsewhere.names(), ElementsAre("x.jpg"));
+    nlohmann::json j = r.json();
+    EXPECT_EQ(j["panels"][1], "UNDO");
+    EXPECT_EQ(j["panels"][2], "Register LOAD");
+    EXPECT_EQ(j["labels"]["Label11"], "Režim: UNDO Premenovanie podla registra.");
+    ASSERT_GE(j["register"].size(), 4u);
+    EXPECT_EQ(j["register"][0], dir.path());
+    EXPECT_EQ(j["register"][1], "Obrazok1.JPG undo a.jpg OK");
+    EXPECT_EQ(j["register"][3], "Obrazok3.JPG undo c.jpg OK");
+    EXPECT_EQ(j["messages"], nlohmann::json::array());
+}
+
+TEST_F(UndoCommand, ARegisterThatDoesNotMatchTheDiskRenamesNothing) {
+    std::string reg = registers.file("plan.kd2");
+    ASSERT_EQ(tool({"run", dir.path(), "--register", reg}).status, 0);
+    std::filesystem::rename(dir.file("Obrazok2.JPG"), dir.file("moved.JPG"));
+    auto before = dir.names();
+    // A failed import plans the current directory, which enables "Štart" there: it must stay unpressed.
+    elsewhere.touch("x.jpg");
+
+    ToolResult missingName = tool({"undo", reg, "--json"});
+    EXPECT_EQ(missingName.status, 1) << missingName.err;
+    EXPECT_EQ(missingName.json()["messages"],
+              nlohmann::json({"Súbor " + dir.path() + "/Obrazok2.JPG nebol nájdený! Proces zastavený!"}));
+    EXPECT_EQ(missingName.json()["panels"][2], "ERROR");
+    EXPECT_EQ(dir.names(), before);
+
+    ToolResult text = tool({"undo", registers.file("absent.kd2")});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_THAT(text.err, ::testing::HasSubstr(registers.file("absent.kd2")));
+    EXPECT_EQ(dir.names(), before);
+    EXPECT_THAT(elsewhere.names(), ElementsAre("x.jpg"));
+}
+
+TEST_F(UndoCommand, NamesThatAreNotUtf8SurviveTheRoundTripByteForByte) {
+    TempDir odd;
+    odd.touch("caf\xe9.jpg");
+    odd.touch("\xff.jpg");
+    std::string reg = registers.file("odd.kd2");
+    ToolResult run = tool({"run", odd.path(), "--register", reg, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.json()["register"][1], "caf\uFFFD.jpg >>> Obrazok1.JPG OK");
+    EXPECT_EQ(odd.names(), (std::vector<std::string>{"Obrazok1.JPG", "Obrazok2.JPG"}));
+    ToolResult undo = tool({"undo", reg});
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(odd.names(), (std::vector<std::string>{"caf\xe9.jpg", "\xff.jpg"}));
+}
+
+} // namespace
+} // namespace kd2::test

@@ -1,0 +1,88 @@
+#include "cli/tool.h"
+
+#include "controls/line_list.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace kd2::test {
+namespace {
+
+std::string toolPath() {
+    const char* bin = std::getenv("KODRAVA_BIN");
+    if (!bin || !*bin) throw std::runtime_error("KODRAVA_BIN is not set");
+    return bin;
+}
+
+// The test's own environment with KODRAVA_HOME replaced, so the tool never sees the user's files.
+std::vector<std::string> environmentWithHome(const std::string& home) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "KODRAVA_HOME=", 13) != 0) env.emplace_back(*e);
+    env.push_back("KODRAVA_HOME=" + home);
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> out;
+    for (auto& t : texts)
+        out.push_back(t.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+} // namespace
+
+nlohmann::json ToolResult::json() const {
+    return nlohmann::json::parse(out);
+}
+
+ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd) {
+    TempDir capture;
+    std::string outPath = capture.file("stdout"), errPath = capture.file("stderr");
+    std::vector<std::string> argv{toolPath()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = environmentWithHome(home);
+    auto argvp = pointers(argv), envp = pointers(env);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    int spawned = posix_spawn(&pid, argvp[0], &actions, nullptr, argvp.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(spawned));
+
+    int wstatus = 0;
+    while (::waitpid(pid, &wstatus, 0) < 0)
+        if (errno != EINTR) throw std::runtime_error("waitpid failed");
+    ToolResult r;
+    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    r.out = readFile(outPath);
+    r.err = readFile(errPath);
+    return r;
+}
+
+void CliTest::SetUp() {
+    ToolResult r = tool({"install-support-files"});
+    ASSERT_EQ(r.status, 0) << r.err;
+}
+
+void CliTest::setSettingsLine(int line, const std::string& text) const {
+    LineList settings;
+    settings.load(home.file("kd2.sys"));
+    settings.put(line, text);
+    settings.save(home.file("kd2.sys"));
+}
+
+} // namespace kd2::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace kd2::test {
+
+// What one start of the built tool left behind.
+struct ToolResult {
+    int status = -1; // the exit status; -1 when the process did not exit normally (a crash)
+    std::string out;
+    std::string err;
+    // stdout parsed as the one JSON object of --json; a parse error fails the calling test.
+    nlohmann::json json() const;
+};
+
+// Starts $KODRAVA_BIN with `args` in the directory `cwd`, with KODRAVA_HOME set to `home` and no
+// input, and waits for it.
+ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd);
+
+// Each test gets its own support folder, freshly installed by the tool itself, the directory to
+// work on, and a current directory that is neither, so that DIR must be honoured.
+class CliTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    ToolResult tool(const std::vector<std::string>& args) const {
+        return runTool(args, home.path(), elsewhere.path());
+    }
+    // Rewrites one line of the installed settings file.
+    void setSettingsLine(int line, const std::string& text) const;
+
+    TempDir home, dir, elsewhere;
+};
+
+} // namespace kd2::test
