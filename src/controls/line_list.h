@@ -36,7 +36,7 @@ class LineList {
     // The lines joined by CR LF, no break after the last.
     std::string text() const;
 
-    // Throws FileError when the file cannot be read or written.
+    // Throws PlatformError when the file cannot be read or written.
     void load(const std::string& path);
     void save(const std::string& path) const;
 

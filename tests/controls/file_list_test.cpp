@@ -1,0 +1,257 @@
+#include "controls/directory.h"
+#include "controls/errors.h"
+#include "controls/file_list.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kd2::DirectoryListBox;
+using kd2::DirectorySnapshot;
+using kd2::FileListBox;
+using kd2::PlatformError;
+using kd2::Wildcard;
+using kd2::test::TempDir;
+using Names = std::vector<std::string>;
+
+const std::string notUtf8 = "\xff\xfe.jpg";
+
+// A directory holding every kind of entry the listing must tell apart.
+struct Sample {
+    TempDir dir;
+    Sample() {
+        for (const char* name : {"b.jpg", "A.JPG", "c.Jpg", ".hidden.jpg", "a.png", "README"})
+            dir.touch(name);
+        dir.touch(notUtf8);
+        dir.mkdir("dir.jpg");
+        dir.mkdir(".git");
+        dir.mkdir("sub");
+        dir.touch("sub/x.jpg");
+        link("b.jpg", "link.jpg");
+        link("dir.jpg", "dirlink.jpg");
+        link("absent", "dangling.jpg");
+    }
+    void link(const char* target, const char* name) const { fs::create_symlink(target, dir.file(name)); }
+};
+
+const Names jpgListing = {"A.JPG", "b.jpg", "c.Jpg", "link.jpg", notUtf8};
+const Names allListing = {"A.JPG", "a.png", "b.jpg", "c.Jpg", "link.jpg", "README", notUtf8};
+
+std::string cwd() {
+    return fs::current_path().string();
+}
+std::string canonical(const std::string& p) {
+    return fs::canonical(p).string();
+}
+
+TEST(DirectorySnapshot, ListsRegularNonHiddenFilesSortedByMask) {
+    Sample s;
+    auto snap = DirectorySnapshot::read(s.dir.path());
+    const struct {
+        const char* mask;
+        Names listing;
+    } cases[] = {
+        {"*.jpg", jpgListing}, {"*.*", allListing},
+        {"*.", {"README"}},    {"*.png;*.JPG", {"A.JPG", "a.png", "b.jpg", "c.Jpg", "link.jpg", notUtf8}},
+        {"*.gif", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snap.listing(Wildcard(c.mask)), c.listing) << "mask " << c.mask;
+}
+
+TEST(DirectorySnapshot, ContainsExactNamesOfAnyKind) {
+    Sample s;
+    auto snap = DirectorySnapshot::read(s.dir.path());
+    const struct {
+        std::string name;
+        bool found;
+    } cases[] = {
+        {"b.jpg", true},       {".hidden.jpg", true},  {".git", true},       {"dir.jpg", true},
+        {"dirlink.jpg", true}, {"dangling.jpg", true}, {notUtf8, true},      {"A.JPG", true},
+        {"a.jpg", false},      {"B.JPG", false},       {"sub/x.jpg", false}, {"x.jpg", false},
+        {".", false},          {"..", false},          {"", false},          {"b.jpg/", false},
+        {"./b.jpg", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snap.contains(c.name), c.found) << "\"" << c.name << "\"";
+}
+
+TEST(DirectorySnapshot, MissingDirectoryThrows) {
+    TempDir d;
+    EXPECT_THROW(DirectorySnapshot::read(d.file("absent")), PlatformError);
+    EXPECT_THROW(DirectorySnapshot::read(d.touch("file")), PlatformError);
+}
+
+// Counts the change events and keeps what the list held at the last one.
+struct Watched {
+    FileListBox list{"files"};
+    int events = 0;
+    Names seen;
+    Watched() {
+        list.OnChange.push_back([this] {
+            ++events;
+            seen = list.items();
+        });
+    }
+};
+
+TEST(FileListBox, ReadsOnDirectoryMaskAndRefreshFiringOncePerReading) {
+    Sample s;
+    Watched w;
+    w.list.Directory = s.dir.path();
+    EXPECT_EQ(w.events, 1);
+    EXPECT_EQ(w.seen, allListing);
+    EXPECT_EQ(w.list.itemIndex(), 0);
+    EXPECT_TRUE(w.list.lastChangeWasReading());
+
+    w.list.Mask = "*.jpg";
+    EXPECT_EQ(w.events, 2);
+    EXPECT_EQ(w.seen, jpgListing);
+
+    auto reads = w.list.readCount();
+    s.dir.touch("d.jpg");
+    w.list.Mask = "*.jpg"; // the same mask: no reading, the new file stays unseen
+    EXPECT_EQ(w.events, 2);
+    EXPECT_EQ(w.list.readCount(), reads);
+    EXPECT_EQ(w.list.items(), jpgListing);
+
+    w.list.refresh();
+    EXPECT_EQ(w.events, 3);
+    EXPECT_EQ(w.list.items(), (Names{"A.JPG", "b.jpg", "c.Jpg", "d.jpg", "link.jpg", notUtf8}));
+
+    w.list.Mask = "*.gif";
+    EXPECT_EQ(w.events, 4);
+    EXPECT_TRUE(w.seen.empty());
+    EXPECT_EQ(w.list.itemIndex(), -1);
+}
+
+TEST(FileListBox, SelectFiresOnlyWhenTheSelectionMoves) {
+    Sample s;
+    Watched w;
+    w.list.Directory = s.dir.path();
+    w.list.Mask = "*.jpg";
+    ASSERT_EQ(w.list.items(), jpgListing);
+    int afterReading = w.events;
+
+    const struct {
+        int select;
+        int index;
+        int fires;
+    } steps[] = {{2, 2, 1}, {2, 2, 0}, {4, 4, 1}, {5, 4, 0}, {-2, 4, 0}, {0, 0, 1}, {-1, -1, 1}, {-1, -1, 0}};
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.select);
+        int before = w.events;
+        w.list.select(st.select);
+        EXPECT_EQ(w.list.itemIndex(), st.index);
+        EXPECT_EQ(w.events - before, st.fires);
+    }
+    EXPECT_FALSE(w.list.lastChangeWasReading());
+    EXPECT_GT(w.events, afterReading);
+}
+
+TEST(FileListBox, ReadingMakesTheDirectoryCurrent) {
+    TempDir a, b;
+    FileListBox list("files");
+    list.Directory = a.path();
+    EXPECT_EQ(cwd(), canonical(a.path()));
+    list.Directory = b.path();
+    EXPECT_EQ(cwd(), canonical(b.path()));
+    ASSERT_EQ(::chdir("/"), 0);
+    list.refresh();
+    EXPECT_EQ(cwd(), canonical(b.path()));
+}
+
+TEST(FileListBox, UnreadableDirectoryThrowsWithoutChangeEvent) {
+    TempDir d;
+    Watched w;
+    EXPECT_THROW(w.list.Directory = d.file("absent"), PlatformError);
+    EXPECT_EQ(w.events, 0);
+
+    // A directory that vanishes after it was read.
+    std::string gone = d.mkdir("gone");
+    w.list.Directory = gone;
+    ASSERT_EQ(w.events, 1);
+    ASSERT_EQ(::chdir(d.path().c_str()), 0);
+    fs::remove(gone);
+    EXPECT_THROW(w.list.refresh(), PlatformError);
+    EXPECT_EQ(w.events, 1);
+}
+
+TEST(DirectoryListBox, SetDirectoryMakesThePathAbsoluteAndRefusesNonDirectories) {
+    TempDir d;
+    std::string sub = d.mkdir("sub");
+    DirectoryListBox box("dirs");
+
+    box.setDirectory(sub + "//");
+    EXPECT_EQ(box.Directory(), sub);
+
+    ASSERT_EQ(::chdir(d.path().c_str()), 0);
+    box.setDirectory("/");
+    box.setDirectory("sub");
+    EXPECT_EQ(box.Directory(), canonical(sub));
+
+    for (const std::string& bad : {d.file("absent"), d.touch("file.txt"), std::string("absent-here")}) {
+        EXPECT_THROW(box.setDirectory(bad), PlatformError) << bad;
+        EXPECT_EQ(box.Directory(), canonical(sub));
+    }
+}
+
+TEST(ChainFileControls, FileListIsReadBeforeLaterDirectoryListeners) {
+    Sample s;
+    kd2::DriveComboBox drive("drive");
+    DirectoryListBox dirs("dirs");
+    Watched files;
+    files.list.Mask.initialize("*.jpg");
+    kd2::chainFileControls(drive, dirs, files.list);
+
+    Names seenByLater;
+    int eventsBeforeLater = -1;
+    dirs.Directory.onChange([&] {
+        seenByLater = files.list.items();
+        eventsBeforeLater = files.events;
+    });
+    dirs.setDirectory(s.dir.path());
+    EXPECT_EQ(files.list.Directory(), s.dir.path());
+    EXPECT_EQ(seenByLater, jpgListing);
+    EXPECT_EQ(eventsBeforeLater, 1);
+    EXPECT_EQ(files.events, 1);
+    EXPECT_EQ(cwd(), canonical(s.dir.path()));
+
+    dirs.setDirectory(s.dir.path()); // the same directory: nothing is read again
+    EXPECT_EQ(files.events, 1);
+}
+
+// Choosing another drive moves to the directory last used on it, and back.
+TEST(ChainFileControls, DriveRemembersItsDirectory) {
+    TempDir d;
+    std::string sub = canonical(d.mkdir("sub"));
+    kd2::DriveComboBox drive("drive");
+    DirectoryListBox dirs("dirs");
+    FileListBox files("files");
+    kd2::chainFileControls(drive, dirs, files);
+
+    dirs.setDirectory(sub);
+    std::string home = drive.Drive();
+    EXPECT_EQ(home, drive.driveOf(sub));
+    auto other = std::find_if(drive.drives().begin(), drive.drives().end(), [&](const std::string& m) {
+        return m != home && ::access(m.c_str(), R_OK | X_OK) == 0 && fs::is_directory(m);
+    });
+    if (other == drive.drives().end()) GTEST_SKIP() << "only one readable mount point";
+
+    drive.Drive = *other;
+    EXPECT_EQ(dirs.Directory(), *other);
+    EXPECT_EQ(files.Directory(), *other);
+    drive.Drive = home;
+    EXPECT_EQ(dirs.Directory(), sub);
+    EXPECT_EQ(files.Directory(), sub);
+}
+
+} // namespace
