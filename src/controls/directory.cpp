@@ -57,6 +57,8 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
 
 std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
     std::vector<std::string> out;
+    // Usually nearly every name matches: growing by doubling would hold two copies at its peak.
+    out.reserve(names_.size());
     for (std::size_t i = 0; i < names_.size(); ++i)
         if (listable_[i] && mask.matches(names_[i])) out.push_back(names_[i]);
     std::sort(out.begin(), out.end(),

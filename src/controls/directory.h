@@ -2,9 +2,10 @@
 
 #include "controls/wildcard.h"
 
+#include <absl/container/flat_hash_set.h>
+
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace kd2 {
@@ -30,7 +31,9 @@ class DirectorySnapshot {
   private:
     std::vector<std::string> names_;
     std::vector<bool> listable_;
-    std::unordered_set<std::string_view> index_;
+    // Open addressing keeps a lookup to about one cache miss, which is what a plan of 100 000
+    // names spends its collision pass on.
+    absl::flat_hash_set<std::string_view> index_;
 };
 
 // Absolute form of a path; "" and relative paths are taken from the process's current directory.

@@ -3,17 +3,27 @@
 #include "controls/errors.h"
 #include "controls/whole_file.h"
 
+#include <algorithm>
+
 namespace kd2 {
 
 std::string LineList::get(long long index) const {
+    return std::string(view(index));
+}
+
+std::string_view LineList::view(long long index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) return {};
-    const std::string& s = lines_[static_cast<std::size_t>(index)];
-    return s.size() <= MaxReadLength ? s : s.substr(0, MaxReadLength);
+    return std::string_view(lines_[static_cast<std::size_t>(index)]).substr(0, MaxReadLength);
 }
 
 void LineList::put(long long index, std::string text) {
     if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) return;
     lines_[static_cast<std::size_t>(index)] = std::move(text);
+}
+
+void LineList::put(long long index, std::string_view text) {
+    if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) return;
+    lines_[static_cast<std::size_t>(index)].assign(text);
 }
 
 void LineList::assign(std::vector<std::string> texts) {
@@ -33,29 +43,38 @@ void LineList::extendTo(std::size_t count, const std::string& text) {
 }
 
 void LineList::setText(std::string_view text) {
-    std::vector<std::string> lines;
-    lines.reserve(text.size() / 16 + 1);
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    // One line per CR LF, lone CR or lone LF, and one after the last break.
+    std::size_t count = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        count += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    const char* p = text.data();
+    const char* end = p + text.size();
+    // Refill in place: a list loaded again and again (the register buffer) keeps its storage.
+    lines_.resize(count);
+    std::size_t n = 0;
+    for (;;) {
+        const char* eol = p;
+        while (eol != end && *eol != '\r' && *eol != '\n')
+            ++eol;
+        lines_[n++].assign(p, static_cast<std::size_t>(eol - p));
+        if (eol == end) break;
+        p = eol + 1;
+        if (*eol == '\r' && p != end && *p == '\n') ++p;
     }
-    lines.emplace_back(text.substr(start));
-    lines_ = std::move(lines);
 }
 
 std::string LineList::text() const {
     std::size_t total = 0;
     for (const auto& l : lines_)
         total += l.size() + 2;
-    std::string out;
-    out.reserve(total);
+    std::string out(total - 2, '\0');
+    char* p = out.data();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (i) out += "\r\n";
-        out += lines_[i];
+        if (i) {
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        p = std::copy(lines_[i].begin(), lines_[i].end(), p);
     }
     return out;
 }

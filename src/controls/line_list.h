@@ -21,9 +21,13 @@ class LineList {
 
     // The line's text (at most MaxReadLength bytes), or the empty text past the end.
     std::string get(long long index) const;
+    // The same text without a copy, valid until the list changes.
+    std::string_view view(long long index) const;
     // The whole line without the read limit, for the screen and for saving.
     const std::string& line(std::size_t index) const { return lines_[index]; }
     void put(long long index, std::string text);
+    void put(long long index, std::string_view text);
+    void put(long long index, const char* text) { put(index, std::string_view(text)); }
     void assign(std::vector<std::string> texts);
     void clear() { lines_.assign(1, std::string()); }
     // Lines up to the first empty one.

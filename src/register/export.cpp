@@ -41,11 +41,11 @@ void layPairs(MainWindowState& f) {
     extendTemplate(f.Memo5, 2 * namedPairs(f.Memo1) + 3);
     f.Memo5.put(0, f.workingDirectory());
     do {
-        f.Memo5.put(f.ScanPos + 1, f.Memo1.get(f.PairPos));
-        f.Memo5.put(f.ScanPos + 2, f.Memo2.get(f.PairPos));
+        f.Memo5.put(f.ScanPos + 1, f.Memo1.view(f.PairPos));
+        f.Memo5.put(f.ScanPos + 2, f.Memo2.view(f.PairPos));
         f.ScanPos += 2;
         f.PairPos += 1;
-    } while (!f.Memo1.get(f.PairPos).empty());
+    } while (!f.Memo1.view(f.PairPos).empty());
 }
 
 } // namespace
