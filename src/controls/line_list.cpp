@@ -7,6 +7,14 @@
 
 namespace kd2 {
 
+// Refills reuse the storage a list already has (the register buffer is loaded at every export),
+// but a list that shrank far gives its storage back.
+void LineList::prepareFor(std::size_t count) {
+    if (lines_.capacity() > 2 * count + 64) std::vector<std::string>().swap(lines_);
+    lines_.clear();
+    lines_.reserve(count);
+}
+
 std::string LineList::get(long long index) const {
     return std::string(view(index));
 }
@@ -26,8 +34,10 @@ void LineList::put(long long index, std::string_view text) {
     lines_[static_cast<std::size_t>(index)].assign(text);
 }
 
-void LineList::assign(std::vector<std::string> texts) {
-    lines_ = std::move(texts);
+void LineList::assign(const std::vector<std::string>& texts) {
+    // Reserving the trailing line up front keeps a list of 100 000 names from doubling its storage.
+    prepareFor(texts.size() + 1);
+    lines_.insert(lines_.end(), texts.begin(), texts.end());
     lines_.emplace_back();
 }
 
@@ -49,7 +59,7 @@ void LineList::setText(std::string_view text) {
         count += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
     const char* p = text.data();
     const char* end = p + text.size();
-    // Refill in place: a list loaded again and again (the register buffer) keeps its storage.
+    prepareFor(count);
     lines_.resize(count);
     std::size_t n = 0;
     for (;;) {

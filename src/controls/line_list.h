@@ -28,7 +28,7 @@ class LineList {
     void put(long long index, std::string text);
     void put(long long index, std::string_view text);
     void put(long long index, const char* text) { put(index, std::string_view(text)); }
-    void assign(std::vector<std::string> texts);
+    void assign(const std::vector<std::string>& texts);
     void clear() { lines_.assign(1, std::string()); }
     // Lines up to the first empty one.
     std::size_t countToFirstEmpty() const;
@@ -47,6 +47,8 @@ class LineList {
     const std::vector<std::string>& lines() const { return lines_; }
 
   private:
+    void prepareFor(std::size_t count);
+
     std::vector<std::string> lines_;
 };
 
