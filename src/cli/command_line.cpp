@@ -43,7 +43,11 @@ int runVerb(const PlanOptions& o) {
     Session session(SupportFiles::fromEnvironment());
     if (auto error = session.start(o.directory)) return failUsage(*error);
     session.plan(o.base, o.start, o.extension);
-    if (!o.registerFile.empty()) session.exportRegister(o.registerFile);
+    if (!o.registerFile.empty()) {
+        session.exportRegister(o.registerFile);
+        // The register was asked for so that the run can be undone: without it, nothing is renamed.
+        if (!session.form().RegisterSaved) return finish(session, o.json, 1);
+    }
     session.run(o.registerFile);
     return finish(session, o.json, session.runSucceeded() ? 0 : 1);
 }

@@ -74,6 +74,18 @@ TEST_F(RunCommand, SaveOfferIsAskedOnlyWhenNoRegisterWasExported) {
     EXPECT_THAT(registers.names(), ElementsAre("r.kd2"));
 }
 
+// Without the register that was asked for there would be no way back: the run is not started.
+TEST_F(RunCommand, ARegisterThatCannotBeWrittenStopsTheRun) {
+    ToolResult r = tool({"run", dir.path(), "--register", registers.file("missing/plan.kd2"), "--json"});
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(dir.names(), namesWith(Planned));
+    nlohmann::json j = r.json();
+    ASSERT_EQ(j["messages"].size(), 1u);
+    EXPECT_THAT(std::string(j["messages"][0]), ::testing::HasSubstr(registers.file("missing/plan.kd2")));
+    EXPECT_EQ(j["enabled"]["Button3"], true);
+    EXPECT_EQ(j["panels"][2], "Register Edit");
+}
+
 struct NoRunCase {
     const char* name;
     std::vector<std::string> args; // after "run DIR"
