@@ -19,7 +19,8 @@ void FileListBox::refresh() {
         throw PlatformError(describeSystemError("Cannot enter the directory", Directory(), errno));
     items_ = fresh.listing(Wildcard(Mask()));
     snapshot_ = std::move(fresh);
-    itemIndex_ = items_.empty() ? -1 : 0;
+    // A fresh listing has no selected entry; the first click selects one.
+    itemIndex_ = -1;
     ++readCount_;
     fireChange(true);
 }

@@ -109,7 +109,7 @@ TEST(FileListBox, ReadsOnDirectoryMaskAndRefreshFiringOncePerReading) {
     w.list.Directory = s.dir.path();
     EXPECT_EQ(w.events, 1);
     EXPECT_EQ(w.seen, allListing);
-    EXPECT_EQ(w.list.itemIndex(), 0);
+    EXPECT_EQ(w.list.itemIndex(), -1);
     EXPECT_TRUE(w.list.lastChangeWasReading());
 
     w.list.Mask = "*.jpg";
