@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <mntent.h>
@@ -16,6 +17,8 @@ namespace {
 
 bool isListable(int dirFd, const dirent* e) {
     if (e->d_name[0] == '.') return false;
+    // A line break in a name would split its register line and shift every pair after it.
+    if (std::strpbrk(e->d_name, "\r\n")) return false;
     if (e->d_type == DT_REG) return true;
     if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) return false;
     struct stat st {};

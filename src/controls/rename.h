@@ -5,7 +5,8 @@
 
 namespace kd2 {
 
-// A name that stays inside its directory: not empty, not "." or "..", no "/" and no NUL.
+// A name that stays inside its directory and on one line of a register file: not empty, not "." or
+// "..", no "/", no NUL, no CR and no LF.
 bool isPlainFileName(std::string_view name);
 
 // An open directory in which names are renamed without ever replacing an existing entry.

@@ -87,6 +87,19 @@ TEST(RenameDirectory, RefusesNamesThatLeaveTheDirectory) {
     EXPECT_FALSE(fs::exists(fs::path(d.path()).parent_path() / "f"));
 }
 
+// A register file keeps one name per line: a name with a line break could not be undone.
+TEST(RenameDirectory, RefusesNamesWithLineBreaks) {
+    TempDir d;
+    d.touch("f", "f");
+    RenameDirectory r(d.path());
+    for (const std::string name : {"x\ny", "x\ry", "x\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        EXPECT_FALSE(kd2::isPlainFileName(name));
+        EXPECT_FALSE(r.renameNoReplace("f", name));
+    }
+    EXPECT_EQ(d.names(), (Names{"f"}));
+}
+
 TEST(RenameDirectory, HoldsRegularFile) {
     TempDir d;
     d.touch("file");
