@@ -17,8 +17,9 @@ namespace {
 
 bool isListable(int dirFd, const dirent* e) {
     if (e->d_name[0] == '.') return false;
-    // A line break in a name would split its register line and shift every pair after it.
-    if (std::strpbrk(e->d_name, "\r\n")) return false;
+    // A line break in a name would split its register line and shift every pair after it; a single
+    // blank is the register's end mark.
+    if (std::strpbrk(e->d_name, "\r\n") || std::strcmp(e->d_name, " ") == 0) return false;
     if (e->d_type == DT_REG) return true;
     if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) return false;
     struct stat st {};

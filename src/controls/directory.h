@@ -12,7 +12,7 @@ namespace kd2 {
 
 // One read of a directory: every entry's name (hidden ones and directories included, "." and ".."
 // left out), and which of them the file list may show: regular files and links to them, not hidden,
-// and with no line break in the name.
+// and with a name that can stand on one register line (no line break, not a single blank).
 class DirectorySnapshot {
   public:
     // Throws PlatformError when the directory cannot be opened or read.

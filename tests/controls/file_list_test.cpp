@@ -84,15 +84,18 @@ TEST(DirectorySnapshot, ContainsExactNamesOfAnyKind) {
         EXPECT_EQ(snap.contains(c.name), c.found) << "\"" << c.name << "\"";
 }
 
-// Such a name could not stand on one line of a register file: it is left out of the listing, yet a
-// new name equal to it is still a collision.
-TEST(DirectorySnapshot, NamesWithLineBreaksAreNotListed) {
+// Such a name could not stand on one line of a register file (a single blank is its end mark): it
+// is left out of the listing, yet a new name equal to it is still a collision.
+TEST(DirectorySnapshot, NamesThatCannotBeRegisterLinesAreNotListed) {
     TempDir d;
     d.touch("a.jpg");
     d.touch("b\n.jpg");
     d.touch("c\r.jpg");
+    d.touch(" ");
+    d.touch("  ");
     DirectorySnapshot s = DirectorySnapshot::read(d.path());
     EXPECT_EQ(s.listing(Wildcard("*.jpg")), (Names{"a.jpg"}));
+    EXPECT_EQ(s.listing(Wildcard("*.")), (Names{"  "}));
     EXPECT_TRUE(s.contains("b\n.jpg"));
     EXPECT_TRUE(s.contains("c\r.jpg"));
 }
