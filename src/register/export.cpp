@@ -3,9 +3,7 @@
 #include "controls/errors.h"
 #include "controls/whole_file.h"
 
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 namespace kd2 {
 namespace {
@@ -14,11 +12,9 @@ namespace {
 // name is never a single blank; after an import the blanks are the template's).
 std::size_t namedPairs(const LineList& oldNames) {
     std::size_t n = 0;
-    while (true) {
-        const std::string& s = n < oldNames.size() ? oldNames.line(n) : std::string();
-        if (s.empty() || s == " ") return n;
+    while (!oldNames.view(n).empty() && oldNames.view(n) != " ")
         ++n;
-    }
+    return n;
 }
 
 // A template too short for the pairs would lose the last ones and the end mark; the file must always
@@ -26,15 +22,16 @@ std::size_t namedPairs(const LineList& oldNames) {
 // ends with a line break loads with an empty last line, which is no template line: the added lines
 // go before it, so the file still ends with the template's break.
 void extendTemplate(LineList& buffer, std::size_t lines) {
-    bool finalBreak = buffer.size() > 1 && buffer.line(buffer.size() - 1).empty();
+    std::size_t last = buffer.size() - 1;
+    bool finalBreak = last > 0 && buffer.line(last).empty();
     if (!finalBreak) {
         buffer.extendTo(lines, " ");
         return;
     }
-    if (buffer.size() - 1 >= lines) return;
-    std::vector<std::string> templateLines(buffer.lines().begin(), buffer.lines().end() - 1);
-    templateLines.resize(lines, " ");
-    buffer.assign(std::move(templateLines));
+    if (last >= lines) return;
+    buffer.put(last, " ");
+    buffer.extendTo(lines + 1, " ");
+    buffer.put(lines, "");
 }
 
 void layPairs(MainWindowState& f) {
