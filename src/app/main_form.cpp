@@ -47,8 +47,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::reportMissingSupportFile(const char* name) {
-    std::string text =
-        std::string("Chýba súbor ") + name + "!!!. Program naištalujte znova. Program sa ukončí!";
+    std::string text = missingSupportFileText(name);
     // Once the window is closed the tool is ending: a second message no longer waits for the user.
     if (Closed())
         dialogs.notice(text);

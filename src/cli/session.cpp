@@ -11,11 +11,11 @@ namespace {
 
 std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
     std::string missing;
-    for (const char* name : {"kd2.for", "kd2.sys"})
-        if (!regularFileExists(support.directory + "/" + name))
-            missing += std::string(missing.empty() ? "" : "\n") + "Chýba súbor " + name +
-                       "!!!. Program naištalujte znova. Program sa ukončí! (" + support.directory + "/" +
-                       name + ")";
+    for (const auto& path : {support.templatePath(), support.settingsPath()}) {
+        if (regularFileExists(path)) continue;
+        if (!missing.empty()) missing += "\n";
+        missing += missingSupportFileText(path.substr(path.rfind('/') + 1)) + " (" + path + ")";
+    }
     if (missing.empty()) return std::nullopt;
     return missing;
 }

@@ -45,6 +45,10 @@ SupportFiles SupportFiles::fromEnvironment() {
     return {env("HOME") + "/.config/kodrava2"};
 }
 
+std::string missingSupportFileText(const std::string& fileName) {
+    return "Chýba súbor " + fileName + "!!!. Program naištalujte znova. Program sa ukončí!";
+}
+
 std::string installedTemplateText(std::size_t templateLines) {
     std::string text;
     text.reserve(templateLines * 3);

@@ -14,6 +14,9 @@ struct SupportFiles {
     std::string settingsPath() const { return directory + "/kd2.sys"; }
 };
 
+// The message that refuses to start without one of the two files ("kd2.for" or "kd2.sys").
+std::string missingSupportFileText(const std::string& fileName);
+
 // What a fresh installation holds: the line template of `templateLines` single-blank lines and the
 // settings file whose lines 6 to 14 keep the controls' initial states.
 inline constexpr std::size_t InstalledTemplateLines = 20003;
