@@ -13,7 +13,6 @@ namespace kd2 {
 struct Control {
     explicit Control(std::string hint = {}) : Hint(std::move(hint)) {}
     Prop<bool> Enabled{true};
-    Prop<bool> Visible{true};
     Prop<bool> ShowHint{false};
     std::string Hint;
 };
@@ -84,12 +83,6 @@ struct ProgressIndicator : Control {
     using Control::Control;
     Prop<long long> Max{100};
     Prop<long long> Position{0};
-    // The bar is drawn by whole percent; the screen need only follow this value.
-    int percent() const {
-        if (Max() <= 0) return 0;
-        long long p = Position() * 100 / Max();
-        return static_cast<int>(p < 0 ? 0 : p > 100 ? 100 : p);
-    }
 };
 
 struct StatusBar : Control {

@@ -26,13 +26,12 @@ class RenameDirectory {
     // A regular file (or a link to one) stands under `name`.
     bool holdsRegularFile(const std::string& name) const;
 
-    enum class Method { NoReplaceFlag, LinkThenUnlink, CheckThenRename };
-    Method method() const { return method_; }
-
   private:
     bool linkThenUnlink(const char* from, const char* to);
     bool checkThenRename(const char* from, const char* to);
 
+    // The method that worked last; a file system keeps refusing what it refused once.
+    enum class Method { NoReplaceFlag, LinkThenUnlink, CheckThenRename };
     int fd_;
     Method method_ = Method::NoReplaceFlag;
 };
