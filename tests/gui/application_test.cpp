@@ -1,0 +1,6 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+TEST(GuiTestMain, RunsOnTheOffscreenPlatform) {
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+}
