@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kd2 {
+
+// The current printer, shared by every window that prints. The desktop prints through the system's
+// print service; tests record the jobs. A job that cannot be printed throws PlatformError.
+class Printer {
+  public:
+    virtual ~Printer() = default;
+    // Prints `text` (lines separated by "\n") as one job named `title`, over as many pages as it needs.
+    virtual void print(const std::string& title, const std::string& text) = 0;
+    // The printer set-up dialog; its choice is the printer of every later job. False when cancelled.
+    virtual bool setUp() = 0;
+};
+
+// A printer that keeps every job it is given, for tests and the command line.
+class RecordingPrinter : public Printer {
+  public:
+    struct Job {
+        std::string title;
+        std::string text;
+    };
+    void print(const std::string& title, const std::string& text) override { jobs.push_back({title, text}); }
+    bool setUp() override {
+        ++setUps;
+        return true;
+    }
+    std::vector<Job> jobs;
+    int setUps = 0;
+};
+
+} // namespace kd2
