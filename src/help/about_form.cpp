@@ -1,0 +1,15 @@
+#include "help/about_form.h"
+
+#include "help/about_picture.h"
+
+namespace kd2 {
+
+TForm2::TForm2() : Image1{aboutPicture(), 321, 177} {
+    Button1.OnClick = [this] { Button1Click(); };
+}
+
+void TForm2::Button1Click() {
+    Visible = false;
+}
+
+} // namespace kd2

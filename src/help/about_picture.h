@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace kd2 {
+
+inline constexpr int AboutPictureWidth = 500;
+inline constexpr int AboutPictureHeight = 300;
+
+// The about window's picture: a 500 x 300, 24-bit, uncompressed Windows bitmap file, made once.
+const std::string& aboutPicture();
+
+} // namespace kd2

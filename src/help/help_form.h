@@ -1,0 +1,64 @@
+#pragma once
+
+#include "controls/controls.h"
+#include "controls/dialogs.h"
+#include "controls/line_list.h"
+#include "controls/printer.h"
+#include "help/help_topics.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace kd2 {
+
+// A read-only text view holding one help topic; only the shown topic's view is visible.
+struct HelpView {
+    explicit HelpView(std::string text) : Text(std::move(text)) {}
+    const std::string Text;
+    Prop<bool> Visible{false};
+};
+
+// The help window's model: a table of contents of twelve topic labels and a stack of views, one of
+// them shown. It is never destroyed, so it reopens on the topic shown last.
+class TForm4 {
+  public:
+    // `settings` is the main window's settings list; line 8 allows printing.
+    explicit TForm4(const LineList& settings);
+    TForm4(const TForm4&) = delete;
+    TForm4& operator=(const TForm4&) = delete;
+
+    static constexpr const char* Caption = "Nápoveda";
+
+    // The table of contents. Its labels have no hint of their own and show this one.
+    Control Panel1{"Položka ktorá je vybraná je zobrazená v okne a jej odkaz je zneprístupnení."};
+    Label Label1{"Obsah:"};
+    // One a topic, in the order of `helpTopics`: the topic's label and its view.
+    struct Topic {
+        Label label;
+        HelpView view;
+    };
+    std::array<Topic, HelpTopicCount> topics;
+
+    Button Button1{"OK", "Zatvorenie okna nápoveda"};
+    Button Button2{"Tisk", "Tisk vybraneho okna"};
+
+    // Whether the window is on the screen; closing clears it.
+    Prop<bool> Visible{false};
+
+    // Makes `topic` the shown one: what a click on its label does.
+    void showTopic(std::size_t topic);
+    // The shown topic: the one whose label is disabled.
+    std::size_t shownTopic() const;
+
+    // "Tisk": prints the shown topic on `printer` without a dialog, or tells through `dialogs` that
+    // printing is switched off. A printer's failure escapes as PlatformError.
+    void Button2Click(Printer& printer, Dialogs& dialogs);
+    // "OK", and the close box.
+    void Button1Click();
+
+  private:
+    const LineList& settings_;
+};
+
+} // namespace kd2

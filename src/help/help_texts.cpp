@@ -1,0 +1,216 @@
+// The twelve help texts. Plain text: one paragraph a line, the view wraps it; an empty line between
+// paragraphs. Topics without a scroll bar must fit their view, so keep those short.
+#include "help/help_topics.h"
+
+namespace kd2 {
+namespace {
+
+constexpr std::string_view Intro = R"txt(Úvod:
+
+Kodrava 2 rýchlo a prehľadne premenuje naraz všetky súbory s jednou príponou v jednom adresári podľa jednotnej šablóny: základné meno, poradové číslo a prípona. Hodí sa najmä na triedenie a archiváciu obrázkov z fotoaparátu alebo skenera, premenuje však súbory akéhokoľvek druhu. Dlhé mená súborov aj mená s diakritikou sú podporované.
+
+Skôr ako program niečo premenuje, zostaví plán starých a nových mien a ukáže ho v registri. Plán, v ktorom by sa nové meno zhodovalo s menom existujúceho súboru, odmietne, takže žiadny súbor sa neprepíše. Register sa dá uložiť do súboru a premenovanie ním neskôr vrátiť späť.
+
+Rovnakú prácu vie program robiť aj z príkazového riadka (kodrava2 plan, run a undo), pozri tému Import.
+
+Požiadavky: Linux s grafickým prostredím (X11 alebo Wayland) a knižnicou Qt 6, obrazovka s rozlíšením aspoň 800 × 600 bodov a niekoľko megabajtov voľného miesta na disku. Na tlač treba tlačiareň nastavenú v tlačovom systéme (CUPS).)txt";
+
+constexpr std::string_view Author = R"txt(Autor:
+
+Program Kodrava 2 napísal Dravenik.
+
+Kontakt:
+Dravenik
+Vodná 7, 949 01 Nitra
+tel.: 037/000 00 00
+e-mail: dravenik@example.com
+
+Otázky, pripomienky a hlásenia chýb posielajte na uvedený kontakt. Program je freeware: môžete ho voľne používať a šíriť.
+
+O tejto verzii
+Kodrava 2 je druhá verzia programu. Oproti predchádzajúcim verziám prináša:
+– registre s príponou .kd2; registre prvej verzie (.reg) vie stále načítať,
+– kontrolu, či niektoré nové meno už v adresári neexistuje: premenovanie nikdy neprepíše žiadny súbor,
+– automatické zníženie počiatočného indexu, keby číslovanie prekročilo 9999,
+– prehliadač obrázkov a prehrávač súborov WAV, z ktorých možno pracovný adresár odovzdať hlavnému oknu,
+– tlač registra a tém nápovedy,
+– nastavenia, ktoré si program pamätá medzi spusteniami,
+– príkazový riadok, ktorým sa dá premenovať, vrátiť premenovanie späť a dokončiť alebo vrátiť aj premenovanie, ktoré bolo prerušené.)txt";
+
+constexpr std::string_view Mask = R"txt(Protokol:
+
+Protokol je šablóna, podľa ktorej program skladá nové mená súborov:
+základné meno + index + bodka + prípona
+
+Základné meno je text poľa „Meno:“ (na začiatku Obrazok). Index je poradové číslo: prvý súbor dostane hodnotu poľa „Index:“ (na začiatku 1) a každý ďalší o jednu väčšiu. Prípona je text poľa „Prípona:“ (na začiatku JPG). Premenujú sa všetky súbory pracovného adresára s touto príponou bez ohľadu na veľké a malé písmená; nové meno dostane príponu presne tak, ako je napísaná.
+
+Príklad: dvanásť súborov JPG so základným menom Obrazok a indexom od 1 dostane mená Obrazok01.JPG, Obrazok02.JPG až Obrazok12.JPG.
+
+Úvodné nuly: všetky indexy majú toľko číslic ako najväčší z nich, aby sa mená správne zoradili. Deväť súborov od 1 dostane jednu číslicu (Obrazok1 až Obrazok9), dvanásť dve (01 až 12), stopäťdesiat tri (001 až 150).
+
+Najväčší index je 9999. Keby posledný súbor dostal väčší index, program zníži počiatočný index tak, aby posledný súbor dostal práve 9999, ohlási „Index presiahol max. hodnotu. Upravený na …“ s novou hodnotou a v stavovom riadku ukáže ERROR.
+
+Súbory sa číslujú v poradí, v akom ich ukazuje zoznam súborov, teda podľa abecedy.
+
+Kontrola mien: pred premenovaním program overí, či niektoré nové meno už v adresári neexistuje. Ak áno, ukáže v registri mená týchto súborov, v stavovom riadku ERROR a tlačidlo „Štart“ zostane nedostupné. Pomôže zmeniť základné meno alebo počiatočný index, prípadne premenovať súbor, ktorý prekáža.)txt";
+
+constexpr std::string_view Controls = R"txt(Ovládanie:
+
+Ponuka
+Nastavenie – výber tlačiarne, povolenie tlače, popisy k tlačidlám, ukladanie registra pred premenovaním a otázka pri ukončení programu. Každá zmena sa hneď uloží do nastavení.
+Prehliadač – prehliadač obrázkov (Obrázky ...) a prehrávač WAV (Wav ...).
+Autor (Shift+F1) – informácie o programe.
+Pomoc (F1) – táto nápoveda.
+Koniec (Ctrl+X) – ukončenie programu.
+Rovnaké okná otvárajú aj tlačidlá s obrázkami v hornej lište.
+
+Pracovný adresár
+Vľavo hore vyberte diskovú jednotku (pripojený zväzok) a pod ňou adresár. Zoznam súborov ukazuje súbory s nastavenou príponou a pod ním je ich počet; kliknutím na počet sa zoznam načíta znova.
+
+Meno, Index, Prípona
+Polia šablóny (pozri Protokol). Po zmene ktoréhokoľvek z nich sa sprístupnia tlačidlá „Obnoviť“, ktoré zostaví plán s novými údajmi, a „Reset“, ktoré vráti prednastavené údaje Obrazok, 1 a JPG. Príponu možno vybrať aj zo zoznamu „Štandartné prípony:“ a potvrdiť tlačidlom „Vybrať“.
+
+Priebeh procesu
+Tlačidlo „Štart“ spustí premenovanie podľa registra; pruh vedľa neho ukazuje, koľko je hotové.
+
+Register
+Ukazuje pracovný adresár, počet súborov a dvojice starých a nových mien (staré >>> nové); po premenovaní má každý riadok značku OK alebo ERR. Tlačidlo „Načítaj“ načíta register zo súboru (pozri Import), „Ulož“ ho uloží (pozri Export) a „Tisk“ vytlačí (pozri Tisk).
+
+Info
+Informačný panel ukazuje pracovný adresár, veľkosť disku a voľné miesto na ňom, režim a poslednú chybu.
+
+Stavový riadok
+Ukazuje pracovný adresár, režim (RENAME, ERROR alebo UNDO) a stav registra (Register EDIT na začiatku, Register Edit po pláne, Register SAVE po uložení, Register LOAD po načítaní, ERROR po neúspešnom načítaní).)txt";
+
+constexpr std::string_view RenameMode = R"txt(Režim RENAME:
+
+V režime RENAME program premenúva súbory podľa šablóny (pozri Protokol). Zapne sa po každom zostavení plánu: pri zmene adresára alebo zoznamu súborov a tlačidlami „Obnoviť“, „Reset“ a „Vybrať“. Stavový riadok vtedy ukazuje RENAME.
+
+ERROR namiesto RENAME znamená, že plán nevyšiel presne tak, ako bol zadaný: niektoré nové meno už v adresári existuje (mená sú vypísané v registri a „Štart“ zostane nedostupný), alebo bol počiatočný index znížený, aby nepresiahol 9999.
+
+Keď sú v adresári súbory s danou príponou, sprístupnia sa tlačidlá „Ulož“ a „Tisk“, a keď sa žiadne nové meno nezhoduje s existujúcim súborom, aj „Štart“.
+
+Ak je zapnuté Nastavenie → Ukladanie registra, „Štart“ sa pred premenovaním opýta „Chcete uložiť staré mená súborov do registra?“. Keď odpoviete Áno, uložíte register a premenovanie budete môcť vrátiť (pozri Režim UNDO).)txt";
+
+constexpr std::string_view UndoMode = R"txt(Režim UNDO:
+
+V režime UNDO program vráti súborom mená, ktoré mali pred premenovaním. Vráti sa len jeden krok: premenovanie zapísané v načítanom registri.
+
+Režim zapne načítanie registra tlačidlom „Načítaj“ (pozri Import). Program overí, že každý súbor registra je v adresári registra pod novým menom. Ak sú všetky na mieste, stavový riadok ukáže UNDO a „Štart“ premenuje súbory späť.
+
+Stačí, aby jediný súbor chýbal alebo mal iné meno (aj len iné veľké či malé písmená), a kontrola sa zastaví s hlásením, nič sa nepremenuje a program zostaví nový plán pre zobrazený adresár.
+
+Režim UNDO skončí každým novým plánom, napríklad zmenou adresára alebo prípony.
+
+Premenovanie, ktoré sa prerušilo v polovici (pád programu, výpadok prúdu), okno nevráti; dá sa však vrátiť alebo dokončiť z príkazového riadka (pozri Import).)txt";
+
+constexpr std::string_view Messages = R"txt(Hlásenia programu:
+
+Chýba súbor kd2.sys!!!. Program naištalujte znova. Program sa ukončí!
+Chýba súbor kd2.for!!!. Program naištalujte znova. Program sa ukončí!
+Program potrebuje dva pomocné súbory: nastavenia kd2.sys a šablónu riadkov kd2.for. Hľadá ich v adresári, ktorý určuje premenná prostredia KODRAVA_HOME; ak nie je nastavená, v $XDG_CONFIG_HOME/kodrava2, a ak nie je nastavená ani tá, v ~/.config/kodrava2. Chýbajúce súbory vytvorí príkaz kodrava2 install-support-files; existujúce nikdy neprepíše.
+
+Index presiahol max. hodnotu. Upravený na …
+Posledný súbor by dostal index väčší ako 9999. Program preto znížil počiatočný index na uvedenú hodnotu. Plán sa dá spustiť tak, alebo zadajte iné údaje.
+
+CHYBA Nové meno súboru už existuje.
+Niektoré nové meno sa zhoduje s menom súboru, ktorý už v adresári je. Register ukáže tieto mená pod riadkom „Mená duplicitných súborov:“ a „Štart“ zostane nedostupný, aby sa žiadny súbor neprepísal. Zmeňte základné meno alebo index, prípadne súbor, ktorý prekáža, premenujte.
+
+Súbor … nebol nájdený! Proces zastavený!
+Pri načítaní registra sa niektorý jeho súbor nenašiel pod novým menom. Kontrola sa zastavila, nič sa nepremenovalo a program zostavil nový plán pre zobrazený adresár; v stavovom riadku je ERROR. Ak bolo premenovanie prerušené, pomôže príkazový riadok (pozri Import).
+
+Súbor … nie je register: chýba koniec zoznamu mien.
+Vybraný súbor nie je register Kodravy alebo je neúplný.
+
+Chcete uložiť staré mená súborov do registra?
+Otázka pred premenovaním, keď je zapnuté Nastavenie → Ukladanie registra. Áno otvorí ukladanie registra (pozri Export).
+
+Funkcia nieje sprístupnená v nadstaveniach!
+Tlač je zakázaná. Povoľte ju v ponuke Nastavenie → Tlač → Povolená.
+
+Ukončiť program?
+Otázka pri ukončení, keď je v ponuke Nastavenie → Ukončenie programu vybrané „Opítať sa“.)txt";
+
+constexpr std::string_view Import = R"txt(Import:
+
+Tlačidlo „Načítaj“ načíta uložený register (.kd2, aj .reg z prvej verzie) a overí jeho súbory; keď sú všetky na mieste, zapne režim UNDO. Register môže mať akékoľvek meno, najlepšie je však mať ho v pracovnom adresári pri súboroch, ktorých mená obsahuje.
+
+Z príkazového riadka:
+kodrava2 plan ADRESÁR – ukáže plán a nič nepremenuje,
+kodrava2 run ADRESÁR --register SÚBOR – uloží register a premenuje,
+kodrava2 undo SÚBOR – vráti premenovanie podľa registra.
+
+Ak sa premenovanie prerušilo, undo ho odmietne, lebo niektoré nové mená chýbajú. Vtedy:
+kodrava2 undo --resume SÚBOR vráti späť už premenované súbory,
+kodrava2 run --resume SÚBOR premenuje zvyšné a beh dokončí.
+Oba najprv overia každú dvojicu; keď niektorý súbor medzitým niekto premenoval ručne, nepremenujú nič a ohlásia dvojicu, ktorá nesedí.)txt";
+
+constexpr std::string_view Export = R"txt(Export:
+
+Pred premenovaním uložte register do súboru; len tak sa dá premenovanie neskôr vrátiť (pozri Režim UNDO). Register obsahuje pracovný adresár a dvojice starých a nových mien.
+
+Register uloží tlačidlo „Ulož“, alebo „Štart“ po otázke „Chcete uložiť staré mená súborov do registra?“, ak je zapnuté Nastavenie → Ukladanie registra. Dialóg ponúkne meno default.kd2 v pracovnom adresári; pred prepísaním existujúceho súboru sa opýta. Po uložení ukáže stavový riadok Register SAVE.
+
+Z príkazového riadka uloží register voľba --register SÚBOR príkazu kodrava2 run; existujúci súbor prepíše len s voľbou --force.)txt";
+
+constexpr std::string_view Printing = R"txt(Tisk:
+
+Tlačidlo „Tisk“ pod registrom vytlačí celý register ako jednu úlohu s názvom Protokol, na toľko strán, koľko treba, bez ďalšej otázky. Kým je register prázdny (v adresári nie sú súbory s danou príponou), tlačidlo je nedostupné.
+
+Tlačiareň vyberiete v ponuke Nastavenie → Tlačiareň ...; výber platí, kým program beží.
+
+Tlač sa povoľuje a zakazuje v ponuke Nastavenie → Tlač (Povolená, Zakázaná). Keď je zakázaná, program namiesto tlače ohlási „Funkcia nieje sprístupnená v nadstaveniach!“.
+
+Tlačidlo „Tisk“ v tomto okne rovnako vytlačí práve zobrazenú tému nápovedy.)txt";
+
+constexpr std::string_view Viewer = R"txt(Prezerač obrázkov Kodrava Image View:
+
+Prehliadač otvorí ponuka Prehliadač → Obrázky ... alebo tlačidlo Prehliadač v hornej lište hlavného okna. Slúži na prezretie obrázkov pred premenovaním.
+
+Formáty: JPEG (.jpg, .jpeg), bitmapa (.bmp), ikona (.ico) a metasúbory EMF a WMF. Formát sa určí podľa prípony bez ohľadu na veľké a malé písmená.
+
+Ovládanie
+Vľavo vyberte jednotku a adresár, do poľa „Prípona:“ napíšte alebo vyberte príponu a v zozname kliknite na súbor; obrázok sa zobrazí vpravo. Po zozname sa dá pohybovať aj šípkami. Okno zatvorí tlačidlo „Koniec“ alebo krížik v rohu.
+
+Nadstavenie
+Auto Zoom – obrázok sa roztiahne na celú plochu (pomer strán sa nezachová). Bez neho sa ukáže v skutočnej veľkosti a veľký obrázok sa dá posúvať posuvníkmi.
+Centrovať – dostupná len so zapnutým Auto Zoom: zapnutá vráti obrázku skutočnú veľkosť, vypnutá ho znova roztiahne na celú plochu.
+Speed load – veľký obrázok sa kreslí postupne, ako sa načítava.
+Voľby sa uložia do nastavení pri zatvorení okna.
+
+Stavový riadok ukazuje adresár prehliadača; políčka CETR, ZOOM a SPEED sú vtlačené, keď je voľba zapnutá.
+
+Pracovný adresár...
+Tlačidlo odovzdá adresár prehliadača hlavnému oknu ako pracovný adresár; hlavné okno hneď zostaví nový plán pre jeho súbory. Prehliadač zostane otvorený.)txt";
+
+constexpr std::string_view Player = R"txt(Prehrávač Kodrava Wav:
+
+Prehrávač otvorí ponuka Prehliadač → Wav ... alebo tlačidlo prehrávača v hornej lište hlavného okna. Slúži na vypočutie zvukových súborov WAV pred premenovaním.
+
+Displej
+Hore je cesta k prehrávanému súboru, stav (Play, Pause, Stop) a tri časy v minútach a sekundách: Dĺžka celého záznamu, Odohrané a Choď na, čas vybraný posuvníkom. Pruh pod nimi ukazuje, koľko záznamu je odohrané.
+
+Ovládanie
+Vpravo vyberte jednotku, adresár a súbor a stlačte „Vyber zo zoznamu >“. „Play“ prehráva, „Pause“ pozastaví a znova pokračuje, „Stop“ zastaví a vráti na začiatok. Posuvníkom vyberte čas a „Choď na ...“ presunie prehrávanie naň. Okno zatvorí „Koniec“ alebo krížik v rohu.
+
+Prepojiť
+Choď na + Play – „Choď na ...“ zároveň spustí prehrávanie.
+Vyber zo zoznamu + Play – „Vyber zo zoznamu >“ zároveň spustí prehrávanie.
+Obe voľby sa uložia do nastavení pri zatvorení okna.
+
+Pracovný adresár ...
+Tlačidlo odovzdá adresár prehrávača hlavnému oknu ako pracovný adresár; hlavné okno hneď zostaví nový plán. Prehrávač zostane otvorený.
+
+Schovanie súborov
+Pravým tlačidlom myši na okne vyberte „Schovaj súbory“: okno sa zúži a zoznam súborov skryje. „Zobraz súbory“ ho vráti.)txt";
+
+constexpr std::array<std::string_view, HelpTopicCount> texts = {
+    Intro, Author, Mask, Controls, RenameMode, UndoMode, Messages, Import, Export, Printing, Viewer, Player};
+
+} // namespace
+
+std::string_view helpText(std::size_t topic) {
+    return texts.at(topic);
+}
+
+} // namespace kd2
