@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/main_form.h"
+#include "help/about_form.h"
+#include "help/help_form.h"
 #include "player/player_form.h"
 #include "viewer/viewer_form.h"
 
@@ -9,7 +11,7 @@ namespace kd2 {
 // The program's windows, created in the order the tool starts them; only the main window is shown.
 struct Application {
     Application(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {})
-        : form1(dialogs, std::move(support), std::move(initialDirectory)),
+        : form1(dialogs, std::move(support), std::move(initialDirectory)), form4(form1.Memo4),
           form5(form1.Memo4, form1.support.settingsPath()), form6(form1.Memo4, form1.support.settingsPath()) {
         form1.attach(form5, form6);
     }
@@ -17,6 +19,8 @@ struct Application {
     Application& operator=(const Application&) = delete;
 
     TForm1 form1;
+    TForm2 form2;
+    TForm4 form4;
     TForm5 form5;
     TForm6 form6;
 };

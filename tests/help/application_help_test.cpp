@@ -1,0 +1,46 @@
+#include "app/application.h"
+#include "controls/scripted_dialogs.h"
+#include "engine/support_files.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kd2::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// The help window as the program holds it: fed by the main window's settings and hint switch.
+class ApplicationHelpTest : public ::testing::Test {
+  protected:
+    TempDir home;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    std::unique_ptr<Application> app;
+
+    void SetUp() override {
+        installSupportFiles({home.path()});
+        app = std::make_unique<Application>(dialogs, SupportFiles{home.path()});
+        app->form1.dispatch([&] { app->form1.Timer1.tick(); });
+        ASSERT_THAT(dialogs.texts(), IsEmpty());
+    }
+};
+
+TEST_F(ApplicationHelpTest, PrintsExactlyWhileTheMainMenuAllowsPrinting) {
+    app->form1.Povolen1.click();
+    app->form4.Button2Click(printer, dialogs);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(printer.jobs[0].title, "Napoveda-Uvod");
+
+    app->form1.Zakzan1.click();
+    app->form4.Button2Click(printer, dialogs);
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    EXPECT_THAT(dialogs.texts(), ElementsAre("Funkcia nieje sprístupnená v nadstaveniach!"));
+}
+
+} // namespace
+} // namespace kd2::test
