@@ -14,6 +14,7 @@ struct Application {
         : form1(dialogs, std::move(support), std::move(initialDirectory)), form4(form1.Memo4),
           form5(form1.Memo4, form1.support.settingsPath()), form6(form1.Memo4, form1.support.settingsPath()) {
         form1.attach(form5, form6);
+        form1.attach(form4);
     }
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "controls/whole_file.h"
+#include "help/help_form.h"
 #include "player/player_form.h"
 #include "register/export.h"
 #include "register/import.h"
@@ -20,6 +21,10 @@ TForm1::TForm1(Dialogs& d, SupportFiles s, std::string initialDirectory)
 void TForm1::attach(TForm5& viewer, TForm6& player) {
     viewer_ = &viewer;
     player_ = &player;
+}
+
+void TForm1::attach(TForm4& help) {
+    help_ = &help;
 }
 
 void TForm1::Button1Click() {
@@ -94,6 +99,9 @@ void TForm1::switchHints(bool on) {
                       &Edit2,          &SpinEdit1,         &ProgressBar1, &Gauge1};
     for (Control* c : own)
         c->ShowHint = on;
+    if (help_)
+        for (Control* c : std::initializer_list<Control*>{&help_->Button1, &help_->Button2, &help_->Panel1})
+            c->ShowHint = on;
     if (viewer_)
         for (CheckBox* c : {&viewer_->CheckBox1, &viewer_->CheckBox2, &viewer_->CheckBox3})
             c->ShowHint = on;

@@ -8,6 +8,7 @@
 
 namespace kd2 {
 
+class TForm4;
 class TForm5;
 class TForm6;
 
@@ -26,6 +27,7 @@ class TForm1 : public MainWindowState, public SettingsMenu {
 
     // The windows created after this one, which the start-up step and the hint switch reach.
     void attach(TForm5& viewer, TForm6& player);
+    void attach(TForm4& help);
 
     void Button1Click() override;
     void Button2Click();
@@ -40,6 +42,7 @@ class TForm1 : public MainWindowState, public SettingsMenu {
     void close();
     void reportMissingSupportFile(const char* name);
 
+    TForm4* help_ = nullptr;
     TForm5* viewer_ = nullptr;
     TForm6* player_ = nullptr;
 };

@@ -42,5 +42,18 @@ TEST_F(ApplicationHelpTest, PrintsExactlyWhileTheMainMenuAllowsPrinting) {
     EXPECT_THAT(dialogs.texts(), ElementsAre("Funkcia nieje sprístupnená v nadstaveniach!"));
 }
 
+TEST_F(ApplicationHelpTest, HintsOfTheHelpWindowFollowTheMainMenu) {
+    TForm4& help = app->form4;
+    for (bool on : {true, false, true}) {
+        (on ? app->form1.Zapnut1 : app->form1.Vypnut1).click();
+        EXPECT_EQ(help.Button1.ShowHint(), on);
+        EXPECT_EQ(help.Button2.ShowHint(), on);
+        EXPECT_EQ(help.Panel1.ShowHint(), on);
+        // The topic labels show the table of contents' hint, never one of their own.
+        for (const auto& t : help.topics)
+            EXPECT_FALSE(t.label.ShowHint());
+    }
+}
+
 } // namespace
 } // namespace kd2::test
