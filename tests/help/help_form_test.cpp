@@ -1,5 +1,5 @@
-#include "controls/errors.h"
 #include "controls/scripted_dialogs.h"
+#include "help/broken_printer.h"
 #include "help/help_form.h"
 
 #include <gmock/gmock.h>
@@ -15,12 +15,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr const char* Forbidden = "Funkcia nieje sprístupnená v nadstaveniach!";
-
-// A printer that refuses every job, as one that is not installed does.
-class BrokenPrinter : public RecordingPrinter {
-  public:
-    void print(const std::string&, const std::string&) override { throw PlatformError("printer not found"); }
-};
 
 class HelpFormTest : public ::testing::Test {
   protected:

@@ -1,0 +1,78 @@
+#include "gui/help/about_window.h"
+
+#include "gui/help/mirror.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace kd2 {
+namespace {
+
+// A static text at its designed place; never narrower than its text, so no word is cut off when the
+// replacement font runs wider than the design's.
+QLabel* staticText(const char* name, const char* text, QRect place, QWidget* parent) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    place.setWidth(std::max(place.width(), label->sizeHint().width()));
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(TForm2& form, QWidget* parent)
+    : ModelDialog(form.Visible, parent,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint),
+      form_(form) {
+    setObjectName("TForm2");
+    setWindowTitle(TForm2::Caption);
+    setFont(designFont({"MS Sans Serif", "Liberation Sans"}, 8));
+    setFixedSize(351, 352);
+    move(209, 116);
+    picture();
+    staticText("StaticText2", TForm2::StaticText2, {8, 192, 140, 17}, this);
+    staticText("StaticText4", TForm2::StaticText4, {16, 216, 99, 17}, this);
+    contact();
+    okButton();
+}
+
+void AboutWindow::picture() {
+    const std::string& bitmap = form_.Image1.bitmap;
+    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bitmap.data()),
+                                    static_cast<int>(bitmap.size()), "BMP");
+    auto* label = new QLabel(this);
+    label->setObjectName("Image1");
+    label->setPixmap(QPixmap::fromImage(image));
+    // Stretched over the area: the proportions change, as designed.
+    label->setScaledContents(true);
+    label->setGeometry(16, 8, form_.Image1.width, form_.Image1.height);
+    label->setAccessibleName("Kodrava 2, Freeware");
+}
+
+void AboutWindow::contact() {
+    auto* group = new QGroupBox(QString::fromUtf8(TForm2::GroupBox1), this);
+    group->setObjectName("GroupBox1");
+    group->setGeometry(16, 240, 321, 73);
+    staticText("StaticText5", TForm2::StaticText5, {112, 16, 95, 17}, group);
+    staticText("StaticText6", TForm2::StaticText6, {56, 32, 210, 17}, group);
+    staticText("StaticText7", TForm2::StaticText7, {56, 48, 210, 17}, group);
+}
+
+void AboutWindow::okButton() {
+    auto* ok = new QPushButton(this);
+    ok->setObjectName("Button1");
+    ok->setGeometry(264, 320, 75, 21);
+    // Lime on the usual light button face cannot be read; on the picture's night blue it can.
+    QPalette palette = ok->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0, 255, 0));
+    palette.setColor(QPalette::Button, QColor(16, 32, 84));
+    ok->setPalette(palette);
+    mirrorButton(*ok, form_.Button1, [this] { form_.Button1.click(); });
+    ok->setDefault(true);
+}
+
+} // namespace kd2

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "help/about_form.h"
+
+#include "gui/help/model_dialog.h"
+
+namespace kd2 {
+
+// The about window on the screen: the model's picture shrunk to its area, the fixed texts and "OK".
+class AboutWindow : public ModelDialog {
+    Q_OBJECT
+  public:
+    explicit AboutWindow(TForm2& form, QWidget* parent = nullptr);
+
+  private:
+    void picture();
+    void contact();
+    void okButton();
+
+    TForm2& form_;
+};
+
+} // namespace kd2

@@ -1,0 +1,36 @@
+#include "gui/help/help_view.h"
+
+#include "gui/help/mirror.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace kd2 {
+namespace {
+
+// The system colours of the design, taken from the application's palette: the scroll-bar colour is
+// the groove grey, the menu colour the window's own.
+QColor systemColour(ViewColour colour) {
+    QPalette palette = QApplication::palette();
+    return colour == ViewColour::Menu ? palette.color(QPalette::Window) : palette.color(QPalette::Midlight);
+}
+
+} // namespace
+
+HelpTextView::HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* parent)
+    : QPlainTextEdit(parent) {
+    setObjectName(QString::fromUtf8(topic.view.data(), static_cast<qsizetype>(topic.view.size())));
+    setAccessibleName(QString::fromUtf8(topic.caption.data(), static_cast<qsizetype>(topic.caption.size())));
+    setPlainText(QString::fromStdString(model.Text));
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(topic.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, systemColour(topic.colour));
+    setPalette(p);
+    mirrorVisible(*this, model.Visible);
+}
+
+} // namespace kd2

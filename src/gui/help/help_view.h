@@ -1,0 +1,16 @@
+#pragma once
+
+#include "help/help_form.h"
+
+#include <QPlainTextEdit>
+
+namespace kd2 {
+
+// One topic's read-only text, shown while its model is visible. Its caret can be moved with the
+// keyboard, so a screen reader can read it line by line.
+class HelpTextView : public QPlainTextEdit {
+  public:
+    HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* parent);
+};
+
+} // namespace kd2

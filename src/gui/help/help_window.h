@@ -1,0 +1,31 @@
+#pragma once
+
+#include "controls/dialogs.h"
+#include "controls/printer.h"
+#include "help/help_form.h"
+
+#include "gui/help/model_dialog.h"
+
+class QFrame;
+
+namespace kd2 {
+
+// The help window on the screen: it draws the help model and hands it the user's clicks. Built anew
+// or kept, it shows the topic the model holds, so it reopens on the topic shown last.
+class HelpWindow : public ModelDialog {
+    Q_OBJECT
+  public:
+    HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent = nullptr);
+
+  private:
+    QFrame* contents();
+    QFrame* texts();
+    void buttons();
+    void print();
+
+    TForm4& form_;
+    Printer& printer_;
+    Dialogs& dialogs_;
+};
+
+} // namespace kd2

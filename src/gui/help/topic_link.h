@@ -1,0 +1,18 @@
+#pragma once
+
+#include "controls/controls.h"
+
+#include <QPushButton>
+
+namespace kd2 {
+
+// A topic label of the table of contents. It is a flat push button drawn as plain text, so that
+// keyboard focus, the press action and the disabled state of the shown topic reach assistive
+// technology as Qt's own button gives them; its size is its text's, as a label's is.
+class TopicLink : public QPushButton {
+  public:
+    // `hint` is the table of contents' hint, which the topic labels show as their own.
+    TopicLink(Label& model, const QString& hint, QWidget* parent);
+};
+
+} // namespace kd2

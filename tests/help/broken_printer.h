@@ -1,0 +1,14 @@
+#pragma once
+
+#include "controls/errors.h"
+#include "controls/printer.h"
+
+namespace kd2::test {
+
+// A printer that refuses every job, as one that is not installed does.
+class BrokenPrinter : public RecordingPrinter {
+  public:
+    void print(const std::string&, const std::string&) override { throw PlatformError("printer not found"); }
+};
+
+} // namespace kd2::test
