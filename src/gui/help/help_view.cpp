@@ -23,6 +23,7 @@ HelpTextView::HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* par
     setAccessibleName(QString::fromUtf8(topic.caption.data(), static_cast<qsizetype>(topic.caption.size())));
     setPlainText(QString::fromStdString(model.Text));
     setReadOnly(true);
+    setTabChangesFocus(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

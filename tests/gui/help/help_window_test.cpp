@@ -6,13 +6,16 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -182,6 +185,13 @@ TEST_F(HelpWindowTest, EachPrintedPdfCarriesItsTopicsTitle) {
     }
 }
 
+// What a resting pointer shows over `widget`: the hint of the nearest widget that has one, if any.
+QString hintShownOver(QWidget* widget) {
+    QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &rest);
+    return rest.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 TEST_F(HelpWindowTest, HintsFollowTheSwitchAndAlwaysReachAssistiveTechnology) {
     auto* ok = child<QPushButton>("Button1");
     auto* contents = child<QFrame>("Panel1");
@@ -191,7 +201,10 @@ TEST_F(HelpWindowTest, HintsFollowTheSwitchAndAlwaysReachAssistiveTechnology) {
     form.Panel1.ShowHint = true;
     EXPECT_EQ(ok->toolTip(), "Zatvorenie okna nápoveda");
     EXPECT_EQ(contents->toolTip(), qs(form.Panel1.Hint));
-    EXPECT_EQ(link(3)->toolTip(), "") << "a topic label shows the table of contents' hint";
+    EXPECT_EQ(link(3)->toolTip(), "") << "a topic label has no hint of its own";
+    EXPECT_EQ(hintShownOver(link(3)), qs(form.Panel1.Hint)) << "it shows the table of contents' hint";
+    form.Panel1.ShowHint = false;
+    EXPECT_EQ(hintShownOver(link(3)), "");
     form.Button1.ShowHint = false;
     EXPECT_EQ(ok->toolTip(), "");
 }
