@@ -11,7 +11,7 @@ Kodrava 2 rýchlo a prehľadne premenuje naraz všetky súbory s jednou prípono
 
 Skôr ako program niečo premenuje, zostaví plán starých a nových mien a ukáže ho v registri. Plán, v ktorom by sa nové meno zhodovalo s menom existujúceho súboru, odmietne, takže žiadny súbor sa neprepíše. Register sa dá uložiť do súboru a premenovanie ním neskôr vrátiť späť.
 
-Rovnakú prácu vie program robiť aj z príkazového riadka (kodrava2 plan, run a undo), pozri tému Import.
+Rovnakú prácu vie program urobiť aj z príkazového riadka (kodrava2 plan, run a undo); pozri tému Import.
 
 Požiadavky: Linux s grafickým prostredím (X11 alebo Wayland) a knižnicou Qt 6, obrazovka s rozlíšením aspoň 800 × 600 bodov a niekoľko megabajtov voľného miesta na disku. Na tlač treba tlačiareň nastavenú v tlačovom systéme (CUPS).)txt";
 
@@ -35,20 +35,20 @@ Kodrava 2 je druhá verzia programu. Oproti predchádzajúcim verziám prináša
 – prehliadač obrázkov a prehrávač súborov WAV, z ktorých možno pracovný adresár odovzdať hlavnému oknu,
 – tlač registra a tém nápovedy,
 – nastavenia, ktoré si program pamätá medzi spusteniami,
-– príkazový riadok, ktorým sa dá premenovať, vrátiť premenovanie späť a dokončiť alebo vrátiť aj premenovanie, ktoré bolo prerušené.)txt";
+– príkazový riadok, z ktorého sa dá premenovať aj premenovanie vrátiť, a to aj také, ktoré sa prerušilo.)txt";
 
 constexpr std::string_view Mask = R"txt(Protokol:
 
 Protokol je šablóna, podľa ktorej program skladá nové mená súborov:
 základné meno + index + bodka + prípona
 
-Základné meno je text poľa „Meno:“ (na začiatku Obrazok). Index je poradové číslo: prvý súbor dostane hodnotu poľa „Index:“ (na začiatku 1) a každý ďalší o jednu väčšiu. Prípona je text poľa „Prípona:“ (na začiatku JPG). Premenujú sa všetky súbory pracovného adresára s touto príponou bez ohľadu na veľké a malé písmená; nové meno dostane príponu presne tak, ako je napísaná.
+Základné meno je text poľa „Meno:“ (na začiatku Obrazok). Index je poradové číslo: prvý súbor dostane hodnotu poľa „Index:“ (na začiatku 1) a každý ďalší o jedna väčšiu. Prípona je text poľa „Prípona:“ (na začiatku JPG). Premenujú sa všetky súbory pracovného adresára s touto príponou bez ohľadu na veľké a malé písmená; nové meno dostane príponu presne tak, ako je napísaná.
 
 Príklad: dvanásť súborov JPG so základným menom Obrazok a indexom od 1 dostane mená Obrazok01.JPG, Obrazok02.JPG až Obrazok12.JPG.
 
-Úvodné nuly: všetky indexy majú toľko číslic ako najväčší z nich, aby sa mená správne zoradili. Deväť súborov od 1 dostane jednu číslicu (Obrazok1 až Obrazok9), dvanásť dve (01 až 12), stopäťdesiat tri (001 až 150).
+Úvodné nuly: všetky indexy majú toľko číslic, koľko má najväčší z nich, aby sa mená správne zoradili. Deväť súborov od 1 dostane jednu číslicu (Obrazok1 až Obrazok9), dvanásť dve (01 až 12), stopäťdesiat tri (001 až 150).
 
-Najväčší index je 9999. Keby posledný súbor dostal väčší index, program zníži počiatočný index tak, aby posledný súbor dostal práve 9999, ohlási „Index presiahol max. hodnotu. Upravený na …“ s novou hodnotou a v stavovom riadku ukáže ERROR.
+Najväčší index je 9999. Keby mal posledný súbor dostať väčší index, program zníži počiatočný index tak, aby posledný súbor dostal práve 9999, ohlási „Index presiahol max. hodnotu. Upravený na …“ s novou hodnotou a v stavovom riadku ukáže ERROR.
 
 Súbory sa číslujú v poradí, v akom ich ukazuje zoznam súborov, teda podľa abecedy.
 
@@ -57,7 +57,7 @@ Kontrola mien: pred premenovaním program overí, či niektoré nové meno už v
 constexpr std::string_view Controls = R"txt(Ovládanie:
 
 Ponuka
-Nastavenie – výber tlačiarne, povolenie tlače, popisy k tlačidlám, ukladanie registra pred premenovaním a otázka pri ukončení programu. Každá zmena sa hneď uloží do nastavení.
+Nastavenie – výber tlačiarne, povolenie tlače, popisy k tlačidlám, ukladanie registra pred premenovaním a otázka pri ukončení programu. Voľby sa hneď uložia do nastavení; vybraná tlačiareň platí, kým program beží.
 Prehliadač – prehliadač obrázkov (Obrázky ...) a prehrávač WAV (Wav ...).
 Autor (Shift+F1) – informácie o programe.
 Pomoc (F1) – táto nápoveda.
@@ -68,7 +68,7 @@ Pracovný adresár
 Vľavo hore vyberte diskovú jednotku (pripojený zväzok) a pod ňou adresár. Zoznam súborov ukazuje súbory s nastavenou príponou a pod ním je ich počet; kliknutím na počet sa zoznam načíta znova.
 
 Meno, Index, Prípona
-Polia šablóny (pozri Protokol). Po zmene ktoréhokoľvek z nich sa sprístupnia tlačidlá „Obnoviť“, ktoré zostaví plán s novými údajmi, a „Reset“, ktoré vráti prednastavené údaje Obrazok, 1 a JPG. Príponu možno vybrať aj zo zoznamu „Štandartné prípony:“ a potvrdiť tlačidlom „Vybrať“.
+Polia šablóny (pozri Protokol). Po zmene ktoréhokoľvek z nich sa sprístupnia tlačidlá „Obnoviť“, ktoré zostaví plán s novými údajmi, a „Reset“, ktoré vráti prednastavené meno Obrazok a index 1. Príponu možno vybrať aj zo zoznamu „Štandartné prípony:“ a potvrdiť tlačidlom „Vybrať“.
 
 Priebeh procesu
 Tlačidlo „Štart“ spustí premenovanie podľa registra; pruh vedľa neho ukazuje, koľko je hotové.
@@ -100,7 +100,7 @@ Režim zapne načítanie registra tlačidlom „Načítaj“ (pozri Import). Pro
 
 Stačí, aby jediný súbor chýbal alebo mal iné meno (aj len iné veľké či malé písmená), a kontrola sa zastaví s hlásením, nič sa nepremenuje a program zostaví nový plán pre zobrazený adresár.
 
-Režim UNDO skončí každým novým plánom, napríklad zmenou adresára alebo prípony.
+Režim UNDO skončí každým novým plánom, napríklad zmenou adresára alebo tlačidlom „Obnoviť“.
 
 Premenovanie, ktoré sa prerušilo v polovici (pád programu, výpadok prúdu), okno nevráti; dá sa však vrátiť alebo dokončiť z príkazového riadka (pozri Import).)txt";
 
@@ -111,7 +111,7 @@ Chýba súbor kd2.for!!!. Program naištalujte znova. Program sa ukončí!
 Program potrebuje dva pomocné súbory: nastavenia kd2.sys a šablónu riadkov kd2.for. Hľadá ich v adresári, ktorý určuje premenná prostredia KODRAVA_HOME; ak nie je nastavená, v $XDG_CONFIG_HOME/kodrava2, a ak nie je nastavená ani tá, v ~/.config/kodrava2. Chýbajúce súbory vytvorí príkaz kodrava2 install-support-files; existujúce nikdy neprepíše.
 
 Index presiahol max. hodnotu. Upravený na …
-Posledný súbor by dostal index väčší ako 9999. Program preto znížil počiatočný index na uvedenú hodnotu. Plán sa dá spustiť tak, alebo zadajte iné údaje.
+Posledný súbor by dostal index väčší ako 9999. Program preto znížil počiatočný index na uvedenú hodnotu. Plán sa dá spustiť s touto hodnotou, alebo zadajte iné údaje.
 
 CHYBA Nové meno súboru už existuje.
 Niektoré nové meno sa zhoduje s menom súboru, ktorý už v adresári je. Register ukáže tieto mená pod riadkom „Mená duplicitných súborov:“ a „Štart“ zostane nedostupný, aby sa žiadny súbor neprepísal. Zmeňte základné meno alebo index, prípadne súbor, ktorý prekáža, premenujte.
@@ -142,8 +142,8 @@ kodrava2 undo SÚBOR – vráti premenovanie podľa registra.
 
 Ak sa premenovanie prerušilo, undo ho odmietne, lebo niektoré nové mená chýbajú. Vtedy:
 kodrava2 undo --resume SÚBOR vráti späť už premenované súbory,
-kodrava2 run --resume SÚBOR premenuje zvyšné a beh dokončí.
-Oba najprv overia každú dvojicu; keď niektorý súbor medzitým niekto premenoval ručne, nepremenujú nič a ohlásia dvojicu, ktorá nesedí.)txt";
+kodrava2 run --resume SÚBOR premenuje zvyšné súbory a beh tak dokončí.
+Oba najprv overia každú dvojicu; ak medzitým niekto niektorý súbor ručne premenoval, nepremenujú nič a ohlásia dvojicu, ktorá nesedí.)txt";
 
 constexpr std::string_view Export = R"txt(Export:
 
@@ -191,7 +191,7 @@ Displej
 Hore je cesta k prehrávanému súboru, stav (Play, Pause, Stop) a tri časy v minútach a sekundách: Dĺžka celého záznamu, Odohrané a Choď na, čas vybraný posuvníkom. Pruh pod nimi ukazuje, koľko záznamu je odohrané.
 
 Ovládanie
-Vpravo vyberte jednotku, adresár a súbor a stlačte „Vyber zo zoznamu >“. „Play“ prehráva, „Pause“ pozastaví a znova pokračuje, „Stop“ zastaví a vráti na začiatok. Posuvníkom vyberte čas a „Choď na ...“ presunie prehrávanie naň. Okno zatvorí „Koniec“ alebo krížik v rohu.
+Vpravo vyberte jednotku, adresár a súbor a stlačte „Vyber zo zoznamu >“. „Play“ prehráva, „Pause“ pozastaví a pri ďalšom stlačení pokračuje, „Stop“ zastaví a vráti na začiatok. Posuvníkom vyberte čas a „Choď na ...“ presunie prehrávanie naň. Okno zatvorí „Koniec“ alebo krížik v rohu.
 
 Prepojiť
 Choď na + Play – „Choď na ...“ zároveň spustí prehrávanie.
