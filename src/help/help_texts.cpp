@@ -141,8 +141,8 @@ kodrava2 run ADRESÁR --register SÚBOR – uloží register a premenuje,
 kodrava2 undo SÚBOR – vráti premenovanie podľa registra.
 
 Ak sa premenovanie prerušilo, undo ho odmietne, lebo niektoré nové mená chýbajú. Vtedy:
-kodrava2 undo --resume SÚBOR vráti späť už premenované súbory,
-kodrava2 run --resume SÚBOR premenuje zvyšné súbory a beh tak dokončí.
+kodrava2 undo --resume SÚBOR – vráti späť už premenované súbory,
+kodrava2 run --resume SÚBOR – premenuje zvyšné súbory a beh tak dokončí.
 Oba najprv overia každú dvojicu; ak medzitým niekto niektorý súbor ručne premenoval, nepremenujú nič a ohlásia dvojicu, ktorá nesedí.)txt";
 
 constexpr std::string_view Export = R"txt(Export:
