@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@ namespace kd2::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 QString qs(std::string_view s) {
@@ -107,6 +109,16 @@ TEST_F(HelpWindowTest, AClickOnATopicShowsItsTextAlone) {
     }
 }
 
+TEST_F(HelpWindowTest, SpaceOnAFocusedTopicShowsIt) {
+    link(9)->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(link(9), &press);
+    QApplication::sendEvent(link(9), &release);
+    EXPECT_EQ(form.shownTopic(), 9u);
+    EXPECT_THAT(visibleViews(), ElementsAre(9u));
+}
+
 TEST_F(HelpWindowTest, ReopensOnTheTopicShownLast) {
     link(2)->click();
     child<QPushButton>("Button1")->click();
@@ -181,6 +193,8 @@ TEST_F(HelpWindowTest, EachPrintedPdfCarriesItsTopicsTitle) {
         link(i)->click();
         child<QPushButton>("Button2")->click();
         EXPECT_EQ(pdfInfo(pdf.lastFile, "Title"), helpTopics[i].printTitle);
+        std::string heading(helpText(i).substr(0, helpText(i).find('\n')));
+        EXPECT_THAT(pdfText(pdf.lastFile), HasSubstr(heading));
         EXPECT_GE(std::stoi("0" + pdfInfo(pdf.lastFile, "Pages")), 1);
     }
 }

@@ -20,15 +20,27 @@ void PdfPrinter::print(const std::string& title, const std::string& text) {
     document.print(&printer);
 }
 
-std::string pdfInfo(const std::string& file, const std::string& field) {
-    std::string command = "pdfinfo '" + file + "' 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+namespace {
+
+// What a command prints on stdout; the paths given to it come from a temporary directory of ours.
+std::string outputOf(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>/dev/null").c_str(), "r"), pclose);
     if (!pipe) return {};
     std::string output;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe.get()))
         output += buffer;
-    std::istringstream lines(output);
+    return output;
+}
+
+} // namespace
+
+std::string pdfText(const std::string& file) {
+    return outputOf("pdftotext -enc UTF-8 '" + file + "' -");
+}
+
+std::string pdfInfo(const std::string& file, const std::string& field) {
+    std::istringstream lines(outputOf("pdfinfo '" + file + "'"));
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind(field + ":", 0) != 0) continue;
         std::size_t value = line.find_first_not_of(' ', field.size() + 1);

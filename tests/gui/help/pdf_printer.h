@@ -23,5 +23,7 @@ class PdfPrinter : public Printer {
 
 // The value of one field of `pdfinfo` for a PDF file ("Title", "Pages").
 std::string pdfInfo(const std::string& file, const std::string& field);
+// The text of a PDF file as `pdftotext` reads it back.
+std::string pdfText(const std::string& file);
 
 } // namespace kd2::test
