@@ -45,7 +45,7 @@ HelpWindow::HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget
     buttons();
 }
 
-QFrame* HelpWindow::contents() {
+void HelpWindow::contents() {
     QFrame* frame = panel("Panel1", {8, 8, 129, 401}, this);
     frame->setFont(designFont({"Times New Roman", "Liberation Serif"}, 10));
     frame->setCursor(Qt::WhatsThisCursor);
@@ -67,17 +67,15 @@ QFrame* HelpWindow::contents() {
         link->setObjectName(text(helpTopics[i].label));
         link->move(16, helpTopics[i].top);
     }
-    return frame;
 }
 
-QFrame* HelpWindow::texts() {
+void HelpWindow::texts() {
     QFrame* frame = panel("Panel2", {144, 8, 481, 401}, this);
     frame->setFont(designFont({"Arial", "Liberation Sans"}, 10));
     for (std::size_t i = 0; i < form_.topics.size(); ++i) {
         auto* view = new HelpTextView(form_.topics[i].view, helpTopics[i], frame);
         view->setGeometry(8, 8, 465, 385);
     }
-    return frame;
 }
 
 void HelpWindow::buttons() {

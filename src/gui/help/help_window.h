@@ -6,8 +6,6 @@
 
 #include "gui/help/model_dialog.h"
 
-class QFrame;
-
 namespace kd2 {
 
 // The help window on the screen: it draws the help model and hands it the user's clicks. Built anew
@@ -18,8 +16,8 @@ class HelpWindow : public ModelDialog {
     HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent = nullptr);
 
   private:
-    QFrame* contents();
-    QFrame* texts();
+    void contents();
+    void texts();
     void buttons();
     void print();
 
