@@ -19,8 +19,8 @@ QColor systemColour(ViewColour colour) {
 
 HelpTextView::HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* parent)
     : QPlainTextEdit(parent) {
-    setObjectName(QString::fromUtf8(topic.view.data(), static_cast<qsizetype>(topic.view.size())));
-    setAccessibleName(QString::fromUtf8(topic.caption.data(), static_cast<qsizetype>(topic.caption.size())));
+    setObjectName(screenText(topic.view));
+    setAccessibleName(screenText(topic.caption));
     setPlainText(QString::fromStdString(model.Text));
     setReadOnly(true);
     setTabChangesFocus(true);

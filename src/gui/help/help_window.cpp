@@ -22,10 +22,6 @@ QFrame* panel(const char* name, QRect place, QWidget* parent) {
     return frame;
 }
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
 HelpWindow::HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent)
@@ -64,7 +60,7 @@ void HelpWindow::contents() {
     const QString hint = QString::fromStdString(form_.Panel1.Hint);
     for (std::size_t i = 0; i < form_.topics.size(); ++i) {
         auto* link = new TopicLink(form_.topics[i].label, hint, frame);
-        link->setObjectName(text(helpTopics[i].label));
+        link->setObjectName(screenText(helpTopics[i].label));
         link->move(16, helpTopics[i].top);
     }
 }

@@ -8,8 +8,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 
 namespace kd2 {
+
+// A text of the models (UTF-8) for the screen.
+inline QString screenText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A font of the windows' designs, or its closest installed sibling.
 QFont designFont(const QStringList& families, int pointSize);
