@@ -20,7 +20,7 @@ class TForm2 {
     const Picture Image1;
 
     static constexpr const char* StaticText2 = "Aktualizované: Február 2001";
-    static constexpr const char* StaticText4 = "C++ a Qt 6";
+    static constexpr const char* StaticText4 = "Vytvorené v C++ a Qt 6";
     static constexpr const char* GroupBox1 = "Kontakt:";
     static constexpr const char* StaticText5 = "Dravenik";
     static constexpr const char* StaticText6 = "Vodná 7, 949 01 Nitra";
