@@ -1,0 +1,101 @@
+#include "player/media_device.h"
+#include "player/sdl_audio_output.h"
+#include "player/wav_fixture.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+namespace kd2::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The real output on SDL's disk driver, which writes every buffer it plays into a file at the pace
+// of a sound card.
+class SdlDeviceTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::string sink = dir.file("played.raw");
+    MediaDevice device{std::make_unique<SdlAudioOutput>()};
+
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", sink.c_str(), 1);
+    }
+    void open(const WavShape& shape) {
+        device.FileName = dir.file("sound.wav");
+        writeWav(device.FileName, shape);
+        device.Open();
+    }
+    // Waits for the device's thread to bring about `done`; false when it does not within 20 s.
+    static bool waitFor(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
+    std::vector<float> written() {
+        std::string bytes = readFile(sink);
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+};
+
+TEST_F(SdlDeviceTest, TheSamplesPlayedAreTheFilesSamples) {
+    open({SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 44100, 15000});
+    auto expected = samplesOf(device.FileName);
+    device.Play();
+    ASSERT_TRUE(waitFor([&] { return device.Mode() == MediaMode::Stopped; }));
+    EXPECT_EQ(device.Position(), device.Length());
+    device.Close();
+
+    auto played = written();
+    ASSERT_GE(played.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), played.begin()));
+    EXPECT_TRUE(std::all_of(played.begin() + static_cast<long>(expected.size()), played.end(),
+                            [](float s) { return s == 0.0f; }));
+}
+
+TEST_F(SdlDeviceTest, PlaybackRunsOnItsOwnPauseHoldsSeekMovesAndTheEndRewinds) {
+    open({SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 44100, 44100 * 2});
+    ASSERT_EQ(device.Length(), 2000);
+    device.Play();
+    ASSERT_TRUE(waitFor([&] { return device.Position() >= 300; }));
+
+    device.Pause();
+    long long held = device.Position();
+    EXPECT_LT(held, 2000);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(device.Position(), held);
+    EXPECT_EQ(device.Mode(), MediaMode::Paused);
+
+    device.Pause();
+    ASSERT_TRUE(waitFor([&] { return device.Position() > held; }));
+
+    device.Seek(1500);
+    EXPECT_EQ(device.Mode(), MediaMode::Stopped);
+    EXPECT_EQ(device.Position(), 1500);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(device.Position(), 1500);
+
+    device.Play();
+    ASSERT_TRUE(waitFor([&] { return device.Mode() == MediaMode::Stopped; }));
+    EXPECT_EQ(device.Position(), 2000);
+    device.Play();
+    EXPECT_LT(device.Position(), 1500);
+    ASSERT_TRUE(waitFor([&] { return device.Position() >= 200; }));
+    device.Stop();
+    device.Close();
+}
+
+} // namespace
+} // namespace kd2::test
