@@ -58,10 +58,15 @@ TEST_F(SdlDeviceTest, TheSamplesPlayedAreTheFilesSamples) {
     EXPECT_EQ(device.Position(), device.Length());
     device.Close();
 
+    // SDL keeps writing silence while the device is paused, so the sound starts after some zeros; the
+    // recording's first sample is not zero.
     auto played = written();
-    ASSERT_GE(played.size(), expected.size());
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), played.begin()));
-    EXPECT_TRUE(std::all_of(played.begin() + static_cast<long>(expected.size()), played.end(),
+    ASSERT_NE(expected[0], 0.0f);
+    auto start = std::find_if(played.begin(), played.end(), [](float s) { return s != 0.0f; });
+    ASSERT_GE(played.end() - start, static_cast<long>(expected.size()));
+    auto diff = std::mismatch(expected.begin(), expected.end(), start);
+    EXPECT_EQ(diff.first, expected.end()) << "first difference at sample " << (diff.first - expected.begin());
+    EXPECT_TRUE(std::all_of(start + static_cast<long>(expected.size()), played.end(),
                             [](float s) { return s == 0.0f; }));
 }
 
