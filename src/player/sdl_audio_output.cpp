@@ -10,8 +10,23 @@ SdlAudioOutput::~SdlAudioOutput() {
     close();
 }
 
+namespace {
+
+// About a twentieth of a second of frames, as a power of two: short enough that pausing and closing,
+// which wait for a buffer, stay quick at any rate, even the lowest a header may give.
+Uint16 bufferFrames(int rate) {
+    int frames = 1;
+    while (frames < rate / 20 && frames < 4096)
+        frames *= 2;
+    return static_cast<Uint16>(frames);
+}
+
+} // namespace
+
 void SdlAudioOutput::open(int rate, int channels, Source source) {
     close();
+    // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer end on them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw EMCIDeviceError(SDL_GetError());
     source_ = std::move(source);
     channels_ = channels;
@@ -19,7 +34,7 @@ void SdlAudioOutput::open(int rate, int channels, Source source) {
     wanted.freq = rate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = static_cast<Uint8>(channels);
-    wanted.samples = 2048;
+    wanted.samples = bufferFrames(rate);
     wanted.callback = &SdlAudioOutput::fill;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};

@@ -1,4 +1,5 @@
 #include "player/media_device.h"
+#include "player/media_error.h"
 #include "player/sdl_audio_output.h"
 #include "player/wav_fixture.h"
 #include "support/temp_dir.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -100,6 +102,34 @@ TEST_F(SdlDeviceTest, PlaybackRunsOnItsOwnPauseHoldsSeekMovesAndTheEndRewinds) {
     ASSERT_TRUE(waitFor([&] { return device.Position() >= 200; }));
     device.Stop();
     device.Close();
+}
+
+TEST_F(SdlDeviceTest, OddShapesPlayAndCloseAndWhatTheOutputCannotTakeIsRefused) {
+    for (auto shape : {WavShape{SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 100, 50},
+                       WavShape{SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 3, 8000, 800}}) {
+        SCOPED_TRACE(shape.rate);
+        open(shape);
+        device.Play();
+        EXPECT_TRUE(waitFor([&] { return device.Mode() == MediaMode::Stopped; }));
+        device.Close();
+    }
+    try {
+        open({SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 12, 8000, 800});
+        ADD_FAILURE() << "twelve channels opened";
+    } catch (const EMCIDeviceError& e) {
+        EXPECT_STRNE(e.what(), "");
+    }
+    EXPECT_EQ(device.Mode(), MediaMode::NotOpen);
+    EXPECT_EQ(device.Position(), 0);
+}
+
+TEST_F(SdlDeviceTest, TheProgramStillEndsOnSigterm) {
+    open({});
+    struct sigaction action {};
+    ::sigaction(SIGTERM, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
+    ::sigaction(SIGINT, nullptr, &action);
+    EXPECT_EQ(action.sa_handler, SIG_DFL);
 }
 
 } // namespace
