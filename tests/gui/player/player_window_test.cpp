@@ -171,6 +171,13 @@ TEST_F(PlayerWindowTest, Screenshot) {
     form.switchHints(true);
     QApplication::processEvents();
     EXPECT_TRUE(window.grab().save(out));
+
+    // Closed and reopened with the file panel hidden.
+    window.close();
+    form.Schovaj1.click();
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(QString(out) + ".narrow.png"));
 }
 
 } // namespace
