@@ -1,17 +1,30 @@
 #include "player/player_form.h"
 
 #include "controls/directory.h"
+#include "controls/errors.h"
 #include "player/time_text.h"
 
 #include <algorithm>
 #include <climits>
 
 namespace kd2 {
+namespace {
+
+// The process's current directory; the root when it has none (started in a directory since removed).
+std::string startDirectory() {
+    try {
+        return absolutePath("");
+    } catch (const PlatformError&) {
+        return "/";
+    }
+}
+
+} // namespace
 
 TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output)
     : MediaPlayer1(std::move(output)), settings_(main.settings), settingsPath_(std::move(main.settingsPath)),
       mainDrive_(main.drive), mainDirectory_(main.directory), dialogs_(main.dialogs) {
-    std::string dir = absolutePath("");
+    std::string dir = startDirectory();
     DirectoryListBox1.Directory.initialize(dir);
     FileListBox1.Directory.initialize(dir);
     FileListBox1.Mask.initialize("*.wav");

@@ -151,5 +151,14 @@ TEST_F(PlayerTest, TheHintSwitchReachesTheHintedControlsButNotTheTrackBar) {
     EXPECT_FALSE(form.Label3.ShowHint());
 }
 
+TEST_F(PlayerTest, APlayerCreatedInARemovedDirectoryBrowsesFromTheRoot) {
+    std::string gone = home.mkdir("gone");
+    ASSERT_EQ(::chdir(gone.c_str()), 0);
+    ASSERT_EQ(::rmdir(gone.c_str()), 0);
+    ScriptedOutput other;
+    TForm6 player({settings, home.file("kd2.sys"), mainDrive, mainDirectory, dialogs}, other.handOver());
+    EXPECT_EQ(player.DirectoryListBox1.Directory(), "/");
+}
+
 } // namespace
 } // namespace kd2::test
