@@ -4,15 +4,23 @@
 #include "help/about_form.h"
 #include "help/help_form.h"
 #include "player/player_form.h"
+#include "player/sdl_audio_output.h"
 #include "viewer/viewer_form.h"
+
+#include <memory>
 
 namespace kd2 {
 
 // The program's windows, created in the order the tool starts them; only the main window is shown.
+// The player plays through `audio`, the desktop's sound output when none is given.
 struct Application {
-    Application(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {})
+    Application(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {},
+                std::unique_ptr<AudioOutput> audio = nullptr)
         : form1(dialogs, std::move(support), std::move(initialDirectory)), form4(form1.Memo4),
-          form5(form1.Memo4, form1.support.settingsPath()), form6(form1.Memo4, form1.support.settingsPath()) {
+          form5(form1.Memo4, form1.support.settingsPath()),
+          form6({form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
+                 dialogs},
+                audio ? std::move(audio) : std::make_unique<SdlAudioOutput>()) {
         form1.attach(form5, form6);
         form1.attach(form4);
     }

@@ -105,9 +105,7 @@ void TForm1::switchHints(bool on) {
     if (viewer_)
         for (CheckBox* c : {&viewer_->CheckBox1, &viewer_->CheckBox2, &viewer_->CheckBox3})
             c->ShowHint = on;
-    if (player_)
-        for (CheckBox* c : {&player_->CheckBox1, &player_->CheckBox2})
-            c->ShowHint = on;
+    if (player_) player_->switchHints(on);
 }
 
 } // namespace kd2

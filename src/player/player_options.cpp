@@ -1,12 +1,8 @@
 #include "player/player_form.h"
 
-namespace kd2 {
+#include <exception>
 
-TForm6::TForm6(LineList& settings, std::string settingsPath)
-    : settings_(settings), settingsPath_(std::move(settingsPath)) {
-    CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
-    CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
-}
+namespace kd2 {
 
 void TForm6::CheckBox1Click() {
     settings_.put(13, CheckBox1.Checked() ? "True" : "False");
@@ -16,8 +12,80 @@ void TForm6::CheckBox2Click() {
     settings_.put(14, CheckBox2.Checked() ? "True" : "False");
 }
 
+void TForm6::Schovaj1Click() {
+    Width = 360;
+    Schovaj1.Enabled = false;
+    Zobrazsbory1.Enabled = true;
+}
+
+void TForm6::Zobrazsbory1Click() {
+    Width = 530;
+    Schovaj1.Enabled = true;
+    Zobrazsbory1.Enabled = false;
+}
+
+// Each assignment changes nothing when the main window already stands there; every change re-lists
+// the main window's files, which plans again.
+void TForm6::Button6Click() {
+    mainDrive_.Drive = DriveComboBox1.Drive();
+    mainDirectory_.setDirectory(DirectoryListBox1.Directory());
+}
+
+void TForm6::Button7Click() {
+    close();
+}
+
 void TForm6::FormClose() {
-    settings_.save(settingsPath_);
+    // The window closes whatever happens here: a settings file that cannot be written is only told.
+    try {
+        settings_.save(settingsPath_);
+    } catch (const std::exception& e) {
+        dialogs_.message(e.what());
+    }
+    Timer2.Enabled = false;
+    // After a failed open the length still shows while no device is open: there is nothing to close.
+    if (Label1.Caption() != "0:00" && MediaPlayer1.Mode() != MediaMode::NotOpen) {
+        MediaPlayer1.Stop();
+        MediaPlayer1.Seek(0);
+        MediaPlayer1.Close();
+    }
+    Button2.Enabled = false;
+    Button3.Enabled = false;
+    Button4.Enabled = false;
+    Button5.Enabled = false;
+    Label10.Caption = "File: NONE ...";
+    Label10.FontColour = Colour::Red;
+    Label1.Caption = "0:00";
+    Label2.Caption = "0:00";
+    Timer1.Enabled = false;
+    Label10.Visible = true;
+    showStateLabels(Colour::Maroon, Colour::Maroon, Colour::Red);
+}
+
+void TForm6::show() {
+    if (FileListBox1.readCount() == 0) dispatch([this] { FileListBox1.refresh(); });
+    Showing = true;
+}
+
+void TForm6::close() {
+    FormClose();
+    Showing = false;
+}
+
+void TForm6::dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        dialogs_.message(e.what());
+    }
+}
+
+void TForm6::switchHints(bool on) {
+    Control* hinted[] = {&Button1, &Button2,   &Button3,   &Button4,        &Button5,
+                         &Button6, &Button7,   &Label1,    &Label2,         &Label3,
+                         &Label10, &CheckBox1, &CheckBox2, &DriveComboBox1, &DirectoryListBox1};
+    for (Control* c : hinted)
+        c->ShowHint = on;
 }
 
 } // namespace kd2

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace kd2 {
+
+class Dialogs;
+class TForm6;
+
+// The WAV player window over its model. It builds the controls at their places and mirrors the
+// model; it decides nothing. Closing it, by "Koniec", the close box or Escape, runs the model's close.
+class PlayerWindow : public QDialog {
+    Q_OBJECT
+  public:
+    PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+  private:
+    void run(const std::function<void()>& handler);
+    QFrame* panel(const char* name, QRect place);
+    QLabel* label(QWidget* parent, const char* name, QRect place);
+    QPushButton* button(QWidget* parent, const char* name, QRect place);
+    void buildDisplay();
+    void buildTransport();
+    void buildCommands();
+    void buildFiles();
+    void buildMenuAndTimers();
+    void followShowing();
+
+    TForm6& form_;
+    Dialogs& dialogs_;
+};
+
+} // namespace kd2

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "controls/errors.h"
+
+namespace kd2 {
+
+// A failure of the media device. It is a platform error like any other: it leaves the handler and
+// its text is shown in a message box.
+class EMCIDeviceError : public PlatformError {
+  public:
+    using PlatformError::PlatformError;
+};
+
+} // namespace kd2

@@ -1,0 +1,143 @@
+#include "player/player_form.h"
+
+#include "controls/directory.h"
+#include "controls/errors.h"
+#include "player/time_text.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace kd2 {
+namespace {
+
+// The process's current directory; the root when it has none (started in a directory since removed).
+std::string startDirectory() {
+    try {
+        return absolutePath("");
+    } catch (const PlatformError&) {
+        return "/";
+    }
+}
+
+} // namespace
+
+TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output)
+    : MediaPlayer1(std::move(output)), settings_(main.settings), settingsPath_(std::move(main.settingsPath)),
+      mainDrive_(main.drive), mainDirectory_(main.directory), dialogs_(main.dialogs) {
+    std::string dir = startDirectory();
+    DirectoryListBox1.Directory.initialize(dir);
+    FileListBox1.Directory.initialize(dir);
+    FileListBox1.Mask.initialize("*.wav");
+    DriveComboBox1.Drive.initialize(DriveComboBox1.driveOf(dir));
+    DriveComboBox1.remember(dir);
+    Zobrazsbory1.Enabled = false;
+    wire();
+}
+
+void TForm6::wire() {
+    chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    Button4.OnClick = [this] { Button4Click(); };
+    Button5.OnClick = [this] { Button5Click(); };
+    Button6.OnClick = [this] { Button6Click(); };
+    Button7.OnClick = [this] { Button7Click(); };
+    TrackBar1.Position.onChange([this] { TrackBar1Change(); });
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer2.OnTimer = [this] { Timer2Timer(); };
+    CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
+    CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
+    Schovaj1.OnClick = [this] { Schovaj1Click(); };
+    Zobrazsbory1.OnClick = [this] { Zobrazsbory1Click(); };
+}
+
+std::string TForm6::selectedPath() const {
+    int index = FileListBox1.itemIndex();
+    if (index < 0) return {};
+    return joinPath(FileListBox1.Directory(), FileListBox1.items()[static_cast<std::size_t>(index)]);
+}
+
+void TForm6::showStateLabels(Colour play, Colour pause, Colour stop) {
+    Label4.FontColour = play;
+    Label5.FontColour = pause;
+    Label6.FontColour = stop;
+}
+
+void TForm6::Button1Click() {
+    std::string path = selectedPath();
+    if (path.empty()) return;
+    Timer2.Enabled = true;
+    MediaPlayer1.FileName = path;
+    MediaPlayer1.Open();
+    MediaPlayer1.setTimeFormatMilliseconds();
+    TotalSecs = static_cast<std::int32_t>(std::min<long long>(MediaPlayer1.Length() / 1000, INT_MAX));
+    Label1.Caption = timeText(TotalSecs);
+    TrackBar1.setMax(TotalSecs);
+    setGaugeMax(Gauge1, TotalSecs);
+    Label10.FontColour = Colour::Lime;
+    Label10.Caption = path;
+    Button2.Enabled = true;
+    Button3.Enabled = true;
+    Button5.Enabled = true;
+    if (CheckBox2.Checked())
+        Button3Click();
+    else
+        Button5Click();
+}
+
+void TForm6::Button3Click() {
+    Button4.Enabled = true;
+    Timer2.Enabled = true;
+    Timer1.Enabled = false;
+    Label10.Visible = true;
+    Label10.FontColour = Colour::Lime;
+    MediaPlayer1.Play();
+    showStateLabels(Colour::Lime, Colour::Maroon, Colour::Maroon);
+}
+
+void TForm6::Button4Click() {
+    Timer1.Enabled = true;
+    Label10.FontColour = Colour::Yellow;
+    Button4.Enabled = false;
+    MediaPlayer1.Pause();
+    showStateLabels(Colour::Maroon, Colour::Yellow, Colour::Maroon);
+}
+
+void TForm6::Button5Click() {
+    Button4.Enabled = false;
+    Timer1.Enabled = false;
+    Label10.Visible = true;
+    Label10.FontColour = Colour::Red;
+    MediaPlayer1.Stop();
+    showStateLabels(Colour::Maroon, Colour::Maroon, Colour::Red);
+    Timer2.Enabled = false;
+    MediaPlayer1.Seek(0);
+}
+
+void TForm6::Button2Click() {
+    MediaPlayer1.Seek(static_cast<long long>(TrackBar1.Position()) * 1000);
+    if (CheckBox1.Checked())
+        Button3Click();
+    else
+        Button4Click();
+}
+
+void TForm6::TrackBar1Change() {
+    Label3.Caption = timeText(TrackBar1.Position());
+}
+
+void TForm6::Timer2Timer() {
+    PlayedSecs = static_cast<std::int32_t>(std::min<long long>(MediaPlayer1.Position() / 1000, INT_MAX));
+    setGaugeProgress(Gauge1, PlayedSecs);
+    Label2.Caption = timeText(PlayedSecs);
+    // The end of the recording shows as soon as the whole seconds played reach the length's.
+    if (Label1.Caption() == Label2.Caption()) showStateLabels(Colour::Maroon, Colour::Maroon, Colour::Red);
+}
+
+void TForm6::Timer1Timer() {
+    BlinkOn = !BlinkOn;
+    Label10.Visible = BlinkOn;
+}
+
+} // namespace kd2

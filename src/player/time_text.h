@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kd2 {
+
+// "M:SS" of a count of whole seconds; the minutes go on past 59, there is no hours field.
+std::string timeText(std::int32_t seconds);
+
+} // namespace kd2

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "player/media_device.h"
+#include "player/scripted_audio_output.h"
+
+#include <memory>
+
+namespace kd2::test {
+
+// A scripted output, and a reference to it kept after it has been handed over.
+struct ScriptedOutput {
+    std::unique_ptr<ScriptedAudioOutput> owned = std::make_unique<ScriptedAudioOutput>();
+    ScriptedAudioOutput& output = *owned;
+    std::unique_ptr<AudioOutput> handOver() { return std::move(owned); }
+};
+
+// A media device playing into a scripted output: playback advances only when the test plays.
+struct ScriptedDevice {
+    ScriptedOutput scripted;
+    ScriptedAudioOutput* output = &scripted.output;
+    MediaDevice device{scripted.handOver()};
+};
+
+} // namespace kd2::test
