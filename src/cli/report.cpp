@@ -9,15 +9,17 @@ namespace kd2 {
 namespace {
 
 // Built whole and written once: a plan of 100 000 pairs is 100 000 lines.
+// Built whole and written once: a plan of 100 000 pairs is 100 000 lines.
 void printPairs(const Session& session, std::ostream& out) {
-    const char* between = session.undoing() ? " undo " : " >>> ";
+    bool undo = session.undoing();
     std::string text;
-    for (const auto& p : session.pairs()) {
+    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
+        ShownPair p = session.pair(k);
         // An undo renames the new name back, so its line starts with it, as the window shows it.
-        text += session.undoing() ? p.newName : p.oldName;
-        text += between;
-        text += session.undoing() ? p.oldName : p.newName;
-        if (!p.mark.empty()) text += " " + p.mark;
+        text += undo ? p.newName : p.oldName;
+        text += undo ? " undo " : " >>> ";
+        text += undo ? p.oldName : p.newName;
+        if (!p.mark.empty()) (text += ' ') += p.mark;
         text += '\n';
     }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -45,7 +47,8 @@ nlohmann::json windowState(const Session& session) {
 
 nlohmann::json pairsJson(const Session& session) {
     nlohmann::json pairs = nlohmann::json::array();
-    for (const auto& p : session.pairs()) {
+    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
+        ShownPair p = session.pair(k);
         nlohmann::json pair = {{"old", p.oldName}, {"new", p.newName}};
         if (!p.mark.empty()) pair["mark"] = p.mark;
         pairs.push_back(std::move(pair));
@@ -64,10 +67,13 @@ std::vector<std::string> visibleRegister(const LineList& view) {
 
 void printReport(const Session& session, bool json, const std::vector<std::string>& notes, std::ostream& out,
                  std::ostream& err) {
+    // stderr is unbuffered: a duplicate report of 20 000 lines is written once, not line by line.
+    std::string text;
     for (const auto& m : session.messages())
-        err << m << '\n';
+        text += m + '\n';
     for (const auto& n : notes)
-        err << n << '\n';
+        text += n + '\n';
+    err.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (!json) {
         printPairs(session, out);
         return;

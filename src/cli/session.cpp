@@ -108,16 +108,11 @@ std::int32_t Session::pairCount() const {
     return f.StatusBar1.panel(1)() == "UNDO" ? f.DupLine : 0;
 }
 
-std::vector<ShownPair> Session::pairs() const {
+ShownPair Session::pair(std::int32_t k) const {
     const TForm1& f = app_.form1;
-    std::vector<ShownPair> out;
-    std::int32_t n = pairCount();
-    out.reserve(static_cast<std::size_t>(n));
-    for (std::int32_t k = 0; k < n; ++k) {
-        auto i = static_cast<std::size_t>(k);
-        out.push_back({f.Memo1.get(k), f.Memo2.get(k), i < marks_.size() ? marks_[i] : std::string()});
-    }
-    return out;
+    auto i = static_cast<std::size_t>(k);
+    return {f.Memo1.view(k), f.Memo2.view(k),
+            i < marks_.size() ? std::string_view(marks_[i]) : std::string_view()};
 }
 
 std::string Session::directory() const {

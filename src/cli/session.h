@@ -10,9 +10,10 @@
 namespace kd2 {
 
 // One pair as the command line shows it: the names in the register's roles (old, then new), and the
-// run's mark " OK"/" ERR" without its blank, empty before a run.
+// run's mark " OK"/" ERR" without its blank, empty before a run. Views into the session's lists,
+// valid while it lives and nothing is pressed.
 struct ShownPair {
-    std::string oldName, newName, mark;
+    std::string_view oldName, newName, mark;
 };
 
 // One start of the tool driven from the command line: the windows with scripted dialogs, and the
@@ -42,7 +43,8 @@ class Session {
     const TForm1& form() const { return app_.form1; }
     std::vector<std::string> messages() const { return dialogs_.texts(); }
     // The plan's pairs, or after an import that passed its check the register's pairs; none else.
-    std::vector<ShownPair> pairs() const;
+    std::int32_t pairCount() const;
+    ShownPair pair(std::int32_t k) const;
     // The directory the pairs live in: the working directory, or the register's.
     std::string directory() const;
     // The plan's new names that exist in the directory as the plan read it.
@@ -51,7 +53,6 @@ class Session {
   private:
     void press(Button& button);
     void presetMask();
-    std::int32_t pairCount() const;
 
     std::string directory_;
     ScriptedDialogs dialogs_;

@@ -6,7 +6,6 @@
 #include "cli/verdict.h"
 #include "engine/support_files.h"
 
-#include <algorithm>
 #include <iostream>
 
 namespace kd2 {
@@ -21,9 +20,9 @@ int finish(const Session& session, bool json, const std::vector<std::string>& no
 bool isOneOfThePairs(const Session& session, const std::string& file) {
     if (parentOf(file) != session.directory()) return false;
     std::string name = nameOf(file);
-    auto pairs = session.pairs();
-    return std::any_of(pairs.begin(), pairs.end(),
-                       [&](const ShownPair& p) { return p.oldName == name || p.newName == name; });
+    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k)
+        if (session.pair(k).oldName == name || session.pair(k).newName == name) return true;
+    return false;
 }
 
 std::vector<std::string> runNotes(const Session& session) {

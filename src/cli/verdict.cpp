@@ -11,8 +11,10 @@ namespace {
 constexpr std::int32_t ReportHeaderLines = 9;
 
 std::string badName(const Session& session) {
-    for (const auto& p : session.pairs())
-        if (!isPlainFileName(p.newName) || p.newName.size() > NAME_MAX) return p.newName;
+    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
+        std::string_view name = session.pair(k).newName;
+        if (!isPlainFileName(name) || name.size() > NAME_MAX) return std::string(name);
+    }
     return {};
 }
 
@@ -26,7 +28,7 @@ std::vector<std::string> planRefusal(const Session& session) {
                 "Give the extension of the files to rename with --ext."};
     if (f.DupLine > ReportHeaderLines) {
         std::vector<std::string> out = visibleRegister(f.RichEdit1);
-        out.push_back("The plan cannot run: " + std::to_string(session.duplicates().size()) +
+        out.push_back("The plan cannot run: " + std::to_string(f.DupLine - ReportHeaderLines) +
                       " of its new names already exist in " + dir + ".");
         out.push_back("Choose another --base, --start or --ext, or rename the files of those names.");
         return out;
