@@ -2,6 +2,7 @@
 
 #include "cli/paths.h"
 #include "cli/report.h"
+#include "cli/resume_verbs.h"
 #include "cli/verbs.h"
 #include "cli/verdict.h"
 
@@ -29,8 +30,22 @@ void addPlanOptions(CLI::App& verb, PlanOptions& o) {
     verb.add_flag("--json", o.json, "Print one JSON object instead of the pairs");
 }
 
-Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions, std::string& undoFile,
-               bool& undoJson) {
+// What `undo` and the resuming verbs are given.
+struct UndoOptions {
+    std::string file;
+    bool resume = false;
+    std::optional<std::string> runResumeFile;
+    bool json = false;
+};
+
+void addResumeOption(CLI::App& run, UndoOptions& undo) {
+    auto* resume = run.add_option("--resume", undo.runResumeFile,
+                                  "Finish the run that the register FILE records and that was cut off");
+    for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force"})
+        resume->excludes(run.get_option(other));
+}
+
+Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions, UndoOptions& undo) {
     Verbs v{};
     v.plan = app.add_subcommand("plan", "Show the rename plan of a directory; rename nothing");
     addPlanOptions(*v.plan, planOptions);
@@ -38,9 +53,12 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
     addPlanOptions(*v.run, runOptions);
     v.run->add_option("--register", runOptions.registerFile, "Export the register to FILE before the run");
     v.run->add_flag("--force", runOptions.force, "Replace FILE when it exists");
+    addResumeOption(*v.run, undo);
     v.undo = app.add_subcommand("undo", "Import a register file and rename its files back");
-    v.undo->add_option("FILE", undoFile, "The register file")->required();
-    v.undo->add_flag("--json", undoJson, "Print one JSON object instead of the pairs");
+    v.undo->add_option("FILE", undo.file, "The register file")->required();
+    v.undo->add_flag("--resume", undo.resume,
+                     "Rename back only what a run cut off part-way renamed, after checking every pair");
+    v.undo->add_flag("--json", undo.json, "Print one JSON object instead of the pairs");
     v.install =
         app.add_subcommand("install-support-files", "Create the support files where they are missing");
     return v;
@@ -60,9 +78,8 @@ int runCommandLine(int argc, char** argv) {
     app.set_version_flag("--version", Version);
     app.require_subcommand(0, 1);
     PlanOptions planOptions, runOptions;
-    std::string undoFile;
-    bool undoJson = false;
-    Verbs verbs = addVerbs(app, planOptions, runOptions, undoFile, undoJson);
+    UndoOptions undo;
+    Verbs verbs = addVerbs(app, planOptions, runOptions, undo);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -78,8 +95,13 @@ int runCommandLine(int argc, char** argv) {
     makeAbsolute(planOptions, start);
     makeAbsolute(runOptions, start);
     if (*verbs.plan) return planVerb(planOptions);
+    if (*verbs.run && undo.runResumeFile)
+        return resumeVerb(absoluteFrom(start, *undo.runResumeFile), ResumeDirection::Forward,
+                          runOptions.json);
     if (*verbs.run) return runVerb(runOptions);
-    if (*verbs.undo) return undoVerb(absoluteFrom(start, undoFile), undoJson);
+    if (*verbs.undo && undo.resume)
+        return resumeVerb(absoluteFrom(start, undo.file), ResumeDirection::Back, undo.json);
+    if (*verbs.undo) return undoVerb(absoluteFrom(start, undo.file), undo.json);
     if (*verbs.install) return installVerb();
     return failUsage("Give a verb: plan, run, undo or install-support-files (see kodrava2 --help).");
 }

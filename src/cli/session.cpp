@@ -7,7 +7,6 @@
 #include <dirent.h>
 
 namespace kd2 {
-namespace {
 
 std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
     std::string missing;
@@ -19,6 +18,8 @@ std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
     if (missing.empty()) return std::nullopt;
     return missing + "\nCreate the missing support files with: kodrava2 install-support-files";
 }
+
+namespace {
 
 std::optional<std::string> unreadableDirectory(const std::string& directory) {
     DIR* d = ::opendir(directory.c_str());

@@ -9,6 +9,9 @@
 
 namespace kd2 {
 
+// The reason to refuse to start when a support file is missing, with how to create them.
+std::optional<std::string> missingSupportFiles(const SupportFiles& support);
+
 // One pair as the command line shows it: the names in the register's roles (old, then new), and the
 // run's mark " OK"/" ERR" without its blank, empty before a run. Views into the session's lists,
 // valid while it lives and nothing is pressed.

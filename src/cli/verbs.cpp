@@ -2,6 +2,7 @@
 
 #include "cli/paths.h"
 #include "cli/report.h"
+#include "cli/resume_verbs.h"
 #include "cli/session.h"
 #include "cli/verdict.h"
 #include "engine/support_files.h"
@@ -82,6 +83,7 @@ int undoVerb(const std::string& file, bool json) {
         std::vector<std::string> notes;
         if (session.messages().empty())
             notes.push_back("The register " + file + " holds no pairs: nothing to undo.");
+        if (auto hint = resumeHint(file); !hint.empty()) notes.push_back(hint);
         return finish(session, json, notes, Refused);
     }
     return runAndFinish(session, json, {});

@@ -23,13 +23,6 @@ std::vector<std::string> withDir(const std::vector<std::string>& texts, const st
     return out;
 }
 
-std::string joinedLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += l + "\n";
-    return out;
-}
-
 std::set<std::string> keysOf(const nlohmann::json& object) {
     std::set<std::string> keys;
     for (const auto& item : object.items())
