@@ -86,6 +86,31 @@ void compare(const std::string& name, const std::string& aim, int reps, const st
         rows.push_back({"peak RSS, " + name, "<= 4x", median(ra) / 1048576.0, median(rb) / 1048576.0, "MiB"});
 }
 
+// A register of `n` pairs whose run was cut off after `cut` renames: the files as it left them.
+void resumeCases(const std::string& tool, const std::string& floors, std::size_t n, std::size_t cut) {
+    ScratchDir dir("resume"), regs("resumereg");
+    auto oldNames = makeNames("Img_", n, 6, "JPG");
+    auto newNames = makeNames("Obrazok", n, 6, "JPG");
+    std::string text = dir.path() + "\r\n";
+    for (std::size_t k = 0; k < n; ++k)
+        text += oldNames[k] + "\r\n" + newNames[k] + "\r\n";
+    text += " \r\n \r\n";
+    std::string reg = regs.file("cut.kd2");
+    if (FILE* out = std::fopen(reg.c_str(), "wb")) {
+        std::fwrite(text.data(), 1, text.size(), out);
+        std::fclose(out);
+    }
+    std::vector<std::string> cutNames(newNames.begin(), newNames.begin() + static_cast<std::ptrdiff_t>(cut));
+    cutNames.insert(cutNames.end(), oldNames.begin() + static_cast<std::ptrdiff_t>(cut), oldNames.end());
+    std::string size =
+        std::to_string(n / 1000) + " 000 pairs, " + std::to_string(cut / 1000) + " 000 renamed";
+    auto prepare = [&] { dir.recreate(cutNames); };
+    compare("undo --resume " + size, "1 reading + renames", 3, {tool, "undo", "--resume", reg}, 0,
+            {floors + "/floor_resume", reg, std::to_string(cut), "back"}, prepare);
+    compare("run --resume " + size, "1 reading + renames", 3, {tool, "run", "--resume", reg}, 0,
+            {floors + "/floor_resume", reg, std::to_string(cut), "forward"}, prepare);
+}
+
 } // namespace
 } // namespace kd2::bench
 
@@ -113,6 +138,7 @@ int main(int argc, char** argv) {
                 {tool, "run", run.path(), "--start", "0", "--register", reg, "--force"}, 0,
                 {floors + "/floor_run", run.path(), "JPG", reg}, [&] { run.recreate(runNames); });
         ::unlink(reg.c_str());
+        resumeCases(tool, floors, 100000, 50000);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
