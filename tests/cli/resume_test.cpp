@@ -212,7 +212,20 @@ TEST_F(Resume, ResumeTakesOnlyTheRegister) {
     ToolResult missing = tool({"undo", "--resume", registers.file("none.kd2")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.err, HasSubstr(registers.file("none.kd2")));
+    writeFile(registers.file("cut.kd2"), readFile(reg).substr(0, readFile(reg).find("\r\n \r\n")));
+    ToolResult noEnd = tool({"undo", "--resume", registers.file("cut.kd2")});
+    EXPECT_EQ(noEnd.status, 1);
+    EXPECT_EQ(noEnd.err, "The file " + registers.file("cut.kd2") +
+                             " is no register: the end of its list of names is missing.\n");
     EXPECT_EQ(listingOf(dir), cut);
+}
+
+TEST_F(Resume, ARegisterWithoutPairsHasNothingToDo) {
+    writeFile(reg, dir.path() + "\r\n \r\n \r\n \r\n");
+    ToolResult r = tool({"run", "--resume", reg});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(listingOf(dir), before);
 }
 
 } // namespace
