@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
                 {floors + "/floor_list", small.path(), "JPG"}, nullptr);
         auto runNames = makeNames("Img_", 10000, 6, "JPG");
         std::string reg = regs.file("run.kd2");
-        compare("run 10 000 files --register", "<= 1.15x", 7,
+        compare("run 10 000 files --register", "<= 1.15x", 11,
                 {tool, "run", run.path(), "--start", "0", "--register", reg, "--force"}, 0,
                 {floors + "/floor_run", run.path(), "JPG", reg}, [&] { run.recreate(runNames); });
         ::unlink(reg.c_str());
