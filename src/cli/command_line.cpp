@@ -1,8 +1,10 @@
 #include "cli/command_line.h"
 
+#include "cli/paths.h"
 #include "cli/report.h"
-#include "cli/session.h"
-#include "engine/support_files.h"
+#include "cli/resume_verbs.h"
+#include "cli/verbs.h"
+#include "cli/verdict.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -10,97 +12,98 @@
 namespace kd2 {
 namespace {
 
-struct PlanOptions {
-    std::string directory = ".";
-    std::string base = "Obrazok";
-    long long start = 1;
-    std::string extension = "JPG";
-    std::string registerFile;
-    bool json = false;
+constexpr const char* Version = "kodrava2 2.0";
+
+struct Verbs {
+    CLI::App* plan;
+    CLI::App* run;
+    CLI::App* undo;
+    CLI::App* install;
 };
 
 void addPlanOptions(CLI::App& verb, PlanOptions& o) {
     verb.add_option("DIR", o.directory, "The directory to plan (default: the current one)");
     verb.add_option("--base", o.base, "The base name of the new names")->capture_default_str();
-    verb.add_option("--start", o.start, "The start index")->capture_default_str();
-    verb.add_option("--ext", o.extension, "The extension, without a dot")->capture_default_str();
-    verb.add_flag("--json", o.json, "Print one JSON object instead of the register");
+    verb.add_option("--start", o.start, "The start index, 0 to 9999")->capture_default_str();
+    verb.add_option("--ext", o.extension, "The extension, without a dot; letter case ignored")
+        ->capture_default_str();
+    verb.add_flag("--json", o.json, "Print one JSON object instead of the pairs");
 }
 
-int finish(Session& session, bool json, int status) {
-    printReport(session, json, std::cout, std::cerr);
-    return status;
+// What `undo` and the resuming verbs are given.
+struct UndoOptions {
+    std::string file;
+    bool resume = false;
+    std::optional<std::string> runResumeFile;
+    bool json = false;
+};
+
+void addResumeOption(CLI::App& run, UndoOptions& undo) {
+    auto* resume = run.add_option("--resume", undo.runResumeFile,
+                                  "Finish the run that the register FILE records and that was cut off");
+    for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force"})
+        resume->excludes(run.get_option(other));
 }
 
-int planVerb(const PlanOptions& o) {
-    Session session(SupportFiles::fromEnvironment());
-    if (auto error = session.start(o.directory)) return failUsage(*error);
-    session.plan(o.base, o.start, o.extension);
-    return finish(session, o.json, session.form().Button3.Enabled() ? 0 : 1);
+Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions, UndoOptions& undo) {
+    Verbs v{};
+    v.plan = app.add_subcommand("plan", "Show the rename plan of a directory; rename nothing");
+    addPlanOptions(*v.plan, planOptions);
+    v.run = app.add_subcommand("run", "Plan, export the register when asked, then carry the plan out");
+    addPlanOptions(*v.run, runOptions);
+    v.run->add_option("--register", runOptions.registerFile, "Export the register to FILE before the run");
+    v.run->add_flag("--force", runOptions.force, "Replace FILE when it exists");
+    addResumeOption(*v.run, undo);
+    v.undo = app.add_subcommand("undo", "Import a register file and rename its files back");
+    v.undo->add_option("FILE", undo.file, "The register file")->required();
+    v.undo->add_flag("--resume", undo.resume,
+                     "Rename back only what a run cut off part-way renamed, after checking every pair");
+    v.undo->add_flag("--json", undo.json, "Print one JSON object instead of the pairs");
+    v.install =
+        app.add_subcommand("install-support-files", "Create the support files where they are missing");
+    return v;
 }
 
-int runVerb(const PlanOptions& o) {
-    Session session(SupportFiles::fromEnvironment());
-    if (auto error = session.start(o.directory)) return failUsage(*error);
-    session.plan(o.base, o.start, o.extension);
-    if (!o.registerFile.empty()) {
-        session.exportRegister(o.registerFile);
-        // The register was asked for so that the run can be undone: without it, nothing is renamed.
-        if (!session.form().RegisterSaved) return finish(session, o.json, 1);
-    }
-    session.run(o.registerFile);
-    return finish(session, o.json, session.runSucceeded() ? 0 : 1);
-}
-
-int undoVerb(const std::string& file, bool json) {
-    Session session(SupportFiles::fromEnvironment());
-    if (auto error = session.start(".")) return failUsage(*error);
-    session.importRegister(file);
-    if (session.form().StatusBar1.panel(1)() == "UNDO") session.run({});
-    return finish(session, json, session.runSucceeded() ? 0 : 1);
-}
-
-int installVerb() {
-    SupportFiles files = SupportFiles::fromEnvironment();
-    try {
-        installSupportFiles(files);
-    } catch (const std::exception& e) {
-        return failUsage(e.what());
-    }
-    std::cout << "Support files are in " << files.directory << "\n";
-    return 0;
+// Every path is taken against the directory the tool was started in, before anything runs: reading
+// a directory makes it the process's current one.
+void makeAbsolute(PlanOptions& o, const std::string& start) {
+    o.directory = absoluteFrom(start, o.directory.empty() ? "." : o.directory);
+    if (o.registerFile) o.registerFile = absoluteFrom(start, *o.registerFile);
 }
 
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
     CLI::App app{"Kodrava 2: renames all files of one extension in one directory under a mask."};
+    app.set_version_flag("--version", Version);
     app.require_subcommand(0, 1);
     PlanOptions planOptions, runOptions;
-    auto* plan = app.add_subcommand("plan", "Show the rename plan of a directory");
-    addPlanOptions(*plan, planOptions);
-    auto* run = app.add_subcommand("run", "Plan, then carry the plan out");
-    addPlanOptions(*run, runOptions);
-    run->add_option("--register", runOptions.registerFile, "Export the register to FILE before the run");
-    std::string undoFile;
-    bool undoJson = false;
-    auto* undo = app.add_subcommand("undo", "Import a register file and rename its files back");
-    undo->add_option("FILE", undoFile, "The register file")->required();
-    undo->add_flag("--json", undoJson, "Print one JSON object instead of the register");
-    auto* install =
-        app.add_subcommand("install-support-files", "Create the support files where they are missing");
+    UndoOptions undo;
+    Verbs verbs = addVerbs(app, planOptions, runOptions, undo);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int status = app.exit(e);
-        return status == 0 ? 0 : 2;
+        return status == 0 ? Done : Unusable;
     }
-    if (*plan) return planVerb(planOptions);
-    if (*run) return runVerb(runOptions);
-    if (*undo) return undoVerb(undoFile, undoJson);
-    if (*install) return installVerb();
-    std::cout << "The main window is not built yet. Use `kodrava2 plan [DIR]` to see a rename plan.\n";
-    return 0;
+    std::string start;
+    try {
+        start = currentDirectory();
+    } catch (const std::exception& e) {
+        return failUsage(e.what());
+    }
+    makeAbsolute(planOptions, start);
+    makeAbsolute(runOptions, start);
+    if (*verbs.plan) return planVerb(planOptions);
+    if (*verbs.run && undo.runResumeFile)
+        return resumeVerb(absoluteFrom(start, *undo.runResumeFile), ResumeDirection::Forward,
+                          runOptions.json);
+    if (*verbs.run) return runVerb(runOptions);
+    if (*verbs.undo && undo.resume)
+        return resumeVerb(absoluteFrom(start, undo.file), ResumeDirection::Back, undo.json);
+    if (*verbs.undo) return undoVerb(absoluteFrom(start, undo.file), undo.json);
+    if (*verbs.install) return installVerb();
+    return failUsage("Give a verb: plan, run, undo or install-support-files (see kodrava2 --help).");
 }
 
 } // namespace kd2

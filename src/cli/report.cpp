@@ -1,28 +1,32 @@
 #include "cli/report.h"
 
+#include "cli/verdict.h"
+
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 namespace kd2 {
+namespace {
 
-std::vector<std::string> visibleRegister(const LineList& view) {
-    std::size_t end = view.size();
-    while (end > 0 && (view.line(end - 1).empty() || view.line(end - 1) == " "))
-        --end;
-    return {view.lines().begin(), view.lines().begin() + static_cast<std::ptrdiff_t>(end)};
+// Built whole and written once: a plan of 100 000 pairs is 100 000 lines.
+// Built whole and written once: a plan of 100 000 pairs is 100 000 lines.
+void printPairs(const Session& session, std::ostream& out) {
+    bool undo = session.undoing();
+    std::string text;
+    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
+        ShownPair p = session.pair(k);
+        // An undo renames the new name back, so its line starts with it, as the window shows it.
+        text += undo ? p.newName : p.oldName;
+        text += undo ? " undo " : " >>> ";
+        text += undo ? p.oldName : p.newName;
+        if (!p.mark.empty()) (text += ' ') += p.mark;
+        text += '\n';
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void printReport(const Session& session, bool json, std::ostream& out, std::ostream& err) {
+nlohmann::json windowState(const Session& session) {
     const TForm1& f = session.form();
-    auto lines = visibleRegister(f.RichEdit1);
-    auto messages = session.messages();
-    if (!json) {
-        for (const auto& l : lines)
-            out << l << '\n';
-        for (const auto& m : messages)
-            err << m << '\n';
-        return;
-    }
     nlohmann::json j;
     j["panels"] = {f.StatusBar1.panel(0)(), f.StatusBar1.panel(1)(), f.StatusBar1.panel(2)()};
     j["labels"] = {{"Label1", f.Label1.Caption()},
@@ -36,15 +40,56 @@ void printReport(const Session& session, bool json, std::ostream& out, std::ostr
         enabled["Button" + std::to_string(i + 1)] = buttons[i]->Enabled();
     j["enabled"] = enabled;
     j["FileCount"] = f.FileCount;
-    j["register"] = lines;
-    j["messages"] = messages;
+    j["register"] = visibleRegister(f.RichEdit1);
+    j["messages"] = session.messages();
+    return j;
+}
+
+nlohmann::json pairsJson(const Session& session) {
+    nlohmann::json pairs = nlohmann::json::array();
+    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
+        ShownPair p = session.pair(k);
+        nlohmann::json pair = {{"old", p.oldName}, {"new", p.newName}};
+        if (!p.mark.empty()) pair["mark"] = p.mark;
+        pairs.push_back(std::move(pair));
+    }
+    return pairs;
+}
+
+} // namespace
+
+std::vector<std::string> visibleRegister(const LineList& view) {
+    std::size_t end = view.size();
+    while (end > 0 && (view.line(end - 1).empty() || view.line(end - 1) == " "))
+        --end;
+    return {view.lines().begin(), view.lines().begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+void printReport(const Session& session, bool json, const std::vector<std::string>& notes, std::ostream& out,
+                 std::ostream& err) {
+    // stderr is unbuffered: a duplicate report of 20 000 lines is written once, not line by line.
+    std::string text;
+    for (const auto& m : session.messages())
+        text += m + '\n';
+    for (const auto& n : notes)
+        text += n + '\n';
+    err.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!json) {
+        printPairs(session, out);
+        return;
+    }
+    nlohmann::json j = windowState(session);
+    j["mode"] = session.form().StatusBar1.panel(1)();
+    j["directory"] = session.directory();
+    j["pairs"] = pairsJson(session);
+    j["duplicates"] = session.duplicates();
     // File names need not be UTF-8: show what cannot be decoded as replacement characters.
     out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 int failUsage(const std::string& message) {
     std::cerr << message << '\n';
-    return 2;
+    return Unusable;
 }
 
 } // namespace kd2

@@ -10,8 +10,11 @@ namespace kd2 {
 
 // The register view's lines without the trailing ones that are empty or a single blank.
 std::vector<std::string> visibleRegister(const LineList& view);
-// Text: the register on `out`, every message on `err`. JSON: one object on `out`.
-void printReport(const Session& session, bool json, std::ostream& out, std::ostream& err);
+// The pairs on `out`, one line each ("old >>> new", an undo's "new undo old", the mark after a run);
+// the window's messages and then `notes` on `err`. With `json`, one object on `out` instead of the
+// pairs; `err` gets the same lines.
+void printReport(const Session& session, bool json, const std::vector<std::string>& notes, std::ostream& out,
+                 std::ostream& err);
 // Prints a usage error or a refusal to start and returns exit status 2.
 int failUsage(const std::string& message);
 

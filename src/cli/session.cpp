@@ -7,7 +7,6 @@
 #include <dirent.h>
 
 namespace kd2 {
-namespace {
 
 std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
     std::string missing;
@@ -17,8 +16,10 @@ std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
         missing += missingSupportFileText(path.substr(path.rfind('/') + 1)) + " (" + path + ")";
     }
     if (missing.empty()) return std::nullopt;
-    return missing;
+    return missing + "\nCreate the missing support files with: kodrava2 install-support-files";
 }
+
+namespace {
 
 std::optional<std::string> unreadableDirectory(const std::string& directory) {
     DIR* d = ::opendir(directory.c_str());
@@ -29,14 +30,16 @@ std::optional<std::string> unreadableDirectory(const std::string& directory) {
 
 } // namespace
 
-Session::Session(SupportFiles support) : app_(dialogs_, std::move(support)) {}
+Session::Session(SupportFiles support, std::string directory)
+    : directory_(std::move(directory)), app_(dialogs_, std::move(support), directory_) {}
 
-std::optional<std::string> Session::start(const std::string& directory) {
+std::optional<std::string> Session::start() {
     if (auto missing = missingSupportFiles(app_.form1.support)) return missing;
-    if (auto unreadable = unreadableDirectory(directory)) return unreadable;
+    if (!undoing())
+        if (auto unreadable = unreadableDirectory(directory_)) return unreadable;
     TForm1& f = app_.form1;
+    f.SavesFile = false;
     f.dispatch([&] { f.Timer1.tick(); });
-    f.dispatch([&] { f.DirectoryListBox1.setDirectory(directory); });
     return std::nullopt;
 }
 
@@ -45,7 +48,17 @@ void Session::plan(const std::string& base, long long start, const std::string& 
     f.dispatch([&] { f.Edit1.Text = base; });
     f.dispatch([&] { f.SpinEdit1.setValue(start); });
     f.dispatch([&] { f.Edit2.Text = extension; });
-    f.dispatch([&] { f.Button6Click(); });
+    presetMask();
+    f.dispatch([&] { f.FormShow(); });
+    // As when the directory is chosen in the window: the status bar then names it.
+    f.dispatch([&] { f.DirectoryListBox1Change(); });
+}
+
+// The plan sets the mask from the extension; given beforehand, the first reading is the plan's own
+// and no second reading or inner plan follows.
+void Session::presetMask() {
+    TForm1& f = app_.form1;
+    f.FileListBox1.Mask.initialize("*." + f.Edit2.Text());
 }
 
 void Session::exportRegister(const std::string& file) {
@@ -54,21 +67,68 @@ void Session::exportRegister(const std::string& file) {
 }
 
 void Session::importRegister(const std::string& file) {
+    // No directory is shown: the plan that a failed check runs finds nothing to read.
+    presetMask();
     dialogs_.fileAnswers = {file};
     press(app_.form1.Button2);
 }
 
 void Session::run(const std::string& registerFile) {
+    const LineList& view = app_.form1.RichEdit1;
+    auto lineOf = [&](std::int32_t k) {
+        auto at = static_cast<std::size_t>(k) + 1;
+        return at < view.size() ? view.line(at) : std::string();
+    };
+    std::int32_t n = pairCount();
+    std::vector<std::string> before;
+    for (std::int32_t k = 0; k < n; ++k)
+        before.push_back(lineOf(k));
     dialogs_.confirmAnswers = {!registerFile.empty()};
     dialogs_.fileAnswers.clear();
     if (!registerFile.empty()) dialogs_.fileAnswers.push_back(registerFile);
     press(app_.form1.Button3);
+    if (!app_.form1.LastRun.happened) return;
+    // The mark is what the run appended to the pair's line; the names themselves may end in " OK".
+    marks_.assign(static_cast<std::size_t>(n), {});
+    for (std::int32_t k = 0; k < n; ++k) {
+        std::string after = lineOf(k);
+        const std::string& was = before[static_cast<std::size_t>(k)];
+        if (after.size() > was.size() + 1) marks_[static_cast<std::size_t>(k)] = after.substr(was.size() + 1);
+    }
 }
 
 void Session::press(Button& button) {
     app_.form1.dispatch([&] { button.click(); });
     dialogs_.confirmAnswers.clear();
     dialogs_.fileAnswers.clear();
+}
+
+std::int32_t Session::pairCount() const {
+    const TForm1& f = app_.form1;
+    if (!undoing()) return f.FileCount;
+    return f.StatusBar1.panel(1)() == "UNDO" ? f.DupLine : 0;
+}
+
+ShownPair Session::pair(std::int32_t k) const {
+    const TForm1& f = app_.form1;
+    auto i = static_cast<std::size_t>(k);
+    return {f.Memo1.view(k), f.Memo2.view(k),
+            i < marks_.size() ? std::string_view(marks_[i]) : std::string_view()};
+}
+
+std::string Session::directory() const {
+    return undoing() ? app_.form1.Memo3.get(0) : directory_;
+}
+
+std::vector<std::string> Session::duplicates() const {
+    const TForm1& f = app_.form1;
+    std::vector<std::string> out;
+    if (undoing()) return out;
+    for (std::int32_t k = 0; k < f.FileCount; ++k) {
+        std::string name = f.Memo2.get(k);
+        if (!name.empty() && f.FileListBox1.snapshot().contains(name)) out.push_back(name);
+    }
+    return out;
 }
 
 } // namespace kd2

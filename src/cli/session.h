@@ -9,16 +9,29 @@
 
 namespace kd2 {
 
+// The reason to refuse to start when a support file is missing, with how to create them.
+std::optional<std::string> missingSupportFiles(const SupportFiles& support);
+
+// One pair as the command line shows it: the names in the register's roles (old, then new), and the
+// run's mark " OK"/" ERR" without its blank, empty before a run. Views into the session's lists,
+// valid while it lives and nothing is pressed.
+struct ShownPair {
+    std::string_view oldName, newName, mark;
+};
+
 // One start of the tool driven from the command line: the windows with scripted dialogs, and the
-// presses a user would make, each dispatched as the event loop does.
+// presses a user would make, each dispatched as the event loop does. The settings are read and
+// applied, never written.
 class Session {
   public:
-    explicit Session(SupportFiles support);
+    // `directory`: the absolute directory to plan; empty for an undo, which lists no directory.
+    Session(SupportFiles support, std::string directory);
 
-    // Refuses (with the reason) when a support file is missing or `directory` cannot be listed;
-    // otherwise runs the start-up step and makes `directory` the working directory.
-    std::optional<std::string> start(const std::string& directory);
-    // Sets the three inputs as the program does, then "Obnoviť".
+    // Refuses (with the reason) when a support file is missing or the directory cannot be listed;
+    // otherwise runs the start-up step with the settings kept in memory.
+    std::optional<std::string> start();
+    // Sets the three inputs as the program does, then shows the window: the directory is read,
+    // sorted and planned once, with the mask these inputs give.
     void plan(const std::string& base, long long start, const std::string& extension);
     // "Ulož", answering the save dialog with `file`.
     void exportRegister(const std::string& file);
@@ -28,15 +41,26 @@ class Session {
     // given, else No.
     void run(const std::string& registerFile);
 
+    bool undoing() const { return directory_.empty(); }
     bool runSucceeded() const { return app_.form1.LastRun.happened && app_.form1.LastRun.failed == 0; }
     const TForm1& form() const { return app_.form1; }
     std::vector<std::string> messages() const { return dialogs_.texts(); }
+    // The plan's pairs, or after an import that passed its check the register's pairs; none else.
+    std::int32_t pairCount() const;
+    ShownPair pair(std::int32_t k) const;
+    // The directory the pairs live in: the working directory, or the register's.
+    std::string directory() const;
+    // The plan's new names that exist in the directory as the plan read it.
+    std::vector<std::string> duplicates() const;
 
   private:
     void press(Button& button);
+    void presetMask();
 
+    std::string directory_;
     ScriptedDialogs dialogs_;
     Application app_;
+    std::vector<std::string> marks_;
 };
 
 } // namespace kd2

@@ -22,7 +22,7 @@ void SettingsMenu::choose(MenuItem& on, MenuItem& off, int line, const char* val
     on.Checked = true;
     off.Checked = false;
     settings_.put(line, value);
-    settings_.save(settingsPath_);
+    if (SavesFile) settings_.save(settingsPath_);
 }
 
 void SettingsMenu::Zapnut1Click() {

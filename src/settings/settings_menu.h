@@ -21,6 +21,10 @@ class SettingsMenu {
     SettingsMenu(const SettingsMenu&) = delete;
     SettingsMenu& operator=(const SettingsMenu&) = delete;
 
+    // False keeps every change in the settings list only: the command line reads the settings file
+    // and never writes it.
+    bool SavesFile = true;
+
     MenuItem Zapnut1{"Zapnuté"}; // "Popis k tlačidlám"
     MenuItem Vypnut1{"Vypnuté", true};
     MenuItem Zapnut2{"Zapnuté"}; // "Ukladanie registra"

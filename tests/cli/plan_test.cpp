@@ -1,5 +1,5 @@
 // `kodrava2 plan` run as a separate process: what it prints, its exit status, and that it never
-// touches the directory it plans.
+// touches the directory it plans nor the settings it reads.
 #include "cli/tool.h"
 
 #include <cstdio>
@@ -23,13 +23,6 @@ std::vector<std::string> withDir(const std::vector<std::string>& texts, const st
     return out;
 }
 
-std::string joinedLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines)
-        out += l + "\n";
-    return out;
-}
-
 std::set<std::string> keysOf(const nlohmann::json& object) {
     std::set<std::string> keys;
     for (const auto& item : object.items())
@@ -47,8 +40,12 @@ std::vector<std::string> duplicateReport(const std::string& duplicate) {
             "1, Zmeniť meno nových súborov",
             "2, Premenovať meno starého súboru",
             "Mená duplicitných súborov:",
-            duplicate};
+            duplicate,
+            "The plan cannot run: 1 of its new names already exist in $DIR.",
+            "Choose another --base, --start or --ext, or rename the files of those names."};
 }
+
+const std::vector<std::string> Pairs = {"a.jpg >>> Obrazok1.JPG", "b.JPG >>> Obrazok2.JPG"};
 
 // Two files to plan among entries that the listing must leave out.
 void fillDirectory(const TempDir& dir) {
@@ -64,7 +61,7 @@ struct TextCase {
     std::vector<std::string> args; // "$DIR" stands for the planned directory
     std::function<void(const TempDir&)> prepare;
     std::vector<std::string> out; // stdout, a line each
-    std::string err;
+    std::vector<std::string> err; // stderr, a line each
     int status;
 };
 
@@ -74,7 +71,7 @@ void PrintTo(const TextCase& c, std::ostream* os) {
 
 class PlanText : public CliTest, public ::testing::WithParamInterface<TextCase> {};
 
-TEST_P(PlanText, PrintsTheRegisterOnStdoutAndMessagesOnStderr) {
+TEST_P(PlanText, PrintsThePairsOnStdoutAndEveryMessageOnStderr) {
     const TextCase& c = GetParam();
     fillDirectory(dir);
     if (c.prepare) c.prepare(dir);
@@ -82,60 +79,73 @@ TEST_P(PlanText, PrintsTheRegisterOnStdoutAndMessagesOnStderr) {
     ToolResult r = tool(withDir(c.args, dir.path()));
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, joinedLines(withDir(c.out, dir.path())));
-    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.err, joinedLines(withDir(c.err, dir.path())));
     EXPECT_EQ(dir.names(), before);
     EXPECT_TRUE(elsewhere.names().empty());
 }
 
-const char* const Lowered = "Index presiahol max. hodnotu. Upravený na 9998\n";
+const std::vector<std::string> Lowered = {
+    "Index presiahol max. hodnotu. Upravený na 9998",
+    "The plan cannot run with this start index: plan again with --start 9998 or lower."};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanText,
     ::testing::Values(
-        TextCase{"Ready",
-                 {"plan", "$DIR"},
-                 nullptr,
-                 {"$DIR", "a.jpg >>> Obrazok1.JPG", "b.JPG >>> Obrazok2.JPG"},
-                 "",
-                 0},
+        TextCase{"Ready", {"plan", "$DIR"}, nullptr, Pairs, {}, 0},
         TextCase{"InputsGiven",
                  {"plan", "$DIR", "--base", "", "--start", "9", "--ext", "jpg"},
                  nullptr,
-                 {"$DIR", "a.jpg >>> 09.jpg", "b.JPG >>> 10.jpg"},
-                 "",
+                 {"a.jpg >>> 09.jpg", "b.JPG >>> 10.jpg"},
+                 {},
                  0},
+        // "Štart" would do nothing in the mode "ERROR": the plan cannot run as asked.
         TextCase{"LoweredStartIndex",
                  {"plan", "$DIR", "--start", "9999"},
                  nullptr,
-                 {"$DIR", "a.jpg >>> Obrazok9998.JPG", "b.JPG >>> Obrazok9999.JPG"},
+                 {"a.jpg >>> Obrazok9998.JPG", "b.JPG >>> Obrazok9999.JPG"},
                  Lowered,
-                 0},
+                 1},
         TextCase{"AbsurdStartIndex",
                  {"plan", "$DIR", "--start", "123456789012"},
                  nullptr,
-                 {"$DIR", "a.jpg >>> Obrazok9998.JPG", "b.JPG >>> Obrazok9999.JPG"},
+                 {"a.jpg >>> Obrazok9998.JPG", "b.JPG >>> Obrazok9999.JPG"},
                  Lowered,
-                 0},
+                 1},
         TextCase{"NegativeStartIndex",
                  {"plan", "$DIR", "--start=-3"},
                  nullptr,
-                 {"$DIR", "a.jpg >>> Obrazok0.JPG", "b.JPG >>> Obrazok1.JPG"},
-                 "",
+                 {"a.jpg >>> Obrazok0.JPG", "b.JPG >>> Obrazok1.JPG"},
+                 {},
                  0},
-        // The report lies over the whole template: its single-blank lines must not reach stdout.
+        // The report lies over the whole template: its single-blank lines must not reach stderr.
         TextCase{"DuplicateSubdirectory",
                  {"plan", "$DIR"},
                  [](const TempDir& d) { d.mkdir("Obrazok2.JPG"); },
+                 Pairs,
                  duplicateReport("Obrazok2.JPG"),
-                 "",
                  1},
         TextCase{"DuplicateHiddenFile",
                  {"plan", "$DIR", "--base", ".x"},
                  [](const TempDir& d) { d.touch(".x1.JPG"); },
+                 {"a.jpg >>> .x1.JPG", "b.JPG >>> .x2.JPG"},
                  duplicateReport(".x1.JPG"),
-                 "",
                  1},
-        TextCase{"NoMatchingFile", {"plan", "$DIR", "--ext", "gif"}, nullptr, {"$DIR"}, "", 1}),
+        TextCase{"NoMatchingFile",
+                 {"plan", "$DIR", "--ext", "xyz"},
+                 nullptr,
+                 {},
+                 {"No file in $DIR matches *.xyz (letter case ignored).",
+                  "Give the extension of the files to rename with --ext."},
+                 1},
+        // Planned fine, yet every pair would end in " ERR".
+        TextCase{"BaseNameWithSlash",
+                 {"plan", "$DIR", "--base", "a/b"},
+                 nullptr,
+                 {"a.jpg >>> a/b1.JPG", "b.JPG >>> a/b2.JPG"},
+                 {"The plan cannot run: \"a/b1.JPG\" cannot be a file name (a \"/\", a line break, or longer "
+                  "than 255 bytes).",
+                  "Choose another --base or --ext."},
+                 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using PlanCommand = CliTest;
@@ -144,23 +154,25 @@ TEST_F(PlanCommand, DirectoryDefaultsToTheCurrentOneAndIsMadeAbsolute) {
     fillDirectory(dir);
     std::string parent = dir.path().substr(0, dir.path().rfind('/'));
     std::string relative = dir.path().substr(parent.size() + 1);
-    std::string expected = dir.path() + "\na.jpg >>> Obrazok1.JPG\nb.JPG >>> Obrazok2.JPG\n";
     ToolResult here = runTool({"plan"}, home.path(), dir.path());
     EXPECT_EQ(here.status, 0) << here.err;
-    EXPECT_EQ(here.out, expected);
-    ToolResult below = runTool({"plan", relative}, home.path(), parent);
-    EXPECT_EQ(below.status, 0) << below.err;
-    EXPECT_EQ(below.out, expected);
+    EXPECT_EQ(here.out, joinedLines(Pairs));
+    for (const std::string& given : {relative, "./" + relative + "/", relative + "//."}) {
+        ToolResult below = runTool({"plan", given, "--json"}, home.path(), parent);
+        EXPECT_EQ(below.status, 0) << below.err;
+        EXPECT_EQ(below.json()["directory"], dir.path()) << given;
+        EXPECT_EQ(below.json()["register"][0], dir.path()) << given;
+    }
 }
 
-TEST_F(PlanCommand, JsonHasExactlyTheKeysOfTheWindowState) {
+TEST_F(PlanCommand, JsonHasTheKeysOfTheWindowStateAndThePlan) {
     fillDirectory(dir);
     ToolResult r = tool({"plan", dir.path(), "--json", "--base", "Foto", "--start", "5", "--ext", "jpg"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     nlohmann::json j = r.json();
-    EXPECT_EQ(keysOf(j),
-              (std::set<std::string>{"panels", "labels", "enabled", "FileCount", "register", "messages"}));
+    EXPECT_EQ(keysOf(j), (std::set<std::string>{"panels", "labels", "enabled", "FileCount", "register",
+                                                "messages", "mode", "directory", "pairs", "duplicates"}));
     EXPECT_EQ(j["panels"], nlohmann::json({dir.path(), "RENAME", "Register Edit"}));
     EXPECT_EQ(keysOf(j["labels"]), (std::set<std::string>{"Label1", "Label9", "Label10", "Label11"}));
     EXPECT_EQ(j["labels"]["Label1"], "Počet súborov: 2");
@@ -168,28 +180,36 @@ TEST_F(PlanCommand, JsonHasExactlyTheKeysOfTheWindowState) {
     EXPECT_THAT(j["labels"]["Label10"].get<std::string>(),
                 ::testing::MatchesRegex("Veľkosť disku: [0-9]+ MB volné: [0-9]+ MB"));
     EXPECT_EQ(j["labels"]["Label11"], "Režim: RENAME Premenovanie podla šablony.");
-    // The three inputs changed, so "Reset" stays enabled; "Obnoviť" is disabled by its own press.
+    // The three inputs were typed and the window was shown with them: "Obnoviť" and "Reset" are enabled.
     EXPECT_EQ(j["enabled"], nlohmann::json({{"Button1", true},
                                             {"Button2", true},
                                             {"Button3", true},
                                             {"Button4", true},
                                             {"Button5", true},
-                                            {"Button6", false},
+                                            {"Button6", true},
                                             {"Button7", true}}));
     EXPECT_EQ(j["FileCount"], 2);
     EXPECT_EQ(j["register"], nlohmann::json({dir.path(), "a.jpg >>> Foto5.jpg", "b.JPG >>> Foto6.jpg"}));
     EXPECT_EQ(j["messages"], nlohmann::json::array());
+    EXPECT_EQ(j["mode"], "RENAME");
+    EXPECT_EQ(j["directory"], dir.path());
+    // Before a run a pair has no mark.
+    EXPECT_EQ(j["pairs"], nlohmann::json::parse(R"([{"old":"a.jpg","new":"Foto5.jpg"},
+                                                    {"old":"b.JPG","new":"Foto6.jpg"}])"));
+    EXPECT_EQ(j["duplicates"], nlohmann::json::array());
 }
 
 TEST_F(PlanCommand, JsonShowsTheOutcomeOfALoweredIndexAndOfADuplicate) {
     fillDirectory(dir);
     ToolResult lowered = tool({"plan", dir.path(), "--json", "--start", "9999"});
-    EXPECT_EQ(lowered.status, 0) << lowered.err;
+    EXPECT_EQ(lowered.status, 1) << lowered.err;
     nlohmann::json l = lowered.json();
     EXPECT_EQ(l["messages"], nlohmann::json({"Index presiahol max. hodnotu. Upravený na 9998"}));
     EXPECT_EQ(l["labels"]["Label1"], "Index presiahol max. hodnotu. Upravený na 9998");
     EXPECT_EQ(l["panels"][1], "ERROR");
+    EXPECT_EQ(l["mode"], "ERROR");
     EXPECT_EQ(l["enabled"]["Button3"], true);
+    EXPECT_EQ(l["pairs"][1]["new"], "Obrazok9999.JPG");
 
     dir.touch("Obrazok1.JPG.jpg");
     dir.mkdir("Obrazok3.JPG");
@@ -198,11 +218,17 @@ TEST_F(PlanCommand, JsonShowsTheOutcomeOfALoweredIndexAndOfADuplicate) {
     nlohmann::json d = duplicate.json();
     EXPECT_EQ(d["FileCount"], 3);
     EXPECT_EQ(d["panels"][1], "ERROR");
-    EXPECT_EQ(d["labels"]["Label11"], "CHYBA Nové meno súboru už existuje.");
+    EXPECT_EQ(d["mode"], "ERROR");
+    // The plan ran from the reading of the shown window: the list entry's text, two blanks.
+    EXPECT_EQ(d["labels"]["Label11"], "CHYBA  Nové meno súboru už existuje.");
     EXPECT_EQ(d["enabled"]["Button3"], false);
     ASSERT_EQ(d["register"].size(), 10u);
     EXPECT_EQ(d["register"][9], "Obrazok3.JPG");
     EXPECT_EQ(d["messages"], nlohmann::json::array());
+    EXPECT_EQ(d["duplicates"], nlohmann::json({"Obrazok3.JPG"}));
+    ASSERT_EQ(d["pairs"].size(), 3u);
+    EXPECT_EQ(d["pairs"][2], nlohmann::json::parse(R"({"old":"Obrazok1.JPG.jpg","new":"Obrazok3.JPG"})"));
+    EXPECT_THAT(duplicate.err, ::testing::HasSubstr("The plan cannot run: 1 of its new names already exist"));
 }
 
 TEST_F(PlanCommand, NamesThatAreNotUtf8AreListedByteForByteAndShownAsReplacementCharacters) {
@@ -210,7 +236,7 @@ TEST_F(PlanCommand, NamesThatAreNotUtf8AreListedByteForByteAndShownAsReplacement
     dir.touch("\xff\xfe.jpg");
     ToolResult text = tool({"plan", dir.path()});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.out, dir.path() + "\ncaf\xe9.jpg >>> Obrazok1.JPG\n\xff\xfe.jpg >>> Obrazok2.JPG\n");
+    EXPECT_EQ(text.out, "caf\xe9.jpg >>> Obrazok1.JPG\n\xff\xfe.jpg >>> Obrazok2.JPG\n");
 
     ToolResult json = tool({"plan", dir.path(), "--json"});
     EXPECT_EQ(json.status, 0) << json.err;
@@ -219,6 +245,46 @@ TEST_F(PlanCommand, NamesThatAreNotUtf8AreListedByteForByteAndShownAsReplacement
     EXPECT_EQ(j["FileCount"], 2);
     EXPECT_EQ(j["register"][1], "caf\uFFFD.jpg >>> Obrazok1.JPG");
     EXPECT_EQ(j["register"][2], "\uFFFD\uFFFD.jpg >>> Obrazok2.JPG");
+    EXPECT_EQ(j["pairs"][0]["old"], "caf\uFFFD.jpg");
+}
+
+// Start-up rewrites the settings file in the window; the command line reads it and leaves it alone,
+// also when its lines are ones that start-up would normalise.
+TEST_F(PlanCommand, LeavesTheSettingsFileByteForByteUnchanged) {
+    fillDirectory(dir);
+    for (const char* lines : {"", "Kodrava 2\r\n\r\n\r\n\r\n\r\n\r\ntrue\r\nx\r\n\r\ntrue\r\n"}) {
+        if (*lines) writeFile(home.file("kd2.sys"), lines);
+        std::string before = readFile(home.file("kd2.sys"));
+        ToolResult r = tool({"plan", dir.path()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(readFile(home.file("kd2.sys")), before);
+    }
+}
+
+// The fields are set before the directory is first read: one reading, one plan, and no lowering
+// of a start index nobody typed (the default 1 would run past 9999 with 10 000 files).
+TEST_F(PlanCommand, PlansOnceWithTheGivenFields) {
+    for (int i = 0; i < 10000; ++i)
+        dir.touch("f" + std::to_string(i) + ".jpg", "x");
+    ToolResult r = tool({"plan", dir.path(), "--start", "0", "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    nlohmann::json j = r.json();
+    EXPECT_EQ(j["messages"], nlohmann::json::array());
+    EXPECT_EQ(j["labels"]["Label1"], "Počet súborov: 10000");
+    EXPECT_EQ(j["pairs"][0], nlohmann::json::parse(R"({"old":"f0.jpg","new":"Obrazok0000.JPG"})"));
+    EXPECT_EQ(j["pairs"][9999]["new"], "Obrazok9999.JPG");
+}
+
+TEST_F(PlanCommand, VersionAndHelpGoToStdoutAndExitZero) {
+    ToolResult version = tool({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "kodrava2 2.0\n");
+    ToolResult help = tool({"plan", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.out, ::testing::HasSubstr("--ext"));
+    EXPECT_EQ(help.err, "");
 }
 
 struct RefusalCase {
@@ -250,6 +316,10 @@ TEST_P(Refusal, ExitsWithTwoAndChangesNothing) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_THAT(r.err, ::testing::HasSubstr(c.errorMentions));
+    if (c.removedSupportFile) {
+        EXPECT_THAT(r.err, ::testing::EndsWith("Create the missing support files with: kodrava2 "
+                                               "install-support-files\n"));
+    }
     EXPECT_EQ(dir.names(), before);
     EXPECT_TRUE(registers.names().empty());
     EXPECT_EQ(home.names(), supportBefore);

@@ -43,6 +43,11 @@ TEST_F(RunCommand, WithRegisterExportsThenRenamesEveryFile) {
     EXPECT_EQ(j["panels"][2], "Register SAVE");
     EXPECT_EQ(j["enabled"]["Button3"], false);
     EXPECT_EQ(j["messages"], nlohmann::json::array());
+    EXPECT_EQ(j["mode"], "RENAME");
+    EXPECT_EQ(j["directory"], dir.path());
+    EXPECT_EQ(j["pairs"], nlohmann::json::parse(R"([{"old":"a.jpg","new":"Obrazok1.JPG","mark":"OK"},
+                                                    {"old":"b.JPG","new":"Obrazok2.JPG","mark":"OK"},
+                                                    {"old":"c.jpg","new":"Obrazok3.JPG","mark":"OK"}])"));
     // The register holds the directory and the pairs, laid over the template's blank lines.
     std::string saved = readFile(reg);
     EXPECT_EQ(saved.rfind(dir.path() + "\r\na.jpg\r\nObrazok1.JPG\r\nb.JPG\r\nObrazok2.JPG\r\nc.jpg\r\n"
@@ -50,6 +55,16 @@ TEST_F(RunCommand, WithRegisterExportsThenRenamesEveryFile) {
                           0),
               0u);
     EXPECT_TRUE(elsewhere.names().empty());
+}
+
+// The settings are applied as start-up applies them (any text but "False" asks), in memory only.
+TEST_F(RunCommand, SaveOfferFollowsTheSettingsAppliedWithoutWritingThem) {
+    setSettingsLine(7, "");
+    std::string settings = readFile(home.file("kd2.sys"));
+    ToolResult r = tool({"run", dir.path(), "--json"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.json()["messages"], nlohmann::json({SaveQuestion}));
+    EXPECT_EQ(readFile(home.file("kd2.sys")), settings);
 }
 
 TEST_F(RunCommand, SaveOfferIsAskedOnlyWhenNoRegisterWasExported) {
@@ -90,7 +105,7 @@ struct NoRunCase {
     const char* name;
     std::vector<std::string> args; // after "run DIR"
     std::function<void(const TempDir&)> prepare;
-    bool renameAttempted; // the run went through its pairs, marking each " ERR"
+    const char* errMentions; // what stderr says happened
 };
 
 void PrintTo(const NoRunCase& c, std::ostream* os) {
@@ -99,25 +114,23 @@ void PrintTo(const NoRunCase& c, std::ostream* os) {
 
 class RunRefused : public RunCommand, public ::testing::WithParamInterface<NoRunCase> {};
 
-// Exit 1 and every file keeps its name.
-TEST_P(RunRefused, RenamesNothing) {
+// Exit 1, a word on stderr, no register written, and every file keeps its name.
+TEST_P(RunRefused, RenamesNothingAndWritesNoRegister) {
     const NoRunCase& c = GetParam();
     if (c.prepare) c.prepare(dir);
     auto before = dir.names();
-    std::vector<std::string> args{"run", dir.path(), "--json"};
+    std::vector<std::string> args{"run", dir.path(), "--json", "--register", registers.file("r.kd2")};
     args.insert(args.end(), c.args.begin(), c.args.end());
     ToolResult r = tool(args);
     EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_THAT(r.err, ::testing::HasSubstr(c.errMentions));
     EXPECT_EQ(dir.names(), before);
+    EXPECT_TRUE(registers.names().empty());
     nlohmann::json j = r.json();
-    EXPECT_EQ(j["enabled"]["Button3"], false);
-    for (std::size_t k = 1; k < j["register"].size(); ++k) {
-        std::string line = j["register"][k];
-        if (c.renameAttempted)
-            EXPECT_THAT(line, EndsWith(" ERR"));
-        else
-            EXPECT_THAT(line, ::testing::Not(EndsWith(" OK")));
-    }
+    for (std::size_t k = 1; k < j["register"].size(); ++k)
+        EXPECT_THAT(std::string(j["register"][k]), ::testing::Not(EndsWith(" OK")));
+    for (const auto& pair : j["pairs"])
+        EXPECT_FALSE(pair.contains("mark"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,13 +138,70 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoRunCase{"Duplicate",
                                 {},
                                 [](const TempDir& d) { d.touch(".keep"), d.mkdir("Obrazok2.JPG"); },
-                                false},
-                      // Panel 1 reads "ERROR": "Štart" is pressed and the run does nothing.
-                      NoRunCase{"LoweredStartIndex", {"--start", "9999"}, nullptr, false},
+                                "already exist"},
+                      // Panel 1 would read "ERROR", and "Štart" would do nothing.
+                      NoRunCase{"LoweredStartIndex", {"--start", "9999"}, nullptr, "--start 9997"},
                       // A new name that would leave the directory is never passed to the file system.
-                      NoRunCase{"BaseNameWithSlash", {"--base", "../x"}, nullptr, true},
-                      NoRunCase{"NoMatchingFile", {"--ext", "gif"}, nullptr, false}),
+                      NoRunCase{"BaseNameWithSlash", {"--base", "../x"}, nullptr, "cannot be a file name"},
+                      NoRunCase{"NoMatchingFile", {"--ext", "gif"}, nullptr, "matches *.gif"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// `cd P; kodrava2 run w --register notes.txt` writes P/notes.txt, and `undo notes.txt` in P finds it.
+TEST_F(RunCommand, RelativePathsAreTakenFromWhereTheToolStarted) {
+    TempDir start;
+    start.mkdir("w");
+    for (const auto& name : Planned)
+        writeFile(start.file("w/" + name), name);
+    ToolResult run = runTool({"run", "w", "--register", "notes.txt"}, home.path(), start.path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(start.names(), (std::vector<std::string>{"notes.txt", "w"}));
+    EXPECT_EQ(readFile(start.file("notes.txt")).rfind(start.file("w") + "\r\na.jpg\r\n", 0), 0u);
+    ToolResult undo = runTool({"undo", "notes.txt"}, home.path(), start.path());
+    EXPECT_EQ(undo.status, 0) << undo.err;
+    EXPECT_EQ(readFile(start.file("w/b.JPG")), "b.JPG");
+}
+
+TEST_F(RunCommand, AnExistingRegisterIsReplacedOnlyWithForce) {
+    std::string reg = registers.touch("a.kd2", "the only way back");
+    ToolResult refused = tool({"run", dir.path(), "--register", reg});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              "The register file " + reg +
+                  " exists: give another FILE, or --force to replace it. Nothing was renamed.\n");
+    EXPECT_EQ(readFile(reg), "the only way back");
+    EXPECT_EQ(dir.names(), namesWith(Planned));
+
+    ToolResult forced = tool({"run", dir.path(), "--register", reg, "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(readFile(reg).rfind(dir.path() + "\r\na.jpg\r\n", 0), 0u);
+    EXPECT_EQ(dir.names(), namesWith(Renamed));
+}
+
+// A folder already renamed plans every new name as a duplicate: its register must survive a second
+// run, even one given --force, so that the undo still works.
+TEST_F(RunCommand, ARefusedPlanLeavesAnExistingRegisterUntouched) {
+    std::string reg = registers.file("a.kd2");
+    ASSERT_EQ(tool({"run", dir.path(), "--register", reg}).status, 0);
+    std::string saved = readFile(reg);
+    ToolResult again = tool({"run", dir.path(), "--register", reg, "--force"});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.err, ::testing::HasSubstr("The plan cannot run: 3 of its new names already exist"));
+    EXPECT_EQ(readFile(reg), saved);
+    EXPECT_EQ(tool({"undo", reg}).status, 0);
+    EXPECT_EQ(dir.names(), namesWith(Planned));
+}
+
+TEST_F(RunCommand, ARegisterNamedLikeOneOfThePairsIsRefusedEvenWithForce) {
+    writeFile(dir.file("a.jpg"), "photo");
+    for (const char* name : {"a.jpg", "Obrazok2.JPG"}) {
+        ToolResult r = tool({"run", dir.path(), "--register", dir.file(name), "--force"});
+        EXPECT_EQ(r.status, 1) << name;
+        EXPECT_THAT(r.err, ::testing::HasSubstr("is one of the names this run renames"));
+        EXPECT_EQ(readFile(dir.file("a.jpg")), "photo");
+        EXPECT_EQ(dir.names(), namesWith(Planned));
+    }
+}
 
 using UndoCommand = RunCommand;
 
@@ -145,15 +215,30 @@ TEST_F(UndoCommand, RenamesBackInTheRegistersDirectoryWhateverTheCurrentOneIs) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(dir.names(), namesWith(Planned));
     EXPECT_THAT(elsewhere.names(), ElementsAre("x.jpg"));
+    EXPECT_EQ(r.err, "");
     nlohmann::json j = r.json();
     EXPECT_EQ(j["panels"][1], "UNDO");
     EXPECT_EQ(j["panels"][2], "Register LOAD");
     EXPECT_EQ(j["labels"]["Label11"], "Režim: UNDO Premenovanie podla registra.");
-    ASSERT_GE(j["register"].size(), 4u);
-    EXPECT_EQ(j["register"][0], dir.path());
-    EXPECT_EQ(j["register"][1], "Obrazok1.JPG undo a.jpg OK");
-    EXPECT_EQ(j["register"][3], "Obrazok3.JPG undo c.jpg OK");
+    // Only the register's lines: the current directory is neither listed nor planned.
+    EXPECT_EQ(j["register"], nlohmann::json({dir.path(), "Obrazok1.JPG undo a.jpg OK",
+                                             "Obrazok2.JPG undo b.JPG OK", "Obrazok3.JPG undo c.jpg OK"}));
+    EXPECT_EQ(j["FileCount"], 0);
     EXPECT_EQ(j["messages"], nlohmann::json::array());
+    EXPECT_EQ(j["mode"], "UNDO");
+    EXPECT_EQ(j["directory"], dir.path());
+    EXPECT_EQ(j["pairs"][1], nlohmann::json::parse(R"({"old":"b.JPG","new":"Obrazok2.JPG","mark":"OK"})"));
+    EXPECT_EQ(j["duplicates"], nlohmann::json::array());
+}
+
+TEST_F(UndoCommand, PrintsExactlyTheRegistersPairsWithTheirMarks) {
+    std::string reg = registers.file("plan.kd2");
+    ASSERT_EQ(tool({"run", dir.path(), "--register", reg}).status, 0);
+    elsewhere.touch("x.jpg");
+    ToolResult r = tool({"undo", reg});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Obrazok1.JPG undo a.jpg OK\nObrazok2.JPG undo b.JPG OK\nObrazok3.JPG undo c.jpg OK\n");
+    EXPECT_EQ(r.err, "");
 }
 
 TEST_F(UndoCommand, ARegisterThatDoesNotMatchTheDiskRenamesNothing) {
@@ -169,10 +254,18 @@ TEST_F(UndoCommand, ARegisterThatDoesNotMatchTheDiskRenamesNothing) {
     EXPECT_EQ(missingName.json()["messages"],
               nlohmann::json({"Súbor " + dir.path() + "/Obrazok2.JPG nebol nájdený! Proces zastavený!"}));
     EXPECT_EQ(missingName.json()["panels"][2], "ERROR");
+    EXPECT_EQ(missingName.json()["pairs"], nlohmann::json::array());
     EXPECT_EQ(dir.names(), before);
+    // A failed import prints its error and no plan.
+    ToolResult missingText = tool({"undo", reg});
+    EXPECT_EQ(missingText.status, 1);
+    EXPECT_EQ(missingText.out, "");
+    EXPECT_THAT(missingText.err,
+                ::testing::StartsWith("Súbor " + dir.path() + "/Obrazok2.JPG nebol nájdený!"));
 
     ToolResult text = tool({"undo", registers.file("absent.kd2")});
     EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.out, "");
     EXPECT_THAT(text.err, ::testing::HasSubstr(registers.file("absent.kd2")));
     EXPECT_EQ(dir.names(), before);
     EXPECT_THAT(elsewhere.names(), ElementsAre("x.jpg"));

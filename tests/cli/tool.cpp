@@ -40,16 +40,25 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 
 } // namespace
 
+std::string joinedLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines)
+        out += l + "\n";
+    return out;
+}
+
 nlohmann::json ToolResult::json() const {
     return nlohmann::json::parse(out);
 }
 
-ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd) {
+ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd,
+                   const std::vector<std::string>& extraEnvironment) {
     TempDir capture;
     std::string outPath = capture.file("stdout"), errPath = capture.file("stderr");
     std::vector<std::string> argv{toolPath()};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = environmentWithHome(home);
+    env.insert(env.end(), extraEnvironment.begin(), extraEnvironment.end());
     auto argvp = pointers(argv), envp = pointers(env);
 
     posix_spawn_file_actions_t actions;
@@ -68,6 +77,7 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& home
         if (errno != EINTR) throw std::runtime_error("waitpid failed");
     ToolResult r;
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    r.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
     r.out = readFile(outPath);
     r.err = readFile(errPath);
     return r;

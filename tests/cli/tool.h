@@ -12,23 +12,29 @@ namespace kd2::test {
 // What one start of the built tool left behind.
 struct ToolResult {
     int status = -1; // the exit status; -1 when the process did not exit normally (a crash)
+    int signal = 0;  // the signal that ended it, when one did
     std::string out;
     std::string err;
     // stdout parsed as the one JSON object of --json; a parse error fails the calling test.
     nlohmann::json json() const;
 };
 
-// Starts $KODRAVA_BIN with `args` in the directory `cwd`, with KODRAVA_HOME set to `home` and no
-// input, and waits for it.
-ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd);
+// The lines, each ended by "\n", as the tool prints them.
+std::string joinedLines(const std::vector<std::string>& lines);
+
+// Starts $KODRAVA_BIN with `args` in the directory `cwd`, with KODRAVA_HOME set to `home`, the
+// `extraEnvironment` ("NAME=value") added, and no input, and waits for it.
+ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd,
+                   const std::vector<std::string>& extraEnvironment = {});
 
 // Each test gets its own support folder, freshly installed by the tool itself, the directory to
 // work on, and a current directory that is neither, so that DIR must be honoured.
 class CliTest : public ::testing::Test {
   protected:
     void SetUp() override;
-    ToolResult tool(const std::vector<std::string>& args) const {
-        return runTool(args, home.path(), elsewhere.path());
+    ToolResult tool(const std::vector<std::string>& args,
+                    const std::vector<std::string>& extraEnvironment = {}) const {
+        return runTool(args, home.path(), elsewhere.path(), extraEnvironment);
     }
     // Rewrites one line of the installed settings file.
     void setSettingsLine(int line, const std::string& text) const;

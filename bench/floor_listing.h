@@ -1,0 +1,39 @@
+#pragma once
+
+// The least a plan must do, shared by the floor programs: one readdir pass keeping the regular,
+// non-hidden files whose extension is `ext` with letter case ignored, sorted as the tool sorts.
+#include "controls/wildcard.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <string>
+#include <strings.h>
+#include <vector>
+
+namespace kd2::bench {
+
+inline std::vector<std::string> floorListing(const char* dir, const std::string& ext) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir);
+    if (!d) {
+        std::perror(dir);
+        std::exit(2);
+    }
+    std::string suffix = "." + ext;
+    while (const dirent* e = ::readdir(d)) {
+        if (e->d_name[0] == '.' || e->d_type != DT_REG) continue;
+        std::string_view name(e->d_name);
+        if (name.size() < suffix.size() ||
+            ::strcasecmp(name.data() + name.size() - suffix.size(), suffix.c_str()) != 0)
+            continue;
+        names.emplace_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
+    return names;
+}
+
+} // namespace kd2::bench

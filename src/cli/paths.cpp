@@ -1,0 +1,41 @@
+#include "cli/paths.h"
+
+#include "controls/directory.h"
+
+#include <sys/stat.h>
+
+namespace kd2 {
+
+std::string absoluteFrom(const std::string& startDirectory, const std::string& path) {
+    std::string joined = !path.empty() && path[0] == '/' ? path : startDirectory + "/" + path;
+    std::string out;
+    std::size_t at = 0;
+    while (at < joined.size()) {
+        std::size_t end = joined.find('/', at);
+        if (end == std::string::npos) end = joined.size();
+        std::string segment = joined.substr(at, end - at);
+        if (!segment.empty() && segment != ".") out += "/" + segment;
+        at = end + 1;
+    }
+    return out.empty() ? "/" : out;
+}
+
+std::string currentDirectory() {
+    return absolutePath(".");
+}
+
+bool entryExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string parentOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+} // namespace kd2

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace kd2 {
+
+// `path` made absolute against `startDirectory` (the directory the tool was started in), with "."
+// segments, repeated separators and trailing separators dropped. ".." is kept: behind a symbolic
+// link it does not mean the lexical parent.
+std::string absoluteFrom(const std::string& startDirectory, const std::string& path);
+// The process's current directory; throws PlatformError when it cannot be read.
+std::string currentDirectory();
+// Any entry at all stands at `path`, a dangling link included.
+bool entryExists(const std::string& path);
+// The directory part and the name part of an absolute path.
+std::string parentOf(const std::string& path);
+std::string nameOf(const std::string& path);
+
+} // namespace kd2

@@ -1,0 +1,113 @@
+#include "cli/resume_verbs.h"
+
+#include "cli/report.h"
+#include "cli/session.h"
+#include "cli/verdict.h"
+#include "controls/errors.h"
+
+#include <algorithm>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+namespace kd2 {
+namespace {
+
+const char* markText(ResumeMark m) {
+    switch (m) {
+    case ResumeMark::Ok:
+        return "OK";
+    case ResumeMark::Err:
+        return "ERR";
+    case ResumeMark::Already:
+        return "ALREADY";
+    }
+    return "";
+}
+
+struct Resumed {
+    RegisterPairs reg;
+    std::vector<ResumeMark> marks; // empty when stopped
+    std::vector<std::string> messages;
+};
+
+void printText(const Resumed& r, ResumeDirection direction) {
+    bool back = direction == ResumeDirection::Back;
+    std::string text;
+    for (std::size_t k = 0; k < r.marks.size(); ++k) {
+        const auto& p = r.reg.pairs[k];
+        text += back ? p.newName + " undo " + p.oldName : p.oldName + " >>> " + p.newName;
+        (text += ' ') += markText(r.marks[k]);
+        text += '\n';
+    }
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void printJson(const Resumed& r, ResumeDirection direction) {
+    nlohmann::json pairs = nlohmann::json::array();
+    for (std::size_t k = 0; k < r.marks.size(); ++k)
+        pairs.push_back({{"old", r.reg.pairs[k].oldName},
+                         {"new", r.reg.pairs[k].newName},
+                         {"mark", markText(r.marks[k])}});
+    nlohmann::json j = {{"mode", direction == ResumeDirection::Back ? "UNDO" : "RENAME"},
+                        {"directory", r.reg.directory},
+                        {"pairs", std::move(pairs)},
+                        {"duplicates", nlohmann::json::array()},
+                        {"messages", r.messages}};
+    std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+std::string summary(const std::vector<ResumeMark>& marks, ResumeDirection direction) {
+    auto ok = std::count(marks.begin(), marks.end(), ResumeMark::Ok);
+    auto err = std::count(marks.begin(), marks.end(), ResumeMark::Err);
+    std::string out =
+        std::to_string(ok) + " of " + std::to_string(marks.size()) + " pairs renamed" +
+        (direction == ResumeDirection::Back ? " back to their old names" : " to their new names");
+    if (err) out += ", " + std::to_string(err) + " could not be (ERR)";
+    return out + "; the others were there already (ALREADY).";
+}
+
+int finish(const Resumed& r, ResumeDirection direction, bool json, int status) {
+    std::string text;
+    for (const auto& m : r.messages)
+        text += m + '\n';
+    std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (json)
+        printJson(r, direction);
+    else
+        printText(r, direction);
+    return status;
+}
+
+} // namespace
+
+int resumeVerb(const std::string& file, ResumeDirection direction, bool json) {
+    if (auto missing = missingSupportFiles(SupportFiles::fromEnvironment())) return failUsage(*missing);
+    Resumed r;
+    try {
+        r.reg = readRegisterPairs(file);
+        ResumeCheck check = checkCutOffRun(r.reg);
+        if (check.stop) {
+            r.messages.push_back(*check.stop);
+            return finish(r, direction, json, Refused);
+        }
+        r.marks = resumeRun(r.reg, check, direction);
+    } catch (const PlatformError& e) {
+        r.messages.push_back(e.what());
+        return finish(r, direction, json, Refused);
+    }
+    r.messages.push_back(summary(r.marks, direction));
+    bool failed = std::find(r.marks.begin(), r.marks.end(), ResumeMark::Err) != r.marks.end();
+    return finish(r, direction, json, failed ? Partial : Done);
+}
+
+std::string resumeHint(const std::string& file) {
+    try {
+        if (!looksCutOff(readRegisterPairs(file))) return {};
+    } catch (const PlatformError&) {
+        return {};
+    }
+    return "The register looks like a run cut off part-way: kodrava2 undo --resume " + file +
+           " renames back what it renamed, kodrava2 run --resume " + file + " finishes it.";
+}
+
+} // namespace kd2

@@ -1,0 +1,103 @@
+#include "cli/verbs.h"
+
+#include "cli/paths.h"
+#include "cli/report.h"
+#include "cli/resume_verbs.h"
+#include "cli/session.h"
+#include "cli/verdict.h"
+#include "engine/support_files.h"
+
+#include <iostream>
+
+namespace kd2 {
+namespace {
+
+int finish(const Session& session, bool json, const std::vector<std::string>& notes, int status) {
+    printReport(session, json, notes, std::cout, std::cerr);
+    return status;
+}
+
+// A register written over one of the files the run renames would be renamed away with them.
+bool isOneOfThePairs(const Session& session, const std::string& file) {
+    if (parentOf(file) != session.directory()) return false;
+    std::string name = nameOf(file);
+    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k)
+        if (session.pair(k).oldName == name || session.pair(k).newName == name) return true;
+    return false;
+}
+
+std::vector<std::string> runNotes(const Session& session) {
+    const auto& last = session.form().LastRun;
+    if (last.failed == 0) return {};
+    return {std::to_string(last.failed) + " of " + std::to_string(last.pairs) +
+            " pairs could not be renamed: their lines end in ERR."};
+}
+
+int runAndFinish(Session& session, bool json, const std::string& registerFile) {
+    session.run(registerFile);
+    if (!session.form().LastRun.happened) return finish(session, json, {}, Refused);
+    return finish(session, json, runNotes(session), session.runSucceeded() ? Done : Partial);
+}
+
+} // namespace
+
+int planVerb(const PlanOptions& o) {
+    Session session(SupportFiles::fromEnvironment(), o.directory);
+    if (auto error = session.start()) return failUsage(*error);
+    session.plan(o.base, o.start, o.extension);
+    auto refusal = planRefusal(session);
+    return finish(session, o.json, refusal, refusal.empty() ? Done : Refused);
+}
+
+int runVerb(const PlanOptions& o) {
+    if (o.registerFile && !o.force && entryExists(*o.registerFile)) {
+        std::cerr << "The register file " << *o.registerFile
+                  << " exists: give another FILE, or --force to replace it. Nothing was renamed.\n";
+        return Refused;
+    }
+    Session session(SupportFiles::fromEnvironment(), o.directory);
+    if (auto error = session.start()) return failUsage(*error);
+    session.plan(o.base, o.start, o.extension);
+    // Only a plan that can run is exported: a register of a refused plan would replace a good one.
+    if (auto refusal = planRefusal(session); !refusal.empty())
+        return finish(session, o.json, refusal, Refused);
+    if (!o.registerFile) return runAndFinish(session, o.json, {});
+    if (isOneOfThePairs(session, *o.registerFile))
+        return finish(session, o.json,
+                      {"The register file " + *o.registerFile +
+                       " is one of the names this run renames: "
+                       "give a FILE outside the plan. Nothing was renamed."},
+                      Refused);
+    session.exportRegister(*o.registerFile);
+    // The register was asked for so that the run can be undone: without it, nothing is renamed.
+    if (!session.form().RegisterSaved)
+        return finish(session, o.json, {"No register was written, so nothing was renamed."}, Refused);
+    return runAndFinish(session, o.json, *o.registerFile);
+}
+
+int undoVerb(const std::string& file, bool json) {
+    Session session(SupportFiles::fromEnvironment(), {});
+    if (auto error = session.start()) return failUsage(*error);
+    session.importRegister(file);
+    if (session.form().StatusBar1.panel(1)() != "UNDO") {
+        std::vector<std::string> notes;
+        if (session.messages().empty())
+            notes.push_back("The register " + file + " holds no pairs: nothing to undo.");
+        if (auto hint = resumeHint(file); !hint.empty()) notes.push_back(hint);
+        return finish(session, json, notes, Refused);
+    }
+    return runAndFinish(session, json, {});
+}
+
+int installVerb() {
+    SupportFiles files = SupportFiles::fromEnvironment();
+    try {
+        installSupportFiles(files);
+    } catch (const std::exception& e) {
+        return failUsage(e.what());
+    }
+    std::cerr << "The support files are in " << files.directory << "\n";
+    return Done;
+}
+
+} // namespace kd2

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli/session.h"
+
+#include <string>
+#include <vector>
+
+namespace kd2 {
+
+// Exit statuses, the same for every verb.
+enum ExitStatus {
+    Done = 0,     // the plan can run; every pair renamed " OK"; support files installed
+    Refused = 1,  // the plan or the register cannot run: nothing renamed, nothing written
+    Unusable = 2, // usage error, missing support file, a directory that cannot be read
+    Partial = 3,  // the run went through its pairs, and some are marked " ERR"
+};
+
+// Why a plan cannot run, in words for stderr (what happened and what to do); empty when it can.
+// A plan can run when it found files, no new name exists, its start index was not lowered and every
+// new name can be a file name.
+std::vector<std::string> planRefusal(const Session& session);
+
+} // namespace kd2

@@ -1,0 +1,109 @@
+#include "register/resume.h"
+
+#include "controls/directory.h"
+#include "controls/errors.h"
+#include "controls/line_list.h"
+#include "controls/rename.h"
+
+#include <absl/container/flat_hash_map.h>
+
+namespace kd2 {
+namespace {
+
+// The directory as one reading; a register whose directory is not absolute names no place.
+DirectorySnapshot readDirectoryOf(const RegisterPairs& reg) {
+    if (reg.directory.empty() || reg.directory[0] != '/')
+        throw PlatformError("The register's directory \"" + reg.directory + "\" is not an absolute path.");
+    return DirectorySnapshot::read(reg.directory);
+}
+
+std::string describe(const RegisterPairs& reg, std::size_t k) {
+    const auto& p = reg.pairs[k];
+    return "pair " + std::to_string(k + 1) + " (" + p.oldName + " >>> " + p.newName + ")";
+}
+
+// A name in two places would make a pair's state ambiguous: one file could stand for both.
+std::optional<std::string> reusedName(const RegisterPairs& reg) {
+    absl::flat_hash_map<std::string_view, std::size_t> seen;
+    seen.reserve(2 * reg.pairs.size());
+    for (std::size_t k = 0; k < reg.pairs.size(); ++k)
+        for (const std::string* name : {&reg.pairs[k].oldName, &reg.pairs[k].newName}) {
+            auto [at, fresh] = seen.emplace(*name, k);
+            if (fresh) continue;
+            std::string where = at->second == k
+                                    ? "twice in " + describe(reg, k)
+                                    : "in " + describe(reg, at->second) + " and in " + describe(reg, k);
+            return "The name " + *name + " stands " + where +
+                   ": the register cannot be resumed. Nothing was "
+                   "renamed.";
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+RegisterPairs readRegisterPairs(const std::string& path) {
+    LineList file;
+    file.load(path);
+    RegisterPairs reg{file.line(0), {}};
+    if (file.get(2) == " ") return reg;
+    std::size_t end = 4;
+    while (end < file.size() && file.line(end) != " ")
+        end += 2;
+    if (end >= file.size())
+        throw PlatformError("The file " + path + " is no register: the end of its list of names is missing.");
+    std::size_t n = (end - 2) / 2;
+    reg.pairs.reserve(n);
+    for (std::size_t k = 0; k < n; ++k)
+        reg.pairs.push_back({file.line(2 * k + 1), file.line(2 * k + 2)});
+    return reg;
+}
+
+ResumeCheck checkCutOffRun(const RegisterPairs& reg) {
+    ResumeCheck check;
+    if ((check.stop = reusedName(reg))) return check;
+    DirectorySnapshot dir = readDirectoryOf(reg);
+    check.renamed.reserve(reg.pairs.size());
+    for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
+        bool oldThere = dir.contains(reg.pairs[k].oldName), newThere = dir.contains(reg.pairs[k].newName);
+        if (oldThere == newThere) {
+            check.stop = std::string(oldThere ? "Both names of " : "Neither name of ") + describe(reg, k) +
+                         (oldThere ? " are" : " is") + " in " + reg.directory +
+                         ": the directory changed after the run. Nothing was renamed.";
+            return check;
+        }
+        check.renamed.push_back(newThere);
+    }
+    return check;
+}
+
+bool looksCutOff(const RegisterPairs& reg) {
+    try {
+        DirectorySnapshot dir = readDirectoryOf(reg);
+        for (const auto& p : reg.pairs)
+            if (!dir.contains(p.newName)) return dir.contains(p.oldName);
+    } catch (const PlatformError&) {
+    }
+    return false;
+}
+
+std::vector<ResumeMark> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
+                                  ResumeDirection direction) {
+    RenameDirectory dir(reg.directory);
+    bool back = direction == ResumeDirection::Back;
+    std::vector<ResumeMark> marks;
+    marks.reserve(reg.pairs.size());
+    for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
+        const auto& p = reg.pairs[k];
+        if (check.renamed[k] != back) {
+            marks.push_back(ResumeMark::Already);
+            continue;
+        }
+        bool renamed =
+            back ? dir.renameNoReplace(p.newName, p.oldName) : dir.renameNoReplace(p.oldName, p.newName);
+        marks.push_back(renamed ? ResumeMark::Ok : ResumeMark::Err);
+    }
+    return marks;
+}
+
+} // namespace kd2

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd2 {
+
+// A register file's content: the directory of line 0 and the pairs, read as the import reads them.
+struct RegisterPairs {
+    struct Pair {
+        std::string oldName, newName;
+    };
+    std::string directory;
+    std::vector<Pair> pairs;
+};
+
+// Reads a register file. Throws PlatformError when it cannot be read, and when it is no register (no
+// end mark after the pairs).
+RegisterPairs readRegisterPairs(const std::string& path);
+
+// Where a run cut off left each pair: renamed (new name present, old absent) or not yet (old name
+// present, new absent). `stop` names the first pair in neither state or in both, or a name the
+// register holds twice; then the states mean nothing and nothing may be renamed.
+struct ResumeCheck {
+    std::vector<bool> renamed;
+    std::optional<std::string> stop;
+};
+
+// One reading of the register's directory, two lookups per pair, no other call.
+// Throws PlatformError when the directory cannot be read.
+ResumeCheck checkCutOffRun(const RegisterPairs& reg);
+
+// For the undo's refusal: whether the first pair whose new name is missing still has its old name,
+// as a run cut off leaves it. Reads the directory once; false when it cannot.
+bool looksCutOff(const RegisterPairs& reg);
+
+// What resuming did with one pair.
+enum class ResumeMark { Ok, Err, Already };
+enum class ResumeDirection { Back, Forward };
+
+// Renames every pair that is not yet where `direction` takes it, never replacing an entry, in pair
+// order: Back renames the renamed pairs to their old names, Forward the others to their new names.
+// `check` must be the passed check of `reg`.
+std::vector<ResumeMark> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
+                                  ResumeDirection direction);
+
+} // namespace kd2

@@ -1,0 +1,39 @@
+// Preloaded into the tool by the tests (LD_PRELOAD) to cut a run off at a chosen rename, as a power
+// cut would: KODRAVA_KILL_BEFORE_RENAME=N kills the process with SIGKILL as its Nth renameat2 call
+// starts, KODRAVA_KILL_AFTER_RENAME=N as that call returns, and KODRAVA_FAIL_RENAME=N makes the Nth
+// call fail with EIO without renaming. The rename itself is the system call, made directly.
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+long setting(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::strtol(v, nullptr, 10) : 0;
+}
+
+void killAt(const char* name, long call) {
+    if (setting(name) == call) ::kill(::getpid(), SIGKILL);
+}
+
+} // namespace
+
+// glibc declares renameat2 in <stdio.h>; it is defined here without that header so that the
+// declaration's exception specification does not clash.
+extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char* newPath, unsigned flags) {
+    static long calls = 0;
+    ++calls;
+    killAt("KODRAVA_KILL_BEFORE_RENAME", calls);
+    if (setting("KODRAVA_FAIL_RENAME") == calls) {
+        errno = EIO;
+        return -1;
+    }
+    long result = ::syscall(SYS_renameat2, oldDir, oldPath, newDir, newPath, flags);
+    int saved = errno;
+    killAt("KODRAVA_KILL_AFTER_RENAME", calls);
+    errno = saved;
+    return static_cast<int>(result);
+}

@@ -1,0 +1,232 @@
+// A run cut off by SIGKILL at a chosen rename (a preloaded library does it, as a power cut would),
+// then put back with `undo --resume` or carried to its end with `run --resume`.
+#include "cli/tool.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <map>
+
+namespace kd2::test {
+namespace {
+
+using ::testing::HasSubstr;
+using Listing = std::map<std::string, std::string>; // name -> content
+
+const std::vector<std::string> Planned = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"};
+const std::vector<std::string> Renamed = {"Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG", "Obrazok4.JPG",
+                                          "Obrazok5.JPG"};
+
+Listing listingOf(const TempDir& dir) {
+    Listing out;
+    for (const auto& name : dir.names())
+        out[name] = readFile(dir.file(name));
+    return out;
+}
+
+class Resume : public CliTest {
+  protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        for (const auto& name : Planned)
+            dir.touch(name, "content of " + name);
+        dir.touch("other.png");
+        before = listingOf(dir);
+        whole = before;
+        for (std::size_t k = 0; k < Planned.size(); ++k) {
+            whole.erase(Planned[k]);
+            whole[Renamed[k]] = before[Planned[k]];
+        }
+        reg = registers.file("run.kd2");
+    }
+    // A run with its register, killed by the preloaded library as `setting` says.
+    void cutOff(const std::string& setting) {
+        ToolResult r = tool({"run", dir.path(), "--register", reg},
+                            {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, setting});
+        ASSERT_EQ(r.signal, SIGKILL) << r.err;
+    }
+    std::size_t renamedCount() const {
+        std::size_t n = 0;
+        for (const auto& name : Renamed)
+            n += std::filesystem::exists(dir.file(name));
+        return n;
+    }
+
+    TempDir registers;
+    Listing before, whole;
+    std::string reg;
+};
+
+struct CutCase {
+    const char* name;
+    const char* setting;
+    std::size_t renamed; // pairs renamed when the kill came
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CutOff : public Resume, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutOff, UndoResumeRestoresTheListingBeforeTheRun) {
+    cutOff(GetParam().setting);
+    ASSERT_EQ(renamedCount(), GetParam().renamed);
+    ToolResult r = tool({"undo", "--resume", reg});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(listingOf(dir), before);
+    std::vector<std::string> expected;
+    for (std::size_t k = 0; k < Planned.size(); ++k)
+        expected.push_back(Renamed[k] + " undo " + Planned[k] +
+                           (k < GetParam().renamed ? " OK" : " ALREADY"));
+    EXPECT_EQ(r.out, joinedLines(expected));
+}
+
+TEST_P(CutOff, RunResumeGivesTheListingOfAWholeRun) {
+    cutOff(GetParam().setting);
+    ASSERT_EQ(renamedCount(), GetParam().renamed);
+    ToolResult r = tool({"run", "--resume", reg});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(listingOf(dir), whole);
+    std::vector<std::string> expected;
+    for (std::size_t k = 0; k < Planned.size(); ++k)
+        expected.push_back(Planned[k] + " >>> " + Renamed[k] + (k < GetParam().renamed ? " ALREADY" : " OK"));
+    EXPECT_EQ(r.out, joinedLines(expected));
+}
+
+// The plain undo keeps its check: it refuses a run cut off before its end, renames nothing, and
+// names the way out in one line.
+TEST_P(CutOff, PlainUndoRefusesACutOffRunAndNamesResume) {
+    cutOff(GetParam().setting);
+    auto cut = listingOf(dir);
+    ToolResult r = tool({"undo", reg});
+    if (GetParam().renamed == Renamed.size()) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(listingOf(dir), before);
+        return;
+    }
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_THAT(r.err, HasSubstr("nebol nájdený! Proces zastavený!\nThe register looks like a run cut off "
+                                 "part-way: kodrava2 undo --resume " +
+                                 reg));
+    EXPECT_EQ(listingOf(dir), cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CutOff,
+                         ::testing::Values(CutCase{"BeforeTheFirst", "KODRAVA_KILL_BEFORE_RENAME=1", 0},
+                                           CutCase{"AfterTheFirst", "KODRAVA_KILL_AFTER_RENAME=1", 1},
+                                           CutCase{"InTheMiddle", "KODRAVA_KILL_AFTER_RENAME=3", 3},
+                                           CutCase{"BeforeTheLast", "KODRAVA_KILL_BEFORE_RENAME=5", 4},
+                                           CutCase{"AfterTheLast", "KODRAVA_KILL_AFTER_RENAME=5", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HostileCase {
+    const char* name;
+    std::function<void(const TempDir&)> meddle; // after a kill that left pairs 1 to 3 renamed
+    const char* stop;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Hostile : public Resume, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(Hostile, StopsBothWaysWithNothingRenamed) {
+    cutOff("KODRAVA_KILL_AFTER_RENAME=3");
+    GetParam().meddle(dir);
+    auto meddled = listingOf(dir);
+    for (const auto& args : {std::vector<std::string>{"undo", "--resume", reg},
+                             std::vector<std::string>{"run", "--resume", reg}}) {
+        ToolResult r = tool(args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string(GetParam().stop) + " in " + dir.path() +
+                             ": the directory changed after the run. Nothing was renamed.\n");
+        EXPECT_EQ(listingOf(dir), meddled);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Hostile,
+    ::testing::Values(HostileCase{"RenamedByHand",
+                                  [](const TempDir& d) {
+                                      std::filesystem::rename(d.file("Obrazok2.JPG"), d.file("hand.JPG"));
+                                  },
+                                  "Neither name of pair 2 (b.jpg >>> Obrazok2.JPG) is"},
+                      HostileCase{"OldNameReused", [](const TempDir& d) { d.touch("a.jpg"); },
+                                  "Both names of pair 1 (a.jpg >>> Obrazok1.JPG) are"},
+                      HostileCase{"NotYetRenamedRemoved",
+                                  [](const TempDir& d) { std::filesystem::remove(d.file("e.jpg")); },
+                                  "Neither name of pair 5 (e.jpg >>> Obrazok5.JPG) is"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Resume, JsonSaysPerPairWhatWasDone) {
+    cutOff("KODRAVA_KILL_AFTER_RENAME=2");
+    ToolResult r = tool({"undo", "--resume", reg, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json j = r.json();
+    EXPECT_EQ(j["mode"], "UNDO");
+    EXPECT_EQ(j["directory"], dir.path());
+    ASSERT_EQ(j["pairs"].size(), 5u);
+    EXPECT_EQ(j["pairs"][1], nlohmann::json::parse(R"({"old":"b.jpg","new":"Obrazok2.JPG","mark":"OK"})"));
+    EXPECT_EQ(j["pairs"][2],
+              nlohmann::json::parse(R"({"old":"c.jpg","new":"Obrazok3.JPG","mark":"ALREADY"})"));
+    EXPECT_EQ(j["messages"], nlohmann::json({"2 of 5 pairs renamed back to their old names; the others were "
+                                             "there already (ALREADY)."}));
+}
+
+// A rename that fails is marked " ERR", the run goes on, and the exit status says some failed;
+// the register then puts back exactly what was renamed.
+TEST_F(Resume, AFailedRenameIsMarkedAndTheRestIsDone) {
+    ToolResult r = tool({"run", dir.path(), "--register", reg},
+                        {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, "KODRAVA_FAIL_RENAME=2"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("b.jpg >>> Obrazok2.JPG ERR\nc.jpg >>> Obrazok3.JPG OK\n"));
+    EXPECT_EQ(r.err, "1 of 5 pairs could not be renamed: their lines end in ERR.\n");
+    EXPECT_EQ(renamedCount(), 4u);
+    EXPECT_THAT(tool({"undo", reg}).err, HasSubstr("undo --resume"));
+    EXPECT_EQ(tool({"undo", "--resume", reg}).status, 0);
+    EXPECT_EQ(listingOf(dir), before);
+}
+
+TEST_F(Resume, ARegisterHoldingANameTwiceIsRefused) {
+    writeFile(reg, dir.path() + "\r\na.jpg\r\nX.JPG\r\nb.jpg\r\nX.JPG\r\n \r\n \r\n");
+    ToolResult r = tool({"run", "--resume", reg});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "The name X.JPG stands in pair 1 (a.jpg >>> X.JPG) and in pair 2 (b.jpg >>> X.JPG): the "
+                     "register cannot be resumed. Nothing was renamed.\n");
+    EXPECT_EQ(listingOf(dir), before);
+}
+
+TEST_F(Resume, ResumeTakesOnlyTheRegister) {
+    cutOff("KODRAVA_KILL_AFTER_RENAME=1");
+    auto cut = listingOf(dir);
+    for (const auto& args : {std::vector<std::string>{"run", dir.path(), "--resume", reg},
+                             std::vector<std::string>{"run", "--resume", reg, "--register", reg}}) {
+        ToolResult r = tool(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_THAT(r.err, HasSubstr("excludes"));
+    }
+    ToolResult missing = tool({"undo", "--resume", registers.file("none.kd2")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, HasSubstr(registers.file("none.kd2")));
+    writeFile(registers.file("cut.kd2"), readFile(reg).substr(0, readFile(reg).find("\r\n \r\n")));
+    ToolResult noEnd = tool({"undo", "--resume", registers.file("cut.kd2")});
+    EXPECT_EQ(noEnd.status, 1);
+    EXPECT_EQ(noEnd.err, "The file " + registers.file("cut.kd2") +
+                             " is no register: the end of its list of names is missing.\n");
+    EXPECT_EQ(listingOf(dir), cut);
+}
+
+TEST_F(Resume, ARegisterWithoutPairsHasNothingToDo) {
+    writeFile(reg, dir.path() + "\r\n \r\n \r\n \r\n");
+    ToolResult r = tool({"run", "--resume", reg});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(listingOf(dir), before);
+}
+
+} // namespace
+} // namespace kd2::test
