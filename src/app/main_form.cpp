@@ -138,10 +138,11 @@ void TForm1::close() {
 }
 
 void TForm1::switchHints(bool on) {
-    Control* own[] = {&DriveComboBox1, &DirectoryListBox1, &FileListBox1, &ComboBox1, &Button1, &Button2,
-                      &Button3,        &Button4,           &Button5,      &Button6,   &Button7, &Edit1,
-                      &Edit2,          &SpinEdit1,         &ProgressBar1, &Gauge1,    &Panel6,  &BitBtn1,
-                      &BitBtn2,        &BitBtn4,           &BitBtn5,      &BitBtn6};
+    Control* own[] = {
+        &DriveComboBox1, &DirectoryListBox1, &FileListBox1, &ComboBox1, &Button1,       &Button2,
+        &Button3,        &Button4,           &Button5,      &Button6,   &Button7,       &Edit1,
+        &Edit2,          &SpinEdit1,         &ProgressBar1, &Gauge1,    &RichEdit1View, &Panel6,
+        &BitBtn1,        &BitBtn2,           &BitBtn4,      &BitBtn5,   &BitBtn6};
     for (Control* c : own)
         c->ShowHint = on;
     if (viewer_)

@@ -38,6 +38,8 @@ class TForm1 : public MainWindowState, public SettingsMenu {
     Button BitBtn6{"", "Prehráveč Wav súborov."};
     // The information panel: its lines have no hint of their own and show this one.
     Control Panel6{"Info o aktuálnom stave programu"};
+    // The register view as a control (its hint and enabling); its lines are RichEdit1.
+    Control RichEdit1View{"Register"};
 
     // How the screen shows the other windows, each modally; without a screen they open nothing.
     struct SideWindows {

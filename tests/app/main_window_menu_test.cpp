@@ -97,8 +97,9 @@ TEST_F(MainWindowMenuTest, TheExitButtonIsTheExit) {
 
 TEST_F(MainWindowMenuTest, TheHintSwitchReachesTheInformationPanelAndThePictureButtons) {
     form().dispatch([&] { form().Zapnut1.click(); });
-    for (Control* c : std::vector<Control*>{&form().Panel6, &form().BitBtn1, &form().BitBtn2, &form().BitBtn4,
-                                            &form().BitBtn5, &form().BitBtn6})
+    for (Control* c :
+         std::vector<Control*>{&form().Panel6, &form().RichEdit1View, &form().BitBtn1, &form().BitBtn2,
+                               &form().BitBtn4, &form().BitBtn5, &form().BitBtn6})
         EXPECT_TRUE(c->ShowHint());
     form().dispatch([&] { form().Vypnut1.click(); });
     EXPECT_FALSE(form().Panel6.ShowHint());
