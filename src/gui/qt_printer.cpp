@@ -1,0 +1,81 @@
+#include "gui/qt_printer.h"
+
+#include "controls/errors.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+namespace kd2::gui {
+
+namespace {
+const char* const NoPrinter = "Nie je nainštalovaná žiadna tlačiareň.";
+
+bool hasPrinter(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat || !printer.printerName().isEmpty();
+}
+} // namespace
+
+QString printedText(const std::string& text) {
+    QString printed = QString::fromStdString(text);
+    qsizetype end = printed.size();
+    while (end > 0 && printed[end - 1].isSpace())
+        --end;
+    printed.truncate(end);
+    return printed;
+}
+
+QtPrinter::QtPrinter(QWidget* dialogParent)
+    : printer_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution)),
+      dialogParent_(dialogParent) {}
+
+std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path) {
+    auto printer = std::make_unique<QtPrinter>();
+    printer->printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer->printer_->setOutputFileName(path);
+    return printer;
+}
+
+QtPrinter::~QtPrinter() = default;
+
+void QtPrinter::print(const std::string& title, const std::string& text) {
+    QPrinter& printer = *printer_;
+    if (!hasPrinter(printer)) throw PlatformError(NoPrinter);
+    printer.setDocName(QString::fromStdString(title));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PlatformError("Tlač sa nepodarila: tlačiareň " + printer.printerName().toStdString() +
+                            " neprijala úlohu.");
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    document.setDefaultFont(font);
+    document.setPlainText(printedText(text));
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    document.setPageSize(page.size());
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !printer.newPage()) throw PlatformError("Tlač sa nepodarila: nová strana.");
+        painter.save();
+        painter.translate(0, -i * page.height());
+        document.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+        painter.restore();
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw PlatformError("Tlač sa nepodarila.");
+}
+
+bool QtPrinter::setUp() {
+    if (QPrinterInfo::availablePrinters().isEmpty() && printer_->outputFormat() != QPrinter::PdfFormat)
+        throw PlatformError(NoPrinter);
+    QPrintDialog dialog(printer_.get(), dialogParent_);
+    dialog.setWindowTitle(QStringLiteral("Tlačiareň"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace kd2::gui
