@@ -40,8 +40,9 @@ MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
                                Qt::WindowCloseButtonHint),
       app_(app), form_(app.form1), dispatch_([this](const std::function<void()>& h) { run(h); }) {
     installGaugeAccessibility();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setObjectName(QStringLiteral("TForm1"));
-    setWindowIcon(windowIcon());
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
     auto opener = [this](const std::function<void(QWidget*)>& open) {
         return open ? std::function<void()>([this, open] { open(this); }) : std::function<void()>();

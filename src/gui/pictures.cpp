@@ -111,7 +111,7 @@ QIcon pictureButtonIcon(Picture picture) {
     return icon;
 }
 
-QIcon windowIcon() {
+QIcon applicationIcon() {
     return QIcon(QStringLiteral(":/kodrava2.svg"));
 }
 

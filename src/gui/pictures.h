@@ -10,6 +10,6 @@ namespace kd2::gui {
 enum class Picture { Help, Viewer, Player, Author, Exit };
 QIcon pictureButtonIcon(Picture picture);
 // The window's icon (the one installed for the desktop's menu).
-QIcon windowIcon();
+QIcon applicationIcon();
 
 } // namespace kd2::gui
