@@ -6,6 +6,7 @@
 #include "gui/main_window.h"
 #include "support/temp_dir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QWidget>
