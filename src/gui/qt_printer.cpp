@@ -47,9 +47,10 @@ void QtPrinter::print(const std::string& title, const std::string& text) {
     if (!hasPrinter(printer)) throw PlatformError(NoPrinter);
     printer.setDocName(QString::fromStdString(title));
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw PlatformError("Tlač sa nepodarila: tlačiareň " + printer.printerName().toStdString() +
-                            " neprijala úlohu.");
+    if (!painter.begin(&printer)) {
+        QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        throw PlatformError("Tlač sa nepodarila: " + where.toStdString() + " neprijíma tlačovú úlohu.");
+    }
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -1,0 +1,58 @@
+#include "main_window_fixture.h"
+
+#include "gui/widgets/lines_model.h"
+#include "gui/widgets/list_views.h"
+
+#include "controls/errors.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+namespace kd2::test {
+namespace {
+
+TEST_F(MainWindowTest, AHundredThousandLineRegisterIsShownWholeAndToldOncePerHandler) {
+    show({});
+    auto& rows = window->registerView().lines();
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    std::vector<std::string> lines;
+    lines.reserve(100000);
+    for (int i = 0; i < 100000; ++i)
+        lines.push_back("f" + std::to_string(i) + ".JPG >>> Obrazok" + std::to_string(i + 1) + ".JPG");
+    window->run([&] {
+        form().RichEdit1.assign(lines);
+        for (int i = 0; i < 100000; ++i)
+            form().RichEdit1.put(i, form().RichEdit1.get(i) + " OK");
+    });
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_EQ(rows.rowCount(), 100001);
+    EXPECT_EQ(rows.index(99999, 0).data().toString(), QStringLiteral("f99999.JPG >>> Obrazok100000.JPG OK"));
+    auto& view = window->registerView();
+    view.scrollToBottom();
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+    EXPECT_GT(view.verticalScrollBar()->maximum(), 1000);
+}
+
+TEST_F(MainWindowTest, ARowThatAHandlerRemovedReadsEmptyUntilTheViewIsTold) {
+    show();
+    auto& rows = window->registerView().lines();
+    ASSERT_EQ(rows.rowCount(), 4);
+    form().RichEdit1.assign({});
+    EXPECT_EQ(rows.rowCount(), 4);
+    EXPECT_EQ(rows.index(3, 0).data().toString(), QString());
+    rows.refresh();
+    EXPECT_EQ(rows.rowCount(), 1);
+}
+
+TEST_F(MainWindowTest, AnErrorLeavingAHandlerIsShownAndTheWindowGoesOn) {
+    show();
+    window->run([] { throw PlatformError("disk gone"); });
+    window->run([&] { form().Label11.Caption = "after"; });
+    EXPECT_THAT(dialogs.texts(), ::testing::ElementsAre("disk gone"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(find<QLabel>("Label11")->text(), QStringLiteral("after"));
+}
+
+} // namespace
+} // namespace kd2::test
