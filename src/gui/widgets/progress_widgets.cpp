@@ -3,11 +3,26 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace kd2::gui {
+
+namespace {
+// A handler's loop never yields, so a bar that moves is painted at once; but no more often than a
+// screen refreshes, and the last step always.
+void paintNow(QWidget& bar, QElapsedTimer& sinceLast, int percent) {
+    if (!bar.isVisible()) return;
+    if (sinceLast.isValid() && sinceLast.elapsed() < 16 && percent != 0 && percent != 100) {
+        bar.update();
+        return;
+    }
+    bar.repaint();
+    sinceLast.start();
+}
+} // namespace
 
 int percentOf(long long position, long long max) {
     if (max <= 0) return 0;
@@ -29,7 +44,7 @@ void ProgressBarWidget::showModel() {
     int p = percentOf(model_.Position(), model_.Max());
     if (p == value()) return;
     setValue(p);
-    if (isVisible()) repaint();
+    paintNow(*this, lastPaint_, p);
 }
 
 GaugeWidget::GaugeWidget(ProgressIndicator& model, const char* name, QWidget* parent)
@@ -46,7 +61,7 @@ void GaugeWidget::showModel() {
     percent_ = p;
     QAccessibleValueChangeEvent event(this, percent_);
     QAccessible::updateAccessibility(&event);
-    if (isVisible()) repaint();
+    paintNow(*this, lastPaint_, p);
 }
 
 void GaugeWidget::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/binding.h"
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QWidget>
 
@@ -10,7 +11,7 @@ namespace kd2::gui {
 // The whole percentage a bar shows; 0 for an empty range.
 int percentOf(long long position, long long max);
 
-// The progress bar. A handler's loop never yields, so a change of the shown percentage is painted at once.
+// The progress bar; a change of the shown percentage is painted while the handler still runs.
 class ProgressBarWidget : public QProgressBar {
   public:
     ProgressBarWidget(ProgressIndicator& model, const char* name, QWidget* parent);
@@ -18,6 +19,7 @@ class ProgressBarWidget : public QProgressBar {
   private:
     void showModel();
     ProgressIndicator& model_;
+    QElapsedTimer lastPaint_;
 };
 
 // The gauge: a blue bar on scroll-bar-coloured ground, no text. Painted here, so it brings its own
@@ -37,6 +39,7 @@ class GaugeWidget : public QWidget {
     void showModel();
     ProgressIndicator& model_;
     int percent_ = 0;
+    QElapsedTimer lastPaint_;
 };
 
 // Registers the gauge's accessible interface with Qt; once, before the first gauge is shown.
