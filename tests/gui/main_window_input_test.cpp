@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -160,6 +161,34 @@ TEST_F(MainWindowTest, AFileListClickPlansAndADirectoryThatVanishedIsReportedAnd
     EXPECT_THAT(dialogs.texts()[0], ::testing::HasSubstr("gone"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(form().workingDirectory(), pictures.path());
+}
+
+} // namespace
+} // namespace kd2::test
+
+namespace kd2::test {
+namespace {
+
+TEST_F(MainWindowTest, StartRenamesAndTheViewShowsTheMarksThenTheRegisterUndoesIt) {
+    show();
+    auto& rows = window->registerView().lines();
+    dialogs.confirmAnswers.push_back(true);
+    dialogs.fileAnswers.push_back(pictures.file("undo.kd2"));
+    find<QAction>("Zapnut2")->trigger(); // "Ukladanie registra": the run offers the export first
+    QTest::mouseClick(find<QAbstractButton>("Button3"), Qt::LeftButton);
+    EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("a.JPG >>> Obrazok1.JPG OK"));
+    EXPECT_EQ(rows.index(3, 0).data().toString(), QStringLiteral("c.JPG >>> Obrazok3.JPG OK"));
+    EXPECT_TRUE(std::filesystem::exists(pictures.file("Obrazok3.JPG")));
+    EXPECT_TRUE(std::filesystem::exists(pictures.file("undo.kd2")));
+
+    dialogs.fileAnswers.push_back(pictures.file("undo.kd2"));
+    QTest::mouseClick(find<QAbstractButton>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(find<QLabel>("StatusBar1Panel1")->text(), QStringLiteral("UNDO"));
+    EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("Obrazok1.JPG undo a.JPG"));
+    ASSERT_TRUE(find<QAbstractButton>("Button3")->isEnabled());
+    QTest::mouseClick(find<QAbstractButton>("Button3"), Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(pictures.file("a.JPG")));
+    EXPECT_FALSE(std::filesystem::exists(pictures.file("Obrazok1.JPG")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -12,7 +13,10 @@ TEST(Start, WithoutADisplayTheToolSaysSoInOneLineAndNamesTheCommandLine) {
         env.remove(QString::fromLatin1(name));
     QProcess tool;
     tool.setProcessEnvironment(env);
-    tool.start(qEnvironmentVariable("KODRAVA_BIN"), {});
+    // CTest names the tool; run by hand, it is the one built beside the tests.
+    QString bin =
+        qEnvironmentVariable("KODRAVA_BIN", QCoreApplication::applicationDirPath() + "/../kodrava2");
+    tool.start(bin, {});
     ASSERT_TRUE(tool.waitForFinished(20000));
     EXPECT_NE(tool.exitCode(), 0);
     QString err = QString::fromUtf8(tool.readAllStandardError());

@@ -65,6 +65,11 @@ DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* na
     setIndentation(10);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
+    // Long names are cut short, as the classic list does, rather than scrolled sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+    // Every level is always open: no expand marks, only the step in.
+    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     bindControl(*this, model, name, true);
     showModel();
     follow(model.Directory, this, [](DirectoryListWidget* w) { w->showModel(); });
