@@ -1,6 +1,7 @@
 #include "gui/gui_main.h"
 
 #include "gui/main_window.h"
+#include "gui/pictures.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_printer.h"
 
@@ -72,6 +73,7 @@ int runWindow(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("kodrava2"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("kodrava2"));
+    QApplication::setWindowIcon(gui::applicationIcon());
 
     gui::QtDialogs dialogs;
     Application app(dialogs, SupportFiles::fromEnvironment(), ".");

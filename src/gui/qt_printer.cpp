@@ -72,8 +72,7 @@ void QtPrinter::print(const std::string& title, const std::string& text) {
 }
 
 bool QtPrinter::setUp() {
-    if (QPrinterInfo::availablePrinters().isEmpty() && printer_->outputFormat() != QPrinter::PdfFormat)
-        throw PlatformError(NoPrinter);
+    // Also without any printer installed: the dialog can still send later jobs into a PDF file.
     QPrintDialog dialog(printer_.get(), dialogParent_);
     dialog.setWindowTitle(QStringLiteral("Tlačiareň"));
     return dialog.exec() == QDialog::Accepted;
