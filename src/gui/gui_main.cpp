@@ -6,8 +6,10 @@
 #include "gui/qt_printer.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +76,10 @@ int runWindow(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("kodrava2"));
     QApplication::setWindowIcon(gui::applicationIcon());
+    // The tool speaks Slovak whatever the locale: so do Qt's own dialogs (printer, file columns).
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     gui::QtDialogs dialogs;
     Application app(dialogs, SupportFiles::fromEnvironment(), ".");
