@@ -2,12 +2,16 @@
 
 #include "gui/widgets/list_views.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolTip>
 
@@ -43,6 +47,18 @@ TEST_F(MainWindowTest, TheInformationPanelsHintShowsOverItsLinesOnlyWhileHintsAr
     EXPECT_EQ(hintOver(captionReading(*window, "Register:")), QString());
     find<QAction>("Vypnut1")->trigger();
     EXPECT_EQ(hintOver(find("Label9")), QString());
+}
+
+TEST_F(MainWindowTest, AHintShowsOverTheInnerPartsOfAControlToo) {
+    show();
+    turnHintsOn();
+    EXPECT_EQ(hintOver(find<QAbstractScrollArea>("RichEdit1")->viewport()), QStringLiteral("Register"));
+    EXPECT_EQ(hintOver(find<QAbstractScrollArea>("FileListBox1")->viewport()),
+              QString::fromUtf8("Výpis súborov ktoré sa spracujú"));
+    EXPECT_EQ(hintOver(find<QComboBox>("ComboBox1")->lineEdit()),
+              QString::fromUtf8("Ponuka štandartních prípon"));
+    EXPECT_EQ(hintOver(find<QSpinBox>("SpinEdit1")->findChild<QLineEdit*>()),
+              QString::fromUtf8("Počiatočný index"));
 }
 
 TEST_F(MainWindowTest, TheSwitchTurnsOnTheHintOfEveryListedControl) {
