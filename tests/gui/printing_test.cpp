@@ -1,9 +1,11 @@
 #include "main_window_fixture.h"
 
+#include "controls/errors.h"
 #include "gui/qt_printer.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -78,6 +80,17 @@ TEST_F(PrintingTest, APrinterThatCannotPrintIsReportedAndTheRegisterStays) {
     EXPECT_THAT(dialogs.texts()[0], ::testing::HasSubstr("Tlač sa nepodarila"));
     EXPECT_EQ(form().RichEdit1.lines(), before);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST(QtPrinterWithoutPrinters, ThePrintFailsWithAMessageInsteadOfPrintingNowhere) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    gui::QtPrinter printer;
+    try {
+        printer.print("Protokol", "line");
+        FAIL() << "printed without a printer";
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), "Nie je nainštalovaná žiadna tlačiareň.");
+    }
 }
 
 TEST(PrintedText, TrailingBlankLinesNeedNoPaper) {
