@@ -15,8 +15,10 @@ namespace kd2::gui {
 namespace {
 const char* const NoPrinter = "Nie je nainštalovaná žiadna tlačiareň.";
 
+// Without any printer Qt falls back to PDF output into no file at all.
 bool hasPrinter(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat || !printer.printerName().isEmpty();
+    if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty();
 }
 } // namespace
 
