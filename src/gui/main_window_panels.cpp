@@ -80,7 +80,7 @@ void MainWindow::buildTitleBar(QWidget* client) {
     auto* title = place(new QLabel(QStringLiteral("Kodrava v.2 / 11-2001 "), p), 208, 4, 204, 26);
     title->setObjectName(QStringLiteral("StaticText1"));
     title->setFont(titleFont());
-    title->setAlignment(Qt::AlignCenter);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void MainWindow::buildInputs(QWidget* client) {
