@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include "gui/pictures.h"
+#include "gui/widgets/accessibility.h"
 #include "gui/widgets/list_views.h"
 #include "gui/widgets/progress_widgets.h"
 #include "gui/widgets/timer_driver.h"
@@ -39,7 +40,7 @@ MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       app_(app), form_(app.form1), dispatch_([this](const std::function<void()>& h) { run(h); }) {
-    installGaugeAccessibility();
+    installAccessibility();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setObjectName(QStringLiteral("TForm1"));
     setWindowIcon(applicationIcon());

@@ -85,15 +85,15 @@ void MainWindow::buildTitleBar(QWidget* client) {
 
 void MainWindow::buildInputs(QWidget* client) {
     QFrame* extensions = makePanel(client, "Panel5", 144, 56, 153, 73);
-    makeCaption(extensions, "extensionsCaption", "Štandartné prípony:", 8, 2);
+    extensions->setAccessibleName(
+        makeCaption(extensions, "extensionsCaption", "Štandartné prípony:", 8, 2)->text());
     place(new ComboBoxWidget(form_.ComboBox1, "ComboBox1", dispatch_, extensions), 8, 16, 129, ButtonHeight);
     place(new ButtonWidget(form_.Button4, "Button4", dispatch_, extensions), 62, 45, ButtonWidth,
           ButtonHeight);
 
     QFrame* info = makePanel(client, "Panel6", 304, 56, 321, 73);
     bindControl(*info, form_.Panel6, "Panel6", false);
-    info->setAccessibleName(QStringLiteral("Info:"));
-    makeCaption(info, "infoCaption", "Info:", 8, 2);
+    info->setAccessibleName(makeCaption(info, "infoCaption", "Info:", 8, 2)->text());
     place(new LabelWidget(form_.Label9, "Label9", dispatch_, info), 15, 16, 302, 14);
     place(new LabelWidget(form_.Label10, "Label10", dispatch_, info), 15, 32, 302, 14);
     place(new LabelWidget(form_.Label11, "Label11", dispatch_, info), 15, 48, 302, 14);
@@ -111,13 +111,13 @@ void MainWindow::buildInputs(QWidget* client) {
 
 void MainWindow::buildRegister(QWidget* client) {
     QFrame* progress = makePanel(client, "Panel2", 144, 208, 481, 49);
-    makeCaption(progress, "progressCaption", "Priebeh procesu", 8, 2);
+    progress->setAccessibleName(makeCaption(progress, "progressCaption", "Priebeh procesu", 8, 2)->text());
     place(new ProgressBarWidget(form_.ProgressBar1, "ProgressBar1", progress), 8, 16, 377, 21);
     place(new ButtonWidget(form_.Button3, "Button3", dispatch_, progress), 400, 16, ButtonWidth,
           ButtonHeight);
 
     QFrame* p = makePanel(client, "Panel3", 144, 272, 481, 137);
-    makeCaption(p, "registerCaption", "Register:", 8, 2);
+    p->setAccessibleName(makeCaption(p, "registerCaption", "Register:", 8, 2)->text());
     registerView_ =
         place(new RegisterView(form_.RichEdit1, form_.RichEdit1View, "RichEdit1", p), 8, 16, 377, 97);
     place(new GaugeWidget(form_.Gauge1, "Gauge1", p), 8, 120, 377, 9);

@@ -37,7 +37,7 @@ void drawViewer(QPainter& p) {
 
 void drawPlayer(QPainter& p) {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 20, 20));
+    p.setBrush(QColor(70, 30, 130));
     p.drawEllipse(3, 13, 6, 5);
     p.drawEllipse(11, 11, 6, 5);
     p.drawRect(7, 3, 2, 12);

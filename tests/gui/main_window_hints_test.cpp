@@ -21,7 +21,7 @@ namespace {
 // What resting the pointer over the widget shows: the hint's text, or nothing.
 QString hintOver(QWidget* widget) {
     QToolTip::hideText();
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     QPoint centre = widget->rect().center();
     QHelpEvent event(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
     QApplication::sendEvent(widget, &event);
@@ -119,6 +119,21 @@ TEST_F(MainWindowTest, AScreenReaderReadsRegisterRowsOutOfSight) {
 
     QAccessibleInterface* fileList = QAccessible::queryAccessibleInterface(find("FileListBox1"));
     EXPECT_EQ(fileList->tableInterface()->cellAt(39, 0)->text(QAccessible::Name), QStringLiteral("f139.JPG"));
+}
+
+TEST_F(MainWindowTest, TheFileCountLineOffersAScreenReaderItsClick) {
+    show();
+    QAccessibleInterface* count = QAccessible::queryAccessibleInterface(find("Label1"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(QAccessible::Name), QString::fromUtf8("Počet súborov: 3"));
+    ASSERT_NE(count->actionInterface(), nullptr);
+    ASSERT_EQ(count->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    pictures.touch("d.JPG");
+    count->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QString::fromUtf8("Počet súborov: 4"));
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(find("Label9"));
+    EXPECT_TRUE(line->actionInterface()->actionNames().isEmpty());
 }
 
 TEST_F(MainWindowTest, TheGaugeIsAnAccessibleProgressBarWithItsValue) {

@@ -50,8 +50,11 @@ LabelWidget::LabelWidget(Label& model, const char* name, const Dispatch& dispatc
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        dispatch_([this] { model_.click(); });
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click();
+}
+
+void LabelWidget::click() {
+    dispatch_([this] { model_.click(); });
 }
 
 } // namespace kd2::gui

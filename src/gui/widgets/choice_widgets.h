@@ -22,8 +22,13 @@ class ButtonWidget : public QPushButton {
 
 // A label showing the model's caption; a click reaches the model.
 class LabelWidget : public QLabel {
+    Q_OBJECT
+
   public:
     LabelWidget(Label& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+    // What a click does; also the press action offered to assistive technology.
+    void click();
+    bool clickable() const { return static_cast<bool>(model_.OnClick); }
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

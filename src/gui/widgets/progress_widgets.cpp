@@ -1,8 +1,6 @@
 #include "gui/widgets/progress_widgets.h"
 
 #include <QAccessible>
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QPainter>
 
@@ -70,40 +68,6 @@ void GaugeWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, 0, width() * percent_ / 100, height()), QColor(0, 0, 255));
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-namespace {
-class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-  public:
-    explicit GaugeAccessible(GaugeWidget* w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
-    GaugeWidget* gauge() const { return static_cast<GaugeWidget*>(widget()); }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return QString::number(gauge()->percent()) + QLatin1Char('%');
-        return QAccessibleWidget::text(t);
-    }
-    QVariant currentValue() const override { return gauge()->percent(); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return 100; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-};
-
-QAccessibleInterface* gaugeFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("kd2::gui::GaugeWidget") && object->isWidgetType())
-        return new GaugeAccessible(static_cast<GaugeWidget*>(object));
-    return nullptr;
-}
-} // namespace
-
-void installGaugeAccessibility() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    QAccessible::installFactory(gaugeFactory);
 }
 
 } // namespace kd2::gui

@@ -42,7 +42,4 @@ class GaugeWidget : public QWidget {
     QElapsedTimer lastPaint_;
 };
 
-// Registers the gauge's accessible interface with Qt; once, before the first gauge is shown.
-void installGaugeAccessibility();
-
 } // namespace kd2::gui
