@@ -31,8 +31,18 @@ QString printedText(const std::string& text) {
     return printed;
 }
 
+namespace {
+// The system's default printer; without one set, the first installed.
+QPrinterInfo currentPrinter() {
+    QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
+    const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+    if (chosen.isNull() && !all.isEmpty()) chosen = all.first();
+    return chosen;
+}
+} // namespace
+
 QtPrinter::QtPrinter(QWidget* dialogParent)
-    : printer_(std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution)),
+    : printer_(std::make_unique<QPrinter>(currentPrinter(), QPrinter::HighResolution)),
       dialogParent_(dialogParent) {}
 
 std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path) {
