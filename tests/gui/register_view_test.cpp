@@ -5,7 +5,9 @@
 
 #include "controls/errors.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -52,6 +54,41 @@ TEST_F(MainWindowTest, AnErrorLeavingAHandlerIsShownAndTheWindowGoesOn) {
     EXPECT_THAT(dialogs.texts(), ::testing::ElementsAre("disk gone"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(find<QLabel>("Label11")->text(), QStringLiteral("after"));
+}
+
+} // namespace
+} // namespace kd2::test
+
+namespace kd2::test {
+namespace {
+
+TEST_F(MainWindowTest, TheWaitCursorAndTheBarsFollowAPassWhileItRuns) {
+    show();
+    std::vector<int> percents;
+    bool waited = false;
+    auto* bar = find<QProgressBar>("ProgressBar1");
+    window->run([&] {
+        form().Cursor = CursorShape::Wait;
+        waited = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        form().ProgressBar1.Max = 4;
+        for (int k = 1; k <= 4; ++k) {
+            form().ProgressBar1.Position = k;
+            percents.push_back(bar->value());
+        }
+        form().Cursor = CursorShape::Arrow;
+    });
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(percents, (std::vector<int>{25, 50, 75, 100}));
+}
+
+TEST_F(MainWindowTest, AnErrorInAPassPutsTheArrowBack) {
+    show();
+    window->run([&] {
+        form().Cursor = CursorShape::Wait;
+        throw PlatformError("gone");
+    });
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
