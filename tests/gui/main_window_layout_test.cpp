@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace kd2::test {
 namespace {
@@ -74,6 +75,8 @@ TEST_F(MainWindowTest, TheWindowHasAFixedSizeAndNoMaximiseButton) {
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Kodrava 2"));
     EXPECT_FALSE(window->windowIcon().isNull());
+    QPoint offCentre = window->frameGeometry().center() - window->screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 4); // rounding of odd sizes, on either axis
 }
 
 TEST_F(MainWindowTest, StatusBarPanelsHaveTheirWidthsAlignmentAndStartingTexts) {
