@@ -39,6 +39,14 @@ TEST_F(MainWindowTest, AClickOnEachButtonReachesItsHandler) {
                                      "Button7", "BitBtn1", "BitBtn2", "BitBtn4", "BitBtn5", "BitBtn6"));
 }
 
+TEST_F(MainWindowTest, AClickOnTheFileCountReadsTheFileListAgain) {
+    show();
+    pictures.touch("d.JPG");
+    QTest::mouseClick(find("Label1"), Qt::LeftButton);
+    EXPECT_EQ(find<QLabel>("Label1")->text(), QStringLiteral("Počet súborov: 4"));
+    EXPECT_EQ(window->fileList().model()->rowCount(), 4);
+}
+
 TEST_F(MainWindowTest, ADisabledButtonTakesNoClickAndFollowsItsModel) {
     show({});
     auto* start = find<QAbstractButton>("Button3");
