@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace kd2::test {
 namespace {
@@ -34,6 +36,22 @@ TEST_F(MainWindowTest, AHundredThousandLineRegisterIsShownWholeAndToldOncePerHan
     view.scrollToBottom();
     EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     EXPECT_GT(view.verticalScrollBar()->maximum(), 1000);
+}
+
+TEST_F(MainWindowTest, TypingElsewhereLeavesTheRegisterScrolledWhereTheUserLeftIt) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 60; ++i)
+        files.push_back("f" + std::to_string(100 + i) + ".JPG");
+    show(files);
+    auto& view = window->registerView();
+    view.scrollToBottom();
+    int scrolled = view.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    QTest::keyClicks(find<QLineEdit>("Edit1"), "x");
+    EXPECT_EQ(view.verticalScrollBar()->value(), scrolled);
+    window->run([&] { form().RichEdit1.put(60, "changed"); });
+    EXPECT_EQ(view.lines().index(60, 0).data().toString(), QStringLiteral("changed"));
+    EXPECT_EQ(view.verticalScrollBar()->value(), scrolled);
 }
 
 TEST_F(MainWindowTest, ARowThatAHandlerRemovedReadsEmptyUntilTheViewIsTold) {

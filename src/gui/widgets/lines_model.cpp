@@ -27,8 +27,14 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
 }
 
 void LinesModel::refresh() {
+    int rows = rowsOf(count_());
+    // As many lines as before: only texts changed, and the views keep their place.
+    if (rows == rows_) {
+        if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, 0), {Qt::DisplayRole});
+        return;
+    }
     beginResetModel();
-    rows_ = rowsOf(count_());
+    rows_ = rows;
     endResetModel();
 }
 

@@ -18,7 +18,7 @@ class LinesModel : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    // Tells the views once that everything may have changed.
+    // Tells the views once that every line may have changed.
     void refresh();
 
   private:
