@@ -1,5 +1,6 @@
 #include "app/main_form.h"
 
+#include "controls/errors.h"
 #include "controls/whole_file.h"
 #include "help/help_form.h"
 #include "player/player_form.h"
@@ -16,6 +17,17 @@ TForm1::TForm1(Dialogs& d, SupportFiles s, std::string initialDirectory)
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Koniec1.OnClick = [this] { Koniec1Click(); };
+    Button7.OnClick = [this] { Button7Click(); };
+    Tlaiare1.OnClick = [this] { Tlaiare1Click(); };
+    Obrzky1.OnClick = [this] { Obrzky1Click(); };
+    Wav1.OnClick = [this] { Wav1Click(); };
+    Autor1.OnClick = [this] { Autor1Click(); };
+    Pomoc1.OnClick = [this] { Pomoc1Click(); };
+    BitBtn1.OnClick = [this] { Pomoc1Click(); };
+    BitBtn2.OnClick = [this] { Autor1Click(); };
+    BitBtn4.OnClick = [this] { Koniec1Click(); };
+    BitBtn5.OnClick = [this] { Obrzky1Click(); };
+    BitBtn6.OnClick = [this] { Wav1Click(); };
 }
 
 void TForm1::attach(TForm5& viewer, TForm6& player) {
@@ -89,14 +101,53 @@ void TForm1::Koniec1Click() {
     close();
 }
 
+void TForm1::Button7Click() {
+    if (Memo4.get(8) != "True") {
+        dialogs.message("Funkcia nieje sprístupnená v nadstaveniach!");
+        return;
+    }
+    if (!printer_) throw PlatformError("Nie je nainštalovaná žiadna tlačiareň.");
+    std::string text;
+    for (const std::string& line : RichEdit1.lines())
+        text.append(line).push_back('\n');
+    text.pop_back();
+    printer_->print("Protokol", text);
+}
+
+void TForm1::Tlaiare1Click() {
+    if (!printer_) throw PlatformError("Nie je nainštalovaná žiadna tlačiareň.");
+    printer_->setUp();
+}
+
+namespace {
+void show(const std::function<void()>& window) {
+    if (window) window();
+}
+} // namespace
+
+void TForm1::Obrzky1Click() {
+    show(sideWindows.viewer);
+}
+void TForm1::Wav1Click() {
+    show(sideWindows.player);
+}
+void TForm1::Autor1Click() {
+    show(sideWindows.about);
+}
+void TForm1::Pomoc1Click() {
+    show(sideWindows.help);
+}
+
 void TForm1::close() {
     Closed = true;
 }
 
 void TForm1::switchHints(bool on) {
-    Control* own[] = {&DriveComboBox1, &DirectoryListBox1, &FileListBox1, &ComboBox1, &Button1, &Button2,
-                      &Button3,        &Button4,           &Button5,      &Button6,   &Button7, &Edit1,
-                      &Edit2,          &SpinEdit1,         &ProgressBar1, &Gauge1};
+    Control* own[] = {
+        &DriveComboBox1, &DirectoryListBox1, &FileListBox1, &ComboBox1, &Button1,       &Button2,
+        &Button3,        &Button4,           &Button5,      &Button6,   &Button7,       &Edit1,
+        &Edit2,          &SpinEdit1,         &ProgressBar1, &Gauge1,    &RichEdit1View, &Panel6,
+        &BitBtn1,        &BitBtn2,           &BitBtn4,      &BitBtn5,   &BitBtn6};
     for (Control* c : own)
         c->ShowHint = on;
     if (help_)

@@ -1,12 +1,96 @@
 #include "gui/gui_main.h"
 
+#include "gui/main_window.h"
+#include "gui/pictures.h"
+#include "gui/qt_dialogs.h"
+#include "gui/qt_printer.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace kd2 {
 
-int runWindow(int, char**) {
-    std::fputs("kodrava2: the window is not built yet; use the command line (kodrava2 --help).\n", stderr);
-    return 2;
+namespace {
+bool haveDisplay() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    // Qt's platforms that draw into memory need no display either (tests, benchmarks).
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    bool inMemory = platform && (std::strncmp(platform, "offscreen", 9) == 0 ||
+                                 std::strncmp(platform, "minimal", 7) == 0);
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || inMemory;
+}
+
+// Developer switches: "--screenshot FILE" saves the window as a PNG once the start-up step has run,
+// "--quit-when-shown" ends the tool at the same moment; both then leave.
+struct DeveloperSwitches {
+    QString screenshot;
+    bool quitWhenShown = false;
+};
+
+DeveloperSwitches readSwitches(int argc, char** argv) {
+    DeveloperSwitches s;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
+            s.screenshot = QString::fromLocal8Bit(argv[++i]);
+        if (std::strcmp(argv[i], "--quit-when-shown") == 0) s.quitWhenShown = true;
+    }
+    return s;
+}
+
+void leaveWhenStarted(const DeveloperSwitches& s, gui::MainWindow& window) {
+    if (s.screenshot.isEmpty() && !s.quitWhenShown) return;
+    // After the start-up step (1 ms) and what it shows has been painted.
+    QTimer::singleShot(s.screenshot.isEmpty() ? 0 : 300, &window, [s, &window] {
+        if (!s.screenshot.isEmpty()) {
+            QPixmap shot = window.screen()->grabWindow(0);
+            if (shot.isNull() || shot.size().isEmpty()) shot = window.grab();
+            if (!shot.save(s.screenshot, "PNG"))
+                std::fprintf(stderr, "kodrava2: cannot save the screenshot\n");
+        }
+        QApplication::quit();
+    });
+}
+} // namespace
+
+int runWindow(int argc, char** argv) {
+    if (!haveDisplay()) {
+        std::fputs("kodrava2: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "use the command line instead: kodrava2 --help\n",
+                   stderr);
+        return 2;
+    }
+    DeveloperSwitches switches = readSwitches(argc, argv);
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
+    QApplication::setApplicationName(QStringLiteral("kodrava2"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("kodrava2"));
+    QApplication::setWindowIcon(gui::applicationIcon());
+    // The tool speaks Slovak whatever the locale: so do Qt's own dialogs (printer, file columns).
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    gui::QtDialogs dialogs;
+    Application app(dialogs, SupportFiles::fromEnvironment(), ".");
+    gui::QtPrinter printer;
+    app.form1.usePrinter(printer);
+    gui::MainWindow window(app, gui::placeholderSideWindows());
+    dialogs.setParent(&window);
+    printer.setDialogParent(&window);
+    window.show();
+    leaveWhenStarted(switches, window);
+    return QApplication::exec();
 }
 
 } // namespace kd2

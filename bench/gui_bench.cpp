@@ -1,0 +1,114 @@
+// Times what the screen adds to the main window's work: "Obnoviť" until the register view has painted
+// the plan, against the same plan without a window; and a process start until the window shows its
+// first plan, against the command line's plan plus the start of an empty Qt window. Offscreen.
+#include "bench_support.h"
+
+#include "app/application.h"
+#include "controls/scripted_dialogs.h"
+#include "gui/main_window.h"
+#include "gui/widgets/list_views.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace kd2::bench {
+namespace {
+
+double runProcess(const QString& program, const QStringList& args, const QString& directory) {
+    return milliseconds([&] {
+        QProcess p;
+        p.setWorkingDirectory(directory);
+        p.start(program, args);
+        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+            std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
+                         p.readAllStandardError().constData());
+            std::exit(1);
+        }
+    });
+}
+
+// "Obnoviť" with the window shown, up to the register view's repaint, beside the headless handler.
+void benchRefresh(const std::string& home, std::size_t n, int reps) {
+    ScratchDir dir("gui-plan");
+    dir.recreate(makeNames("IMG_", n, 6, "JPG"));
+    ScriptedDialogs dialogs;
+    Application shown(dialogs, {home}, dir.path()), headless(dialogs, {home}, dir.path());
+    gui::MainWindow window(shown, {});
+    window.show();
+    QApplication::processEvents();
+    headless.form1.FormShow();
+    auto* button = window.findChild<QAbstractButton*>(QStringLiteral("Button6"));
+    std::vector<double> ours, floor;
+    for (int i = 0; i < reps; ++i) {
+        // A change of the base name enables "Obnoviť"; start index 0 lets 10 000 files plan whole.
+        for (TForm1* f : {&shown.form1, &headless.form1}) {
+            f->SpinEdit1.setValue(0);
+            f->Edit1.Text = i % 2 ? "Obrazok" : "Foto";
+        }
+        ours.push_back(milliseconds([&] {
+            button->click();
+            window.registerView().viewport()->repaint();
+            QApplication::processEvents();
+        }));
+        floor.push_back(milliseconds([&] { headless.form1.Button6Click(); }));
+    }
+    std::printf("Obnoviť %6zu files: window %8.2f ms, headless %8.2f ms, ratio %.2f\n", n, median(ours),
+                median(floor), median(ours) / median(floor));
+}
+
+void benchStart(const QString& tool, const QString& self, int reps) {
+    ScratchDir dir("gui-start");
+    // 9 999 files: with the start index 1 that a fresh start has, 10 000 would lower it and stop the
+    // window at that message box.
+    dir.recreate(makeNames("IMG_", 9999, 6, "JPG"));
+    const QString where = QString::fromStdString(dir.path());
+    std::vector<double> window, plan, empty;
+    for (int i = 0; i < reps; ++i) {
+        window.push_back(runProcess(tool, {QStringLiteral("--quit-when-shown")}, where));
+        plan.push_back(runProcess(tool, {QStringLiteral("plan"), where}, where));
+        empty.push_back(runProcess(self, {QStringLiteral("--empty-window")}, where));
+    }
+    double floor = median(plan) + median(empty);
+    std::printf("start 9999 files: window %8.2f ms; plan %8.2f ms + empty Qt window %8.2f ms = %8.2f ms; "
+                "ratio %.2f\n",
+                median(window), median(plan), median(empty), floor, median(window) / floor);
+}
+
+int emptyWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget w;
+    w.resize(632, 449);
+    w.show();
+    QTimer::singleShot(0, &app, &QApplication::quit);
+    return QApplication::exec();
+}
+
+} // namespace
+} // namespace kd2::bench
+
+int main(int argc, char** argv) {
+    using namespace kd2::bench;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strcmp(argv[1], "--empty-window") == 0) return emptyWindow(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PATH-TO-kodrava2\n", argv[0]);
+        return 2;
+    }
+    ScratchDir home("gui-home");
+    qputenv("KODRAVA_HOME", QByteArray::fromStdString(home.path()));
+    QApplication app(argc, argv);
+    const QString tool = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    if (QProcess::execute(tool, {QStringLiteral("install-support-files")}) != 0) return 1;
+    benchRefresh(home.path(), 10000, 7);
+    benchRefresh(home.path(), 100000, 5);
+    benchStart(tool, QCoreApplication::applicationFilePath(), 5);
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "gui/main_window.h"
+
+#include "gui/pictures.h"
+#include "gui/widgets/accessibility.h"
+#include "gui/widgets/list_views.h"
+#include "gui/widgets/progress_widgets.h"
+#include "gui/widgets/timer_driver.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace kd2::gui {
+
+QFont windowFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont titleFont() {
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Serif")});
+    font.setPixelSize(19);
+    font.setItalic(true);
+    return font;
+}
+
+QFont countFont() {
+    QFont font = windowFont();
+    font.setPixelSize(13);
+    return font;
+}
+
+MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      app_(app), form_(app.form1), dispatch_([this](const std::function<void()>& h) { run(h); }) {
+    installAccessibility();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowIcon(applicationIcon());
+    setFont(windowFont());
+    auto opener = [this](const std::function<void(QWidget*)>& open) {
+        return open ? std::function<void()>([this, open] { open(this); }) : std::function<void()>();
+    };
+    form_.sideWindows = {opener(sideWindows.help), opener(sideWindows.about), opener(sideWindows.viewer),
+                         opener(sideWindows.player)};
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    buildPanels(client);
+    buildMenu();
+    followForm();
+    setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void MainWindow::run(const std::function<void()>& handler) {
+    form_.dispatch(handler);
+    registerView_->refresh();
+}
+
+void MainWindow::followForm() {
+    setWindowTitle(toQt(form_.Caption()));
+    follow(form_.Caption, this, [](MainWindow* w) { w->setWindowTitle(toQt(w->form_.Caption())); });
+    follow(form_.Closed, this, [](MainWindow* w) {
+        if (w->form_.Closed()) w->close();
+    });
+    follow(form_.Cursor, this, [](MainWindow* w) {
+        if (w->form_.Cursor() == CursorShape::Wait)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    driveTimer(form_.Timer1, dispatch_, this);
+    driveTimer(form_.Timer2, dispatch_, this);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
+    run([this] { form_.FormShow(); });
+}
+
+} // namespace kd2::gui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/application.h"
+#include "gui/side_windows.h"
+#include "gui/widgets/binding.h"
+
+#include <QMainWindow>
+
+namespace kd2::gui {
+
+class RegisterView;
+class FileListWidget;
+class QtPrinter;
+
+// The main window on screen: every control of TForm1 at its place, each shown by its widget; the window
+// itself holds no logic. Every handler reached from here runs through run(), which shows an error in a
+// message box and then brings the register view up to date, once per handler.
+class MainWindow : public QMainWindow {
+  public:
+    // The window's client area below the menu: the panels and the status bar.
+    static constexpr int ClientWidth = 632;
+    static constexpr int ClientHeight = 429;
+
+    MainWindow(Application& app, const SideWindowOpeners& sideWindows);
+
+    void run(const std::function<void()>& handler);
+    RegisterView& registerView() const { return *registerView_; }
+    FileListWidget& fileList() const { return *fileList_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildPanels(QWidget* client);
+    void buildFileColumn(QWidget* client);
+    void buildTitleBar(QWidget* client);
+    void buildInputs(QWidget* client);
+    void buildRegister(QWidget* client);
+    void buildStatusBar(QWidget* client);
+    void buildMenu();
+    void followForm();
+
+    Application& app_;
+    TForm1& form_;
+    Dispatch dispatch_;
+    RegisterView* registerView_ = nullptr;
+    FileListWidget* fileList_ = nullptr;
+    QWidget* firstFocus_ = nullptr;
+    bool shown_ = false;
+};
+
+// The main window's fonts: a sans face for "MS Sans Serif" 8 pt and a script face for the title, sized
+// in pixels so that the system's font size cannot move the layout.
+QFont windowFont();
+QFont titleFont();
+QFont countFont();
+
+} // namespace kd2::gui

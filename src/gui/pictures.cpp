@@ -1,0 +1,118 @@
+#include "gui/pictures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kd2::gui {
+
+namespace {
+constexpr int Size = 20;
+
+void drawHelp(QPainter& p) {
+    p.setBrush(QColor(30, 80, 200));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(1, 1, 18, 18);
+    p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath hook;
+    hook.moveTo(7, 7.5);
+    hook.cubicTo(7, 3.5, 13.5, 3.5, 13.5, 7.5);
+    hook.cubicTo(13.5, 10, 10, 10, 10, 12.5);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.drawPoint(QPointF(10, 16));
+}
+
+void drawViewer(QPainter& p) {
+    p.setPen(QColor(60, 60, 60));
+    p.setBrush(QColor(170, 210, 250));
+    p.drawRect(1, 3, 18, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 200, 0));
+    p.drawEllipse(12, 5, 4, 4);
+    p.setBrush(QColor(40, 150, 40));
+    p.drawPolygon(QPolygon({QPoint(2, 16), QPoint(8, 8), QPoint(13, 16)}));
+    p.drawPolygon(QPolygon({QPoint(9, 16), QPoint(14, 11), QPoint(18, 16)}));
+}
+
+void drawPlayer(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 30, 130));
+    p.drawEllipse(3, 13, 6, 5);
+    p.drawEllipse(11, 11, 6, 5);
+    p.drawRect(7, 3, 2, 12);
+    p.drawRect(15, 2, 2, 11);
+    p.drawPolygon(QPolygon({QPoint(7, 3), QPoint(17, 1), QPoint(17, 5), QPoint(7, 7)}));
+}
+
+void drawAuthor(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 120, 60));
+    p.drawEllipse(6, 1, 8, 8);
+    p.setBrush(QColor(40, 90, 160));
+    p.drawChord(2, 10, 16, 16, 0, 180 * 16);
+}
+
+void drawExit(QPainter& p) {
+    p.setPen(QColor(70, 40, 10));
+    p.setBrush(QColor(150, 90, 40));
+    p.drawRect(3, 1, 10, 18);
+    p.setBrush(QColor(250, 220, 80));
+    p.drawEllipse(10, 9, 2, 2);
+    p.setPen(QPen(QColor(200, 20, 20), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(10, 14, 18, 14);
+    p.drawPolyline(QPolygon({QPoint(15, 11), QPoint(18, 14), QPoint(15, 17)}));
+}
+
+QImage draw(Picture picture) {
+    QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (picture) {
+    case Picture::Help:
+        drawHelp(p);
+        break;
+    case Picture::Viewer:
+        drawViewer(p);
+        break;
+    case Picture::Player:
+        drawPlayer(p);
+        break;
+    case Picture::Author:
+        drawAuthor(p);
+        break;
+    case Picture::Exit:
+        drawExit(p);
+        break;
+    }
+    return image;
+}
+
+// The disabled image: the picture in light grey, as a disabled control is drawn.
+QImage greyed(QImage image) {
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            int grey = 128 + qGray(row[x]) / 2;
+            row[x] = qRgba(grey, grey, grey, qAlpha(row[x]));
+        }
+    }
+    return image;
+}
+} // namespace
+
+QIcon pictureButtonIcon(Picture picture) {
+    QImage normal = draw(picture);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(greyed(normal)), QIcon::Disabled);
+    return icon;
+}
+
+QIcon applicationIcon() {
+    return QIcon(QStringLiteral(":/kodrava2.svg"));
+}
+
+} // namespace kd2::gui

@@ -1,0 +1,89 @@
+#include "gui/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace kd2::gui {
+
+namespace {
+const QString Title = QStringLiteral("Kodrava 2");
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+} // namespace
+
+QString qtFileFilter(const std::string& filter) {
+    const QStringList parts = fromUtf8(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i].simplified() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> chooseFileToSave(const std::function<std::optional<std::string>()>& choose,
+                                            const std::function<bool(const std::string&)>& replace) {
+    for (;;) {
+        std::optional<std::string> path = choose();
+        if (!path || !QFileInfo::exists(fromUtf8(*path)) || replace(*path)) return path;
+    }
+}
+
+void QtDialogs::message(const std::string& text) {
+    QMessageBox box(QMessageBox::Information, Title, fromUtf8(text), QMessageBox::Ok, parent_);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+void QtDialogs::notice(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Information, Title, fromUtf8(text), QMessageBox::Ok, parent_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+bool QtDialogs::confirm(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, Title, fromUtf8(text), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Áno"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& options) {
+    return runFileDialog(options, false);
+}
+
+std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& options) {
+    return chooseFileToSave(
+        [&] { return runFileDialog(options, true); },
+        [&](const std::string& path) { return confirm("Súbor " + path + " už existuje. Nahradiť ho?"); });
+}
+
+std::optional<std::string> QtDialogs::runFileDialog(const FileDialogOptions& options, bool save) {
+    QFileDialog dialog(parent_,
+                       save ? QStringLiteral("Uložiť register") : QStringLiteral("Načítať register"));
+    // Qt's own dialog, so its labels can be Slovak and the replace question is ours.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(qtFileFilter(options.filter).split(QStringLiteral(";;")));
+    if (!options.directory.empty()) dialog.setDirectory(fromUtf8(options.directory));
+    if (!options.defaultName.empty()) dialog.selectFile(fromUtf8(options.defaultName));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hľadať v:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Meno súboru:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Typ súboru:"));
+    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Uložiť") : QStringLiteral("Otvoriť"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+} // namespace kd2::gui

@@ -1,0 +1,93 @@
+#include "gui/qt_printer.h"
+
+#include "controls/errors.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+namespace kd2::gui {
+
+namespace {
+const char* const NoPrinter = "Nie je nainštalovaná žiadna tlačiareň.";
+
+// Without any printer Qt falls back to PDF output into no file at all.
+bool hasPrinter(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) return !printer.outputFileName().isEmpty();
+    return !printer.printerName().isEmpty();
+}
+} // namespace
+
+QString printedText(const std::string& text) {
+    QString printed = QString::fromStdString(text);
+    qsizetype end = printed.size();
+    while (end > 0 && printed[end - 1].isSpace())
+        --end;
+    printed.truncate(end);
+    return printed;
+}
+
+namespace {
+// The system's default printer; without one set, the first installed.
+QPrinterInfo currentPrinter() {
+    QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
+    const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+    if (chosen.isNull() && !all.isEmpty()) chosen = all.first();
+    return chosen;
+}
+} // namespace
+
+QtPrinter::QtPrinter(QWidget* dialogParent)
+    : printer_(std::make_unique<QPrinter>(currentPrinter(), QPrinter::HighResolution)),
+      dialogParent_(dialogParent) {}
+
+std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path) {
+    auto printer = std::make_unique<QtPrinter>();
+    printer->printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer->printer_->setOutputFileName(path);
+    return printer;
+}
+
+QtPrinter::~QtPrinter() = default;
+
+void QtPrinter::print(const std::string& title, const std::string& text) {
+    QPrinter& printer = *printer_;
+    if (!hasPrinter(printer)) throw PlatformError(NoPrinter);
+    printer.setDocName(QString::fromStdString(title));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        throw PlatformError("Tlač sa nepodarila: " + where.toStdString() + " neprijíma tlačovú úlohu.");
+    }
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&printer);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    document.setDefaultFont(font);
+    document.setPlainText(printedText(text));
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    document.setPageSize(page.size());
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !printer.newPage()) throw PlatformError("Tlač sa nepodarila: nová strana.");
+        painter.save();
+        painter.translate(0, -i * page.height());
+        document.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+        painter.restore();
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw PlatformError("Tlač sa nepodarila.");
+}
+
+bool QtPrinter::setUp() {
+    // Also without any printer installed: the dialog can still send later jobs into a PDF file.
+    QPrintDialog dialog(printer_.get(), dialogParent_);
+    dialog.setWindowTitle(QStringLiteral("Tlačiareň"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace kd2::gui

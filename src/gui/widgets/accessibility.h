@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kd2::gui {
+
+// Registers with Qt the accessible interfaces of the widgets painted or extended here: the gauge (a
+// progress bar with its value) and a label that takes a click (a press action). Once, before the
+// first window is shown.
+void installAccessibility();
+
+} // namespace kd2::gui

@@ -1,0 +1,60 @@
+#include "gui/widgets/choice_widgets.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace kd2::gui {
+
+ComboBoxWidget::ComboBoxWidget(ComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent)
+    : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(16);
+    // A separator takes an index like an entry, so the model's indices are the widget's.
+    for (const std::string& item : model.Items) {
+        if (item.empty())
+            insertSeparator(count());
+        else
+            addItem(toQt(item));
+    }
+    bindControl(*this, model, name, true);
+    letExitKeyPass(*lineEdit());
+    setEditText(toQt(model.Text()));
+    follow(model.Text, this, [&model](ComboBoxWidget* w) {
+        if (w->currentText() == toQt(model.Text())) return;
+        QSignalBlocker block(w);
+        w->setEditText(toQt(model.Text()));
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [&model, dispatch](const QString& text) { dispatch([&] { model.Text = fromQt(text); }); });
+    connect(this, &QComboBox::activated, this, [&model, dispatch](int index) {
+        dispatch([&] { model.choose(static_cast<std::size_t>(index)); });
+    });
+}
+
+ButtonWidget::ButtonWidget(Button& model, const char* name, const Dispatch& dispatch, QWidget* parent)
+    : QPushButton(toQt(model.Caption()), parent) {
+    bindControl(*this, model, name, model.Caption().empty());
+    setAutoDefault(false);
+    follow(model.Caption, this, [&model](ButtonWidget* w) { w->setText(toQt(model.Caption())); });
+    connect(this, &QPushButton::clicked, this, [&model, dispatch] { dispatch([&] { model.click(); }); });
+}
+
+LabelWidget::LabelWidget(Label& model, const char* name, const Dispatch& dispatch, QWidget* parent)
+    : QLabel(toQt(model.Caption()), parent), model_(model), dispatch_(dispatch) {
+    bindControl(*this, model, name, false);
+    setTextFormat(Qt::PlainText);
+    follow(model.Caption, this, [&model](LabelWidget* w) { w->setText(toQt(model.Caption())); });
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click();
+}
+
+void LabelWidget::click() {
+    dispatch_([this] { model_.click(); });
+}
+
+} // namespace kd2::gui

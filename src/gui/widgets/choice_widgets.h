@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/widgets/binding.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kd2::gui {
+
+// The editable drop-down list; its blank entries are separators.
+class ComboBoxWidget : public QComboBox {
+  public:
+    ComboBoxWidget(ComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+};
+
+// A push button, with a caption or (a picture button) with an icon holding a normal and a disabled image.
+class ButtonWidget : public QPushButton {
+  public:
+    ButtonWidget(Button& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+};
+
+// A label showing the model's caption; a click reaches the model.
+class LabelWidget : public QLabel {
+    Q_OBJECT
+
+  public:
+    LabelWidget(Label& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+    // What a click does; also the press action offered to assistive technology.
+    void click();
+    bool clickable() const { return static_cast<bool>(model_.OnClick); }
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    Label& model_;
+    Dispatch dispatch_;
+};
+
+} // namespace kd2::gui

@@ -1,0 +1,131 @@
+#include "gui/widgets/list_views.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace kd2::gui {
+
+namespace {
+void setUpListView(QListView& view) {
+    view.setUniformItemSizes(true);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setTextElideMode(Qt::ElideNone);
+}
+} // namespace
+
+RegisterView::RegisterView(const LineList& lines, Control& model, const char* name, QWidget* parent)
+    : QListView(parent),
+      lines_([&lines] { return lines.size(); }, [&lines](std::size_t i) { return lines.line(i); }, this) {
+    setModel(&lines_);
+    setUpListView(*this);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Base, QColor(200, 200, 200));
+    setPalette(grey);
+    bindControl(*this, model, name, true);
+}
+
+FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispatch& dispatch,
+                               QWidget* parent)
+    : QListView(parent), model_(model), lines_([&model] { return model.items().size(); },
+                                               [&model](std::size_t i) { return model.items()[i]; }, this) {
+    setModel(&lines_);
+    setUpListView(*this);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    bindControl(*this, model, name, true);
+    shownReading_ = model.readCount();
+    model.OnChange.push_back([guard = QPointer<FileListWidget>(this)] {
+        if (guard) guard->showModel();
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, dispatch](const QModelIndex& current) {
+                if (current.isValid()) dispatch([&] { model_.select(current.row()); });
+            });
+}
+
+void FileListWidget::showModel() {
+    QSignalBlocker block(selectionModel());
+    if (shownReading_ != model_.readCount()) {
+        shownReading_ = model_.readCount();
+        lines_.refresh();
+    }
+    QModelIndex selected = lines_.index(model_.itemIndex(), 0);
+    selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
+    viewport()->update();
+}
+
+DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* name, const Dispatch& dispatch,
+                                         QWidget* parent)
+    : QTreeWidget(parent), model_(model) {
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setIndentation(10);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    // Long names are cut short, as the classic list does, rather than scrolled sideways.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideRight);
+    // Every level is always open: no expand marks, only the step in.
+    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    bindControl(*this, model, name, true);
+    showModel();
+    follow(model.Directory, this, [](DirectoryListWidget* w) { w->showModel(); });
+    connect(this, &QTreeWidget::itemActivated, this, [this, dispatch](QTreeWidgetItem* item) {
+        std::string path = fromQt(item->data(0, Qt::UserRole).toString());
+        dispatch([&] { model_.setDirectory(path); });
+    });
+}
+
+void DirectoryListWidget::showModel() {
+    clear();
+    QString current = toQt(model_.Directory());
+    if (current.isEmpty()) return;
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    auto* item = new QTreeWidgetItem(this, {QStringLiteral("/")});
+    item->setData(0, Qt::UserRole, QStringLiteral("/"));
+    item->setIcon(0, open);
+    QString path;
+    for (const QString& part : current.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        item = new QTreeWidgetItem(item, {part});
+        item->setData(0, Qt::UserRole, path);
+        item->setIcon(0, open);
+    }
+    QTreeWidgetItem* here = item;
+    QString base = current == QLatin1String("/") ? QString() : current;
+    const QStringList subdirectories =
+        QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : subdirectories) {
+        auto* child = new QTreeWidgetItem(here, {name});
+        child->setData(0, Qt::UserRole, base + QLatin1Char('/') + name);
+        child->setIcon(0, closed);
+    }
+    expandAll();
+    setCurrentItem(here);
+    scrollToItem(here);
+}
+
+DriveComboWidget::DriveComboWidget(DriveComboBox& model, const char* name, const Dispatch& dispatch,
+                                   QWidget* parent)
+    : QComboBox(parent), model_(model) {
+    for (const std::string& drive : model.drives())
+        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), toQt(drive));
+    bindControl(*this, model, name, true);
+    showModel();
+    follow(model.Drive, this, [](DriveComboWidget* w) { w->showModel(); });
+    connect(this, &QComboBox::activated, this, [this, dispatch](int index) {
+        dispatch([&] { model_.Drive = model_.drives().at(static_cast<std::size_t>(index)); });
+        showModel();
+    });
+}
+
+void DriveComboWidget::showModel() {
+    QSignalBlocker block(this);
+    setCurrentIndex(findText(toQt(model_.Drive())));
+}
+
+} // namespace kd2::gui

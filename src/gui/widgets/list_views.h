@@ -1,0 +1,61 @@
+#pragma once
+
+#include "controls/file_list.h"
+#include "controls/line_list.h"
+#include "gui/widgets/binding.h"
+#include "gui/widgets/lines_model.h"
+
+#include <QComboBox>
+#include <QListView>
+#include <QTreeWidget>
+
+namespace kd2::gui {
+
+// The read-only register view over the register's line list. The lines change inside handlers, line
+// by line; the view is told once, by refresh(), when the handler has ended.
+class RegisterView : public QListView {
+  public:
+    RegisterView(const LineList& lines, Control& model, const char* name, QWidget* parent);
+    void refresh() { lines_.refresh(); }
+    LinesModel& lines() { return lines_; }
+
+  private:
+    LinesModel lines_;
+};
+
+// The file list: the model's listing, shown again after every reading; a click selects an entry.
+class FileListWidget : public QListView {
+  public:
+    FileListWidget(FileListBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+    LinesModel& lines() { return lines_; }
+
+  private:
+    void showModel();
+    FileListBox& model_;
+    LinesModel lines_;
+    unsigned long long shownReading_ = 0;
+};
+
+// The directory list in the classic style: the path from the root down to the current directory, each
+// level one step further in, then the current directory's subdirectories. Opening an entry (double
+// click or Enter) makes it the current directory.
+class DirectoryListWidget : public QTreeWidget {
+  public:
+    DirectoryListWidget(DirectoryListBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+
+  private:
+    void showModel();
+    DirectoryListBox& model_;
+};
+
+// The drive selector: the mounted volumes; choosing one moves the directory list to it.
+class DriveComboWidget : public QComboBox {
+  public:
+    DriveComboWidget(DriveComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+
+  private:
+    void showModel();
+    DriveComboBox& model_;
+};
+
+} // namespace kd2::gui

@@ -1,0 +1,25 @@
+#include "gui/widgets/status_bar_widget.h"
+
+namespace kd2::gui {
+
+StatusBarWidget::StatusBarWidget(StatusBar& model, const std::vector<PanelLook>& looks, const char* name,
+                                 QWidget* parent)
+    : QFrame(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setAccessibleName(QStringLiteral("Stavový riadok"));
+    int x = 0;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        auto* label = new QLabel(toQt(model.panel(i)()), this);
+        label->setObjectName(objectName() + QStringLiteral("Panel") + QString::number(i));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setAlignment(looks[i].alignment | Qt::AlignVCenter);
+        label->setTextFormat(Qt::PlainText);
+        label->setGeometry(x, 2, looks[i].width - 2, 17);
+        label->setIndent(2);
+        x += looks[i].width;
+        follow(model.panel(i), label, [&model, i](QLabel* l) { l->setText(toQt(model.panel(i)())); });
+        panels_.push_back(label);
+    }
+}
+
+} // namespace kd2::gui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/widgets/binding.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <vector>
+
+namespace kd2::gui {
+
+// The status bar: one sunken label per panel, side by side at the given widths, each showing its
+// panel's text.
+class StatusBarWidget : public QFrame {
+  public:
+    struct PanelLook {
+        int width;
+        Qt::Alignment alignment;
+    };
+    StatusBarWidget(StatusBar& model, const std::vector<PanelLook>& looks, const char* name, QWidget* parent);
+    QLabel* panel(std::size_t i) const { return panels_.at(i); }
+
+  private:
+    std::vector<QLabel*> panels_;
+};
+
+} // namespace kd2::gui

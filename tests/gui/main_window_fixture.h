@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/application.h"
+#include "controls/printer.h"
+#include "controls/scripted_dialogs.h"
+#include "gui/main_window.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kd2::test {
+
+// The main window on the offscreen screen over a directory of pictures, with installed support files,
+// scripted dialogs, a recording printer and side windows that only note that they were opened.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    TempDir home, pictures;
+    ScriptedDialogs dialogs;
+    RecordingPrinter printer;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<gui::MainWindow> window;
+    std::vector<std::string> opened;
+
+    void SetUp() override { installSupportFiles({home.path()}); }
+    void TearDown() override {
+        window.reset();
+        app.reset();
+    }
+
+    // Shows the window over `files` (created empty) and runs the start-up step.
+    void show(const std::vector<std::string>& files = {"a.JPG", "b.JPG", "c.JPG"});
+    TForm1& form() { return app->form1; }
+    template <class W = QWidget> W* find(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    void turnHintsOn();
+};
+
+} // namespace kd2::test

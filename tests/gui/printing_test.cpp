@@ -1,0 +1,102 @@
+#include "main_window_fixture.h"
+
+#include "controls/errors.h"
+#include "gui/qt_printer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTest>
+
+namespace kd2::test {
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The value of one field of pdfinfo's report.
+QString pdfInfo(const QString& pdf, const QString& field) {
+    for (const QString& line : run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
+        if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
+    return {};
+}
+
+class PrintingTest : public MainWindowTest {
+  protected:
+    std::unique_ptr<gui::QtPrinter> pdf;
+    QString pdfPath;
+
+    void printRegister(const std::vector<std::string>& files) {
+        show(files);
+        pdfPath = QString::fromStdString(home.file("register.pdf"));
+        pdf = gui::QtPrinter::toPdf(pdfPath);
+        form().usePrinter(*pdf);
+        find<QAction>("Povolen1")->trigger();
+        QTest::mouseClick(find<QAbstractButton>("Button7"), Qt::LeftButton);
+    }
+};
+
+TEST_F(PrintingTest, TheRegisterPrintsAsOneJobNamedProtokolWithEveryLine) {
+    printRegister({"a.JPG", "b.JPG", "č.JPG"});
+    EXPECT_THAT(dialogs.texts(), ::testing::IsEmpty());
+    EXPECT_EQ(pdfInfo(pdfPath, QStringLiteral("Title")), QStringLiteral("Protokol"));
+    EXPECT_EQ(pdfInfo(pdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
+    QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QString::fromStdString(pictures.path())));
+    EXPECT_TRUE(text.contains(QStringLiteral("a.JPG >>> Obrazok1.JPG")));
+    EXPECT_TRUE(text.contains(QStringLiteral("b.JPG >>> Obrazok2.JPG")));
+    EXPECT_TRUE(text.contains(QStringLiteral("č.JPG >>> Obrazok3.JPG")));
+}
+
+TEST_F(PrintingTest, ALongRegisterGoesOverSeveralPagesAndLosesNoLine) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 250; ++i)
+        files.push_back("p" + std::to_string(1000 + i) + ".JPG");
+    printRegister(files);
+    EXPECT_GT(pdfInfo(pdfPath, QStringLiteral("Pages")).toInt(), 1);
+    QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    for (int i = 0; i < 250; ++i) {
+        QString line =
+            QStringLiteral("p%1.JPG >>> Obrazok%2.JPG").arg(1000 + i).arg(i + 1, 3, 10, QLatin1Char('0'));
+        ASSERT_TRUE(text.contains(line)) << line.toStdString();
+    }
+}
+
+TEST_F(PrintingTest, APrinterThatCannotPrintIsReportedAndTheRegisterStays) {
+    show();
+    auto broken = gui::QtPrinter::toPdf(QString::fromStdString(home.file("no/such/dir/x.pdf")));
+    form().usePrinter(*broken);
+    find<QAction>("Povolen1")->trigger();
+    auto before = form().RichEdit1.lines();
+    QTest::mouseClick(find<QAbstractButton>("Button7"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_THAT(dialogs.texts()[0], ::testing::HasSubstr("Tlač sa nepodarila"));
+    EXPECT_EQ(form().RichEdit1.lines(), before);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST(QtPrinterWithoutPrinters, ThePrintFailsWithAMessageInsteadOfPrintingNowhere) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    gui::QtPrinter printer;
+    try {
+        printer.print("Protokol", "line");
+        FAIL() << "printed without a printer";
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), "Nie je nainštalovaná žiadna tlačiareň.");
+    }
+}
+
+TEST(PrintedText, TrailingBlankLinesNeedNoPaper) {
+    EXPECT_EQ(gui::printedText("dir\na >>> b\n \n \n"), QStringLiteral("dir\na >>> b"));
+    EXPECT_EQ(gui::printedText(" \n "), QString());
+}
+
+} // namespace
+} // namespace kd2::test

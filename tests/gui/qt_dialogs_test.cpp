@@ -1,0 +1,60 @@
+#include "gui/qt_dialogs.h"
+
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace kd2::test {
+namespace {
+
+TEST(QtFileFilter, TheRegisterFilterBecomesQtsFilterSyntax) {
+    EXPECT_EQ(gui::qtFileFilter("Kodrava 2  * . kd2|*.kd2|Kodrava 1  * . reg|*.reg|All|*.*"),
+              QStringLiteral("Kodrava 2 * . kd2 (*.kd2);;Kodrava 1 * . reg (*.reg);;All (*.*)"));
+    EXPECT_EQ(gui::qtFileFilter("Obrázky|*.jpg;*.bmp"), QStringLiteral("Obrázky (*.jpg *.bmp)"));
+    EXPECT_EQ(gui::qtFileFilter(""), QString());
+}
+
+// The save dialog's choices and the answers to its replace question, in turn.
+struct SaveScript {
+    std::deque<std::optional<std::string>> choices;
+    std::deque<bool> answers;
+    std::vector<std::string> asked;
+    std::optional<std::string> run() {
+        return gui::chooseFileToSave(
+            [this] {
+                auto c = choices.front();
+                choices.pop_front();
+                return c;
+            },
+            [this](const std::string& path) {
+                asked.push_back(path);
+                bool a = answers.front();
+                answers.pop_front();
+                return a;
+            });
+    }
+};
+
+TEST(ChooseFileToSave, ANewFileIsTakenWithoutAQuestion) {
+    TempDir dir;
+    SaveScript s{{dir.file("new.kd2")}, {}, {}};
+    EXPECT_EQ(s.run(), dir.file("new.kd2"));
+    EXPECT_THAT(s.asked, ::testing::IsEmpty());
+}
+
+TEST(ChooseFileToSave, AnExistingFileIsReplacedOnlyAfterYesAndNoOffersTheDialogAgain) {
+    TempDir dir;
+    std::string old = dir.touch("old.kd2");
+    SaveScript s{{old, old}, {false, true}, {}};
+    EXPECT_EQ(s.run(), old);
+    EXPECT_THAT(s.asked, ::testing::ElementsAre(old, old));
+
+    SaveScript cancelled{{old, std::nullopt}, {false}, {}};
+    EXPECT_EQ(cancelled.run(), std::nullopt);
+}
+
+} // namespace
+} // namespace kd2::test
