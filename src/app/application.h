@@ -10,7 +10,9 @@ namespace kd2 {
 struct Application {
     Application(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {})
         : form1(dialogs, std::move(support), std::move(initialDirectory)),
-          form5(form1.Memo4, form1.support.settingsPath()), form6(form1.Memo4, form1.support.settingsPath()) {
+          form5(form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
+                form1.workingDirectory()),
+          form6(form1.Memo4, form1.support.settingsPath()) {
         form1.attach(form5, form6);
     }
     Application(const Application&) = delete;

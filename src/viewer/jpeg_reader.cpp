@@ -1,0 +1,125 @@
+#include "viewer/picture_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
+
+namespace kd2 {
+namespace {
+
+// Rows handed to the screen at once while decoding: small enough that the first band shows at once,
+// large enough that a big picture is not repainted thousands of times.
+constexpr int BandRows = 32;
+
+struct ErrorTrap {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    int firstWarning = 0;
+};
+
+[[noreturn]] void leave(j_common_ptr cinfo) {
+    std::longjmp(reinterpret_cast<ErrorTrap*>(cinfo->err)->jump, 1);
+}
+
+// Damaged data only warns libjpeg, which goes on with grey; we keep the first warning to report.
+void note(j_common_ptr cinfo, int level) {
+    auto* trap = reinterpret_cast<ErrorTrap*>(cinfo->err);
+    if (level < 0 && trap->firstWarning == 0) trap->firstWarning = cinfo->err->msg_code;
+}
+
+// One decoding, its state kept outside the frame that calls setjmp, so the jump leaves nothing
+// half-built on the stack.
+struct Decoding {
+    jpeg_decompress_struct cinfo{};
+    ErrorTrap trap;
+    std::FILE* file = nullptr;
+    QImage image;
+    // Rows written by any pass so far; the rest of the picture holds nothing yet.
+    int rowsDone = 0;
+    const DecodeProgress* progress = nullptr;
+
+    ~Decoding() {
+        jpeg_destroy_decompress(&cinfo);
+        if (file) std::fclose(file);
+    }
+
+    void allocate() {
+        long long pixels = 1LL * cinfo.output_width * cinfo.output_height;
+        if (pixels > MaxPicturePixels) ERREXIT1(&cinfo, JERR_IMAGE_TOO_BIG, cinfo.output_width);
+        bool grey = cinfo.out_color_space == JCS_GRAYSCALE;
+        image = QImage(int(cinfo.output_width), int(cinfo.output_height),
+                       grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+        if (image.isNull()) ERREXIT(&cinfo, JERR_OUT_OF_MEMORY);
+    }
+
+    void readRows() {
+        JSAMPROW rows[BandRows];
+        int height = image.height();
+        while (int(cinfo.output_scanline) < height) {
+            int start = int(cinfo.output_scanline);
+            int band = std::min(BandRows, height - start);
+            for (int i = 0; i < band; ++i)
+                rows[i] = image.scanLine(start + i);
+            int end = start;
+            while (end < start + band)
+                end += int(jpeg_read_scanlines(&cinfo, rows + (end - start), JDIMENSION(start + band - end)));
+            rowsDone = std::max(rowsDone, end);
+            if (*progress && !cinfo.buffered_image) (*progress)(image, QRect(0, start, image.width(), band));
+        }
+    }
+
+    // Pass by pass: each scan that arrives is shown whole before the next is read.
+    void readPasses() {
+        while (!jpeg_input_complete(&cinfo)) {
+            jpeg_start_output(&cinfo, cinfo.input_scan_number);
+            readRows();
+            jpeg_finish_output(&cinfo);
+            if (*progress) (*progress)(image, image.rect());
+        }
+    }
+};
+
+bool decode(Decoding& d, bool passByPass) {
+    if (setjmp(d.trap.jump)) return false;
+    jpeg_read_header(&d.cinfo, TRUE);
+    if (d.cinfo.jpeg_color_space != JCS_GRAYSCALE) d.cinfo.out_color_space = JCS_RGB;
+    d.cinfo.buffered_image = passByPass && jpeg_has_multiple_scans(&d.cinfo);
+    jpeg_calc_output_dimensions(&d.cinfo);
+    d.allocate();
+    jpeg_start_decompress(&d.cinfo);
+    if (d.cinfo.buffered_image)
+        d.readPasses();
+    else
+        d.readRows();
+    jpeg_finish_decompress(&d.cinfo);
+    return true;
+}
+
+} // namespace
+
+PictureFile readJpeg(const std::string& path, const DecodeProgress& progress, bool progressive) {
+    Decoding d;
+    d.progress = &progress;
+    d.cinfo.err = jpeg_std_error(&d.trap.manager);
+    d.trap.manager.error_exit = leave;
+    d.trap.manager.emit_message = note;
+    jpeg_create_decompress(&d.cinfo);
+    d.file = std::fopen(path.c_str(), "rb");
+    if (!d.file) throw PictureError(describeSystemError("Cannot open the picture", path, errno));
+    jpeg_stdio_src(&d.cinfo, d.file);
+
+    bool complete = decode(d, progressive);
+    int code = complete ? d.trap.firstWarning : d.trap.manager.msg_code;
+    std::string error = code ? "JPEG error #" + std::to_string(code) : std::string();
+    if (d.image.isNull()) return {{}, error};
+    // What did not decode is shown white rather than as leftover memory.
+    for (int y = d.rowsDone; !complete && y < d.image.height(); ++y)
+        std::fill_n(d.image.scanLine(y), d.image.bytesPerLine(), 0xff);
+    return {std::move(d.image), error};
+}
+
+} // namespace kd2
