@@ -94,9 +94,7 @@ void TForm1::switchHints(bool on) {
                       &Edit2,          &SpinEdit1,         &ProgressBar1, &Gauge1};
     for (Control* c : own)
         c->ShowHint = on;
-    if (viewer_)
-        for (CheckBox* c : {&viewer_->CheckBox1, &viewer_->CheckBox2, &viewer_->CheckBox3})
-            c->ShowHint = on;
+    if (viewer_) viewer_->switchHints(on);
     if (player_)
         for (CheckBox* c : {&player_->CheckBox1, &player_->CheckBox2})
             c->ShowHint = on;
