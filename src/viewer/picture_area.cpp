@@ -63,10 +63,17 @@ void PictureArea::load(const std::string& path) {
     DecodeProgress progress;
     if (IncrementalDisplay())
         progress = [this](const QImage& image, QRect rows) { decodedRows(image, rows); };
-    PictureFile file = readPictureFile(path, progress, IncrementalDisplay());
+    PictureFile file;
+    try {
+        file = readPictureFile(path, progress, IncrementalDisplay());
+    } catch (...) {
+        decoding_ = nullptr;
+        throw;
+    }
     decoding_ = nullptr;
     if (!file.image.isNull()) {
         picture_ = std::move(file.image);
+        source_ = path.substr(path.find_last_of('/') + 1);
         fitToPicture();
     }
     changed();

@@ -37,6 +37,8 @@ class PictureArea {
     bool hasPicture() const { return !displayed().isNull(); }
     // The picture on show: while one is decoding with incremental display, the one being decoded.
     const QImage& displayed() const { return decoding_ ? *decoding_ : picture_; }
+    // The file name of the picture held, for those who cannot see it.
+    const std::string& source() const { return source_; }
     // Where the picture is drawn, in area coordinates.
     QRect drawRect() const;
 
@@ -53,6 +55,7 @@ class PictureArea {
     int width_ = InitialSide;
     int height_ = InitialSide;
     QImage picture_;
+    std::string source_;
     const QImage* decoding_ = nullptr;
 };
 
