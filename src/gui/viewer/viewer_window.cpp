@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kd2 {
 
 using namespace viewer_gui;
@@ -117,9 +119,16 @@ void ViewerWindow::buildOptions() {
     auto* group = new QGroupBox(qs(model_.GroupBox1.Caption()), this);
     group->setObjectName("GroupBox1");
     group->setGeometry(176, 392, 281, 35);
-    (new CheckBoxMirror(model_.CheckBox2, "CheckBox2", run, group))->setGeometry(16, 13, 65, 17);
-    (new CheckBoxMirror(model_.CheckBox1, "CheckBox1", run, group))->setGeometry(104, 13, 73, 17);
-    (new CheckBoxMirror(model_.CheckBox3, "CheckBox3", run, group))->setGeometry(192, 13, 81, 17);
+    // The caption sits on the frame's top line, so the boxes fit inside 35 pixels as laid out.
+    group->setStyleSheet("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
+    // Each box keeps its place; it grows to show its whole caption in our font, up to the next box.
+    auto place = [](QWidget* box, int left, int width, int room) {
+        box->setGeometry(left, 13, std::min(std::max(width, box->sizeHint().width()), room), 17);
+    };
+    place(new CheckBoxMirror(model_.CheckBox2, "CheckBox2", run, group), 16, 65, 104 - 16 - 2);
+    place(new CheckBoxMirror(model_.CheckBox1, "CheckBox1", run, group), 104, 73, 192 - 104 - 2);
+    place(new CheckBoxMirror(model_.CheckBox3, "CheckBox3", run, group), 192, 81, 281 - 192 - 2);
 }
 
 void ViewerWindow::showEvent(QShowEvent* event) {
