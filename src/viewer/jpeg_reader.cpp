@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/mman.h>
 #include <jpeglib.h>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
@@ -31,6 +33,21 @@ void note(j_common_ptr cinfo, int level) {
     if (level < 0 && trap->firstWarning == 0) trap->firstWarning = cinfo->err->msg_code;
 }
 
+// A picture of many megabytes costs more in page faults than in decoding; in huge pages the kernel
+// maps it with a five-hundredth of the faults.
+QImage largeImage(int width, int height, QImage::Format format) {
+    constexpr std::size_t HugePage = 2u << 20;
+    int depth = format == QImage::Format_Grayscale8 ? 1 : 3;
+    qsizetype bytesPerLine = (qsizetype(width) * depth + 3) & ~qsizetype(3);
+    std::size_t size = std::size_t(bytesPerLine) * std::size_t(height);
+    if (size < HugePage) return QImage(width, height, format);
+    std::size_t rounded = (size + HugePage - 1) / HugePage * HugePage;
+    void* pixels = std::aligned_alloc(HugePage, rounded);
+    if (!pixels) return {};
+    ::madvise(pixels, rounded, MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(pixels), width, height, bytesPerLine, format, std::free, pixels);
+}
+
 // One decoding, its state kept outside the frame that calls setjmp, so the jump leaves nothing
 // half-built on the stack.
 struct Decoding {
@@ -51,8 +68,8 @@ struct Decoding {
         long long pixels = 1LL * cinfo.output_width * cinfo.output_height;
         if (pixels > MaxPicturePixels) ERREXIT1(&cinfo, JERR_IMAGE_TOO_BIG, cinfo.output_width);
         bool grey = cinfo.out_color_space == JCS_GRAYSCALE;
-        image = QImage(int(cinfo.output_width), int(cinfo.output_height),
-                       grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+        image = largeImage(int(cinfo.output_width), int(cinfo.output_height),
+                           grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
         if (image.isNull()) ERREXIT(&cinfo, JERR_OUT_OF_MEMORY);
     }
 
