@@ -5,8 +5,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/mman.h>
 #include <jpeglib.h>
+#include <sys/mman.h>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 

@@ -126,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"EmptyEmf", "emf", [] { return std::string(); }, "Metafile is not valid"},
         Hostile{"TruncatedEmf", "emf", [] { return enhancedMetafile(200, 100, Qt::red).substr(0, 120); },
                 "Metafile is not valid"},
+        Hostile{"EmfRecordReachingPastTheEnd", "emf",
+                [] {
+                    std::string b = enhancedMetafile(200, 100, Qt::red);
+                    b[108 + 4] = char(0x40), b[108 + 5] = char(0x1f); // the first record's size
+                    return b;
+                },
+                "Metafile is not valid"},
+        Hostile{"EmfWithoutEndRecord", "emf",
+                [] { return enhancedMetafile(200, 100, Qt::red).substr(0, 108 + 24 + 12 + 24); },
+                "Metafile is not valid"},
         Hostile{"HugeEmf", "emf", [] { return enhancedMetafile(60000, 60000, Qt::red); },
                 "Metafile is not valid"},
         Hostile{"WmfAsEmf", "emf", [] { return windowsMetafile(20, 10, Qt::red); }, "Metafile is not valid"},
