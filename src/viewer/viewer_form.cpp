@@ -1,6 +1,7 @@
 #include "viewer/viewer_form.h"
 
 #include "controls/directory.h"
+#include "controls/errors.h"
 
 namespace kd2 {
 
@@ -15,7 +16,7 @@ TForm5::TForm5(LineList& settings, std::string settingsPath, DriveComboBox& main
     : settings_(settings), settingsPath_(std::move(settingsPath)), mainDrive_(mainDrive),
       mainDirectory_(mainDirectory) {
     FileListBox1.Mask.initialize("*.JPG");
-    if (!initialDirectory.empty()) startIn(initialDirectory);
+    startIn(initialDirectory.empty() ? currentDirectory() : initialDirectory);
     chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
 
     DirectoryListBox1.Directory.onChange([this] { DirectoryListBox1Change(); });
@@ -34,7 +35,17 @@ TForm5::TForm5(LineList& settings, std::string settingsPath, DriveComboBox& main
     CheckBox3Click();
 }
 
+std::string TForm5::currentDirectory() {
+    try {
+        return absolutePath("");
+    } catch (const PlatformError&) {
+        // A current directory that is gone is looked for again when the window is first shown.
+        return {};
+    }
+}
+
 void TForm5::startIn(const std::string& directory) {
+    if (directory.empty()) return;
     std::string absolute = absolutePath(directory);
     DirectoryListBox1.Directory.initialize(absolute);
     FileListBox1.Directory.initialize(absolute);

@@ -26,7 +26,7 @@ class TForm5 {
   public:
     // `settings` is the main window's settings list and `settingsPath` its file; `mainDrive` and
     // `mainDirectory` are the main window's controls that the hand-over sets. `initialDirectory` is
-    // where the lists start; empty: the process's current directory when the window is first shown.
+    // where the lists start; empty: the process's current directory at creation.
     TForm5(LineList& settings, std::string settingsPath, DriveComboBox& mainDrive,
            DirectoryListBox& mainDirectory, const std::string& initialDirectory = {});
     TForm5(const TForm5&) = delete;
@@ -73,6 +73,7 @@ class TForm5 {
   private:
     void resizeArea(int height, int width);
     void startIn(const std::string& directory);
+    static std::string currentDirectory();
 
     LineList& settings_;
     std::string settingsPath_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kd2::test {
 namespace {
@@ -38,6 +39,15 @@ TEST_F(ViewerForm, StartsAsCreatedWithNothingListedUntilFirstShown) {
     EXPECT_THAT(v().FileListBox1.items(), ElementsAre("a.jpg"));
     EXPECT_EQ(v().FileListBox1.itemIndex(), -1);
     EXPECT_EQ(v().StatusBar1.panel(0)(), "");
+}
+
+TEST_F(ViewerForm, WithoutAStartDirectoryItStartsInTheCurrentDirectoryAtCreation) {
+    ASSERT_EQ(::chdir(pictures.path().c_str()), 0);
+    TForm5 created(settings, home.file("kd2.sys"), mainDrive, mainDirectory);
+    ASSERT_EQ(::chdir(home.path().c_str()), 0);
+    created.FormShow();
+    EXPECT_EQ(created.DirectoryListBox1.Directory(), pictures.path());
+    EXPECT_EQ(created.FileListBox1.Directory(), pictures.path());
 }
 
 TEST_F(ViewerForm, TheExtensionBoxSetsTheMaskAsTypedAndTheListIgnoresCase) {
