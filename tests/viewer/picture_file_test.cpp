@@ -120,6 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
                     return b;
                 },
                 "Bitmap image is not valid"},
+        Hostile{"ZeroSizedBmp", "bmp",
+                [] {
+                    std::string b = savedByQt(twoColourPicture(4, 4), "BMP");
+                    b[18] = b[19] = b[20] = b[21] = 0; // width 0
+                    return b;
+                },
+                "Bitmap image is not valid"},
         Hostile{"EmptyIco", "ico", [] { return std::string(); }, "Icon image is not valid"},
         Hostile{"BmpAsIco", "ico", [] { return savedByQt(twoColourPicture(8, 8), "BMP"); },
                 "Icon image is not valid"},
@@ -135,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Metafile is not valid"},
         Hostile{"EmfWithoutEndRecord", "emf",
                 [] { return enhancedMetafile(200, 100, Qt::red).substr(0, 108 + 24 + 12 + 24); },
+                "Metafile is not valid"},
+        Hostile{"ZeroSizedEmf", "emf", [] { return enhancedMetafile(0, 0, Qt::red); },
                 "Metafile is not valid"},
         Hostile{"HugeEmf", "emf", [] { return enhancedMetafile(60000, 60000, Qt::red); },
                 "Metafile is not valid"},
