@@ -2,6 +2,8 @@
 
 #include "viewer/picture_file.h"
 
+#include <cmath>
+
 namespace kd2 {
 
 PictureArea::PictureArea() {
@@ -49,11 +51,15 @@ void PictureArea::decodedRows(const QImage& image, QRect rows) {
         changed();
     }
     if (!IncrementalDisplay()) return;
+    // The band as drawn, rounded outward but never onto rows that hold nothing decoded yet.
     QRect target = drawRect();
     double sx = double(target.width()) / image.width();
     double sy = double(target.height()) / image.height();
-    QRect band(target.x() + int(rows.x() * sx), target.y() + int(rows.y() * sy), int(rows.width() * sx) + 2,
-               int(rows.height() * sy) + 2);
+    int left = target.x() + int(std::floor(rows.left() * sx));
+    int top = target.y() + int(std::floor(rows.top() * sy));
+    int right = target.x() + int(std::ceil((rows.left() + rows.width()) * sx));
+    int bottom = target.y() + int(std::ceil((rows.top() + rows.height()) * sy));
+    QRect band(QPoint(left, top), QPoint(right - 1, bottom - 1));
     auto listeners = OnBand;
     for (auto& f : listeners)
         f(band.intersected(QRect(0, 0, width_, height_)));

@@ -121,9 +121,11 @@ TEST_F(ViewerForm, SpeedLoadRepaintsBandByBandDownThePicture) {
     select("tall.jpg");
     ASSERT_GE(bands.rects.size(), 5u);
     EXPECT_EQ(bands.rects.front().top(), 0);
+    // Each band starts where the last ended, and the last ends with the picture.
     for (std::size_t i = 1; i < bands.rects.size(); ++i)
-        EXPECT_GT(bands.rects[i].top(), bands.rects[i - 1].top());
-    EXPECT_GE(bands.rects.back().bottom(), 299);
+        EXPECT_EQ(bands.rects[i].top(), bands.rects[i - 1].bottom() + 1);
+    EXPECT_EQ(bands.rects.back().bottom(), 299);
+    EXPECT_EQ(bands.rects.back().width(), 100);
 }
 
 TEST_F(ViewerForm, SpeedLoadShowsAProgressiveJpegPassByPass) {
