@@ -165,3 +165,55 @@ TEST(PictureArea, WithAutoSizeARequestedSizeDoesNotLast) {
 
 } // namespace
 } // namespace kd2::test
+
+namespace kd2::test {
+namespace {
+
+// Every step an option's action takes, as the screen sees it, in the order taken.
+struct StepLog {
+    std::vector<std::string> steps;
+    explicit StepLog(TForm5& v) {
+        auto flag = [this](Prop<bool>& p, std::string on, std::string off) {
+            p.onChange([this, &p, on, off] { steps.push_back(p() ? on : off); });
+        };
+        flag(v.Image1.Stretch, "stretch on", "stretch off");
+        flag(v.Image1.AutoSize, "auto-size on", "auto-size off");
+        flag(v.Image1.Center, "centre on", "centre off");
+        flag(v.ScrollBox1.AutoScroll, "auto-scroll on", "auto-scroll off");
+        flag(v.CheckBox2.Enabled, "centring enabled", "centring disabled");
+        // Not "Centrovať"'s own state: its action runs before any listener added here would hear it.
+        for (int i : {1, 2})
+            flag(v.StatusBar1.Lowered[std::size_t(i)], "panel " + std::to_string(i) + " lowered",
+                 "panel " + std::to_string(i) + " raised");
+        v.Image1.Revision.onChange([this, &v] {
+            std::string size = std::to_string(v.Image1.width()) + "x" + std::to_string(v.Image1.height());
+            if (size != last) steps.push_back(last = size);
+        });
+        last = std::to_string(v.Image1.width()) + "x" + std::to_string(v.Image1.height());
+    }
+    std::string last;
+};
+
+TEST(Options, UncheckingZoomWhileCentredTakesEveryStepInOrder) {
+    ViewerFixture f;
+    StepLog log(*f.viewer);
+    f.viewer->CheckBox1.click();
+    EXPECT_EQ(log.steps,
+              (std::vector<std::string>{"stretch off", "panel 2 raised", "auto-size on", "433x105", "105x105",
+                                        "auto-scroll on", "centring disabled", "auto-size off", "105x361",
+                                        "433x361", "centre off", "panel 1 raised"}));
+}
+
+TEST(Options, CheckingZoomAndCentringTakeTheirStepsInOrder) {
+    ViewerFixture f;
+    f.viewer->CheckBox1.click();
+    StepLog log(*f.viewer);
+    f.viewer->CheckBox1.click();
+    f.viewer->CheckBox2.click();
+    EXPECT_EQ(log.steps,
+              (std::vector<std::string>{"stretch on", "panel 2 lowered", "auto-scroll off",
+                                        "centring enabled", "auto-size on", "centre on", "panel 1 lowered"}));
+}
+
+} // namespace
+} // namespace kd2::test
