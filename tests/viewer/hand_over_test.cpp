@@ -2,6 +2,7 @@
 #include "controls/scripted_dialogs.h"
 #include "engine/support_files.h"
 #include "support/temp_dir.h"
+#include "viewer/viewer_form.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,6 +69,59 @@ TEST_F(HandOver, TheHintSwitchReachesTheViewersHintedControls) {
         EXPECT_TRUE(c->ShowHint());
     EXPECT_FALSE(viewer().FileListBox1.ShowHint());
 }
+
+} // namespace
+} // namespace kd2::test
+
+namespace kd2::test {
+namespace {
+
+// The settings file with lines 10 and 11 replaced.
+std::string settingsWith(const std::string& line10, const std::string& line11) {
+    LineList list;
+    list.setText(installedSettingsText());
+    list.put(10, line10);
+    list.put(11, line11);
+    return list.text();
+}
+
+struct Restore {
+    const char* line10;
+    const char* line11;
+    bool zoom, centring, stretch, centre, autoSize, autoScroll;
+};
+
+class StartUpRestore : public ::testing::TestWithParam<Restore> {};
+
+TEST_P(StartUpRestore, LeavesTheViewerLookingAsItsBoxesSay) {
+    const Restore& r = GetParam();
+    TempDir home;
+    setenv("KODRAVA_HOME", home.path().c_str(), 1);
+    writeFile(home.file("kd2.sys"), settingsWith(r.line10, r.line11));
+    installSupportFiles({home.path()});
+    ScriptedDialogs dialogs;
+    Application app(dialogs, SupportFiles{home.path()}, home.path());
+    app.form1.dispatch([&] { app.form1.Timer1.tick(); });
+    ASSERT_THAT(dialogs.texts(), IsEmpty());
+    TForm5& v = app.form5;
+    EXPECT_EQ(v.CheckBox1.Checked(), r.zoom);
+    EXPECT_EQ(v.CheckBox2.Checked(), r.centring);
+    EXPECT_EQ(v.CheckBox2.Enabled(), r.zoom);
+    EXPECT_EQ(v.Image1.Stretch(), r.stretch);
+    EXPECT_EQ(v.Image1.Center(), r.centre);
+    EXPECT_EQ(v.Image1.AutoSize(), r.autoSize);
+    EXPECT_EQ(v.ScrollBox1.AutoScroll(), r.autoScroll);
+    EXPECT_EQ(QSize(v.Image1.width(), v.Image1.height()), QSize(433, 361));
+    EXPECT_EQ(app.form1.Memo4.get(10), r.centring ? "True" : "False");
+    EXPECT_EQ(app.form1.Memo4.get(11), r.zoom ? "True" : "False");
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, StartUpRestore,
+                         ::testing::Values(Restore{"True", "True", true, true, true, true, false, false},
+                                           Restore{"False", "True", true, false, true, false, false, false},
+                                           Restore{"True", "False", false, false, false, false, false, true},
+                                           Restore{"true", "False", false, false, false, false, false,
+                                                   true}));
 
 } // namespace
 } // namespace kd2::test
