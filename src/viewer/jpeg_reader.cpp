@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <jpeglib.h>
 #include <sys/mman.h>
+#include <vector>
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 
@@ -58,6 +59,8 @@ struct Decoding {
     // Rows written by any pass so far; the rest of the picture holds nothing yet.
     int rowsDone = 0;
     const DecodeProgress* progress = nullptr;
+    // Four-channel rows of a CMYK picture, read here and turned into RGB in the picture.
+    std::vector<JSAMPLE> cmyk;
 
     ~Decoding() {
         jpeg_destroy_decompress(&cinfo);
@@ -71,6 +74,25 @@ struct Decoding {
         image = largeImage(int(cinfo.output_width), int(cinfo.output_height),
                            grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
         if (image.isNull()) ERREXIT(&cinfo, JERR_OUT_OF_MEMORY);
+        if (cinfo.out_color_space == JCS_CMYK) cmyk.resize(std::size_t(BandRows) * cinfo.output_width * 4);
+    }
+
+    JSAMPROW rowFor(int band, int y) {
+        if (cmyk.empty()) return image.scanLine(y);
+        return cmyk.data() + std::size_t(band) * cinfo.output_width * 4;
+    }
+
+    // CMYK as Adobe writes it, inverted: each channel is already (255 - ink).
+    void cmykToRgb(int start, int count) {
+        for (int i = 0; i < count; ++i) {
+            const JSAMPLE* in = rowFor(i, start + i);
+            uchar* out = image.scanLine(start + i);
+            for (JDIMENSION x = 0; x < cinfo.output_width; ++x, in += 4, out += 3) {
+                out[0] = uchar(in[0] * in[3] / 255);
+                out[1] = uchar(in[1] * in[3] / 255);
+                out[2] = uchar(in[2] * in[3] / 255);
+            }
+        }
     }
 
     void readRows() {
@@ -80,10 +102,11 @@ struct Decoding {
             int start = int(cinfo.output_scanline);
             int band = std::min(BandRows, height - start);
             for (int i = 0; i < band; ++i)
-                rows[i] = image.scanLine(start + i);
+                rows[i] = rowFor(i, start + i);
             int end = start;
             while (end < start + band)
                 end += int(jpeg_read_scanlines(&cinfo, rows + (end - start), JDIMENSION(start + band - end)));
+            if (!cmyk.empty()) cmykToRgb(start, end - start);
             rowsDone = std::max(rowsDone, end);
             if (*progress && !cinfo.buffered_image) (*progress)(image, QRect(0, start, image.width(), band));
         }
@@ -103,7 +126,11 @@ struct Decoding {
 bool decode(Decoding& d, bool passByPass) {
     if (setjmp(d.trap.jump)) return false;
     jpeg_read_header(&d.cinfo, TRUE);
-    if (d.cinfo.jpeg_color_space != JCS_GRAYSCALE) d.cinfo.out_color_space = JCS_RGB;
+    J_COLOR_SPACE stored = d.cinfo.jpeg_color_space;
+    if (stored == JCS_CMYK || stored == JCS_YCCK)
+        d.cinfo.out_color_space = JCS_CMYK;
+    else if (stored != JCS_GRAYSCALE)
+        d.cinfo.out_color_space = JCS_RGB;
     d.cinfo.buffered_image = passByPass && jpeg_has_multiple_scans(&d.cinfo);
     jpeg_calc_output_dimensions(&d.cinfo);
     d.allocate();

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                160,
                100,
                {{{5, 5}, QColor(76, 76, 76)}, {{150, 90}, QColor(29, 29, 29)}}},
+        Format{"jpeg", [] { return jpegBytes(twoColourPicture(160, 100), {.cmyk = true}); }, 160, 100,
+               RedLeftBlueRight},
         Format{"bmp", [] { return savedByQt(twoColourPicture(160, 100), "BMP"); }, 160, 100,
                RedLeftBlueRight},
         Format{

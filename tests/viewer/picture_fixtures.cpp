@@ -1,9 +1,11 @@
 #include "viewer/picture_fixtures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <jpeglib.h>
+#include <vector>
 
 namespace kd2::test {
 namespace {
@@ -33,6 +35,19 @@ QImage twoColourPicture(int width, int height) {
 
 std::string jpegBytes(const QImage& picture, JpegOptions options) {
     QImage rgb = picture.convertToFormat(options.grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    // CMYK as Adobe writes it: every channel inverted, black from the brightest of the three.
+    std::vector<unsigned char> cmyk;
+    if (options.cmyk) {
+        cmyk.reserve(std::size_t(rgb.width()) * rgb.height() * 4);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x) {
+                const uchar* p = rgb.constScanLine(y) + 3 * x;
+                int k = std::max({p[0], p[1], p[2]});
+                for (int c = 0; c < 3; ++c)
+                    cmyk.push_back(static_cast<unsigned char>(k ? p[c] * 255 / k : 0));
+                cmyk.push_back(static_cast<unsigned char>(k));
+            }
+    }
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -42,14 +57,15 @@ std::string jpegBytes(const QImage& picture, JpegOptions options) {
     jpeg_mem_dest(&cinfo, &buffer, &size);
     cinfo.image_width = JDIMENSION(rgb.width());
     cinfo.image_height = JDIMENSION(rgb.height());
-    cinfo.input_components = options.grey ? 1 : 3;
-    cinfo.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_RGB;
+    cinfo.input_components = options.grey ? 1 : options.cmyk ? 4 : 3;
+    cinfo.in_color_space = options.grey ? JCS_GRAYSCALE : options.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, options.quality, TRUE);
     if (options.progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
+        JSAMPROW row = options.cmyk ? cmyk.data() + std::size_t(cinfo.next_scanline) * rgb.width() * 4
+                                    : const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
         jpeg_write_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_compress(&cinfo);

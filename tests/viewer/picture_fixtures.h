@@ -15,6 +15,7 @@ QImage twoColourPicture(int width, int height);
 struct JpegOptions {
     bool progressive = false;
     bool grey = false;
+    bool cmyk = false;
     int quality = 95;
 };
 // Encodes with libjpeg; returns the file's bytes.
