@@ -57,8 +57,11 @@ void TForm5::FormShow() {
     Visible = true;
     if (listed_) return;
     listed_ = true;
-    if (DirectoryListBox1.Directory().empty()) startIn(absolutePath(""));
-    FileListBox1.refresh();
+    // Created where no current directory could be read: the one there is now, as a directory change.
+    if (DirectoryListBox1.Directory().empty())
+        DirectoryListBox1.setDirectory(absolutePath(""));
+    else
+        FileListBox1.refresh();
 }
 
 void TForm5::close() {

@@ -30,7 +30,7 @@ void DriveComboMirror::showDrive(const DriveComboBox& model) {
 
 DirectoryListMirror::DirectoryListMirror(DirectoryListBox& model, const char* name, const Dispatch& dispatch,
                                          QWidget* parent)
-    : QListWidget(parent) {
+    : QListWidget(parent), model_(model) {
     mirrorControl(this, model, name);
     setAccessibleName(qs(model.Hint));
     fill(model.Directory());
@@ -39,6 +39,11 @@ DirectoryListMirror::DirectoryListMirror(DirectoryListBox& model, const char* na
         std::string path = item->data(Qt::UserRole).toString().toStdString();
         dispatch([&model, path] { model.setDirectory(path); });
     });
+}
+
+void DirectoryListMirror::showEvent(QShowEvent* event) {
+    fill(model_.Directory());
+    QListWidget::showEvent(event);
 }
 
 void DirectoryListMirror::fill(const std::string& directory) {

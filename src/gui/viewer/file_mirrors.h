@@ -23,8 +23,13 @@ class DirectoryListMirror : public QListWidget {
   public:
     DirectoryListMirror(DirectoryListBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
 
+  protected:
+    // Each opening of the window reads the subdirectories afresh.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void fill(const std::string& directory);
+    DirectoryListBox& model_;
 };
 
 // The file list: the model's names; moving the current entry, by mouse or keys, selects it.

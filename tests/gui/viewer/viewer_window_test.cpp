@@ -209,6 +209,20 @@ TEST_F(ViewerWindowTest, KoniecAndTheCloseBoxBothWriteTheSettings) {
     EXPECT_EQ(readFile(home.file("kd2.sys")), settings.text());
 }
 
+TEST_F(ViewerWindowTest, OpeningADirectoryInTheListShowsItInTheStatusBar) {
+    std::string sub = pictures.mkdir("sub");
+    window->close(); // the next opening lists the new subdirectory
+    window->show();
+    auto* list = find<QListWidget>("DirectoryListBox1");
+    QList<QListWidgetItem*> found = list->findItems("sub", Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    emit list->itemActivated(found[0]);
+    EXPECT_EQ(model->DirectoryListBox1.Directory(), sub);
+    EXPECT_EQ(find<QLabel>("StatusBar1.Panel0")->text().toStdString(), "Adresár: " + sub);
+    EXPECT_EQ(find<QListWidget>("FileListBox1")->count(), 0);
+    EXPECT_EQ(list->currentItem()->data(Qt::AccessibleTextRole).toString(), "sub");
+}
+
 // What the user sees: the picture painted inside the box. KODRAVA_SCREENSHOT names a PNG to keep.
 TEST_F(ViewerWindowTest, TheLoadedPictureIsOnScreen) {
     selectFile(0);
