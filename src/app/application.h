@@ -17,7 +17,8 @@ struct Application {
     Application(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {},
                 std::unique_ptr<AudioOutput> audio = nullptr)
         : form1(dialogs, std::move(support), std::move(initialDirectory)), form4(form1.Memo4),
-          form5(form1.Memo4, form1.support.settingsPath()),
+          form5(form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
+                form1.workingDirectory()),
           form6({form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
                  dialogs},
                 audio ? std::move(audio) : std::make_unique<SdlAudioOutput>()) {

@@ -153,9 +153,7 @@ void TForm1::switchHints(bool on) {
     if (help_)
         for (Control* c : std::initializer_list<Control*>{&help_->Button1, &help_->Button2, &help_->Panel1})
             c->ShowHint = on;
-    if (viewer_)
-        for (CheckBox* c : {&viewer_->CheckBox1, &viewer_->CheckBox2, &viewer_->CheckBox3})
-            c->ShowHint = on;
+    if (viewer_) viewer_->switchHints(on);
     if (player_) player_->switchHints(on);
 }
 

@@ -1,47 +1,85 @@
 #pragma once
 
 #include "controls/controls.h"
+#include "controls/file_list.h"
 #include "controls/line_list.h"
+#include "viewer/picture_area.h"
+#include "viewer/scroll_box.h"
 
 #include <array>
 #include <string>
 
 namespace kd2 {
 
-// The image viewer window's model: its three display options, kept in the main window's settings list.
+// A status bar whose panels show a state by their bevel as well as by their text.
+struct BevelledStatusBar : StatusBar {
+    BevelledStatusBar(std::vector<std::string> texts, std::vector<int> widths);
+    std::vector<int> Widths;
+    // true: lowered.
+    std::array<Prop<bool>, 5> Lowered;
+};
+
+// The image viewer window: a directory of pictures on the left, the picture on the right, three
+// display options kept in the main window's settings list, and the hand-over of its directory to
+// the main window.
 class TForm5 {
   public:
-    // `settings` is the main window's settings list; `settingsPath` where it is saved on close.
-    TForm5(LineList& settings, std::string settingsPath);
+    // `settings` is the main window's settings list and `settingsPath` its file; `mainDrive` and
+    // `mainDirectory` are the main window's controls that the hand-over sets. `initialDirectory` is
+    // where the lists start; empty: the process's current directory at creation.
+    TForm5(LineList& settings, std::string settingsPath, DriveComboBox& mainDrive,
+           DirectoryListBox& mainDirectory, const std::string& initialDirectory = {});
     TForm5(const TForm5&) = delete;
     TForm5& operator=(const TForm5&) = delete;
 
-    CheckBox CheckBox1{"Auto Zoom", "Obraz zväčší na celú velkosť okna.", true};
+    const std::string Caption = "Prezerač obrázkov Kodrava Image View";
+
+    DriveComboBox DriveComboBox1{"Jednotka."};
+    DirectoryListBox DirectoryListBox1{"Adresár."};
+    FileListBox FileListBox1{""};
+    Label StaticText1{"Prípona:"};
+    ComboBox ComboBox1{{"JPG", "JPEG", "BMP", "", "ICO", "", "EMF", "WMF"}, "JPG", "Prípona súboru."};
+    ScrollBox ScrollBox1;
+    PictureArea Image1;
+    Label GroupBox1{"Nadstavenie:"};
     CheckBox CheckBox2{"Centrovať", "Vycestuje obraz do stredu okna.", true};
+    CheckBox CheckBox1{"Auto Zoom", "Obraz zväčší na celú velkosť okna.", true};
     CheckBox CheckBox3{"Speed load", "Načítavanie po roadkoch.", true};
+    Button Button1{"Koniec", "Uzavretie okna."};
+    Button Button2{"Pracovný adresár...",
+                   "Nadstavenie zvoleného adresára ako aktívneho adresára do hlavného programu."};
+    BevelledStatusBar StatusBar1{{"", "CETR", "ZOOM", "SPEED", ""}, {350, 40, 40, 45, 50}};
+    // Whether the window is open; the screen shows and hides it as this changes.
+    Prop<bool> Visible{false};
 
-    // How the picture area shows its picture; the screen follows these.
-    struct PictureArea {
-        bool stretch = true;
-        bool autoSize = false;
-        bool centre = true;
-        bool incremental = true;
-        int width = 433;
-        int height = 361;
-        bool scrollBoxAutoScroll = false;
-    } Image1;
-    // Bevel of the status bar's five panels: true = lowered.
-    std::array<bool, 5> StatusPanelLowered{false, true, true, true, false};
-
+    // Opening: the first one reads the file list from the directory the window was created in.
+    void FormShow();
+    // Closing, by "Koniec" or the close box: the settings file is written, and the window closes
+    // even when that fails (the error is thrown after).
+    void close();
+    void ComboBox1Change();
+    void FileListBox1Change();
+    void DirectoryListBox1Change();
     void CheckBox1Click();
     void CheckBox2Click();
     void CheckBox3Click();
+    void Button1Click();
+    void Button2Click();
     // Closing the window saves the settings list. Throws PlatformError when it cannot be written.
     void FormClose();
+    // The controls whose hints the main window's hint setting switches.
+    void switchHints(bool on);
 
   private:
+    void resizeArea(int height, int width);
+    void startIn(const std::string& directory);
+    static std::string currentDirectory();
+
     LineList& settings_;
     std::string settingsPath_;
+    DriveComboBox& mainDrive_;
+    DirectoryListBox& mainDirectory_;
+    bool listed_ = false;
 };
 
 } // namespace kd2

@@ -9,22 +9,23 @@ const char* flag(bool on) {
 
 } // namespace
 
-TForm5::TForm5(LineList& settings, std::string settingsPath)
-    : settings_(settings), settingsPath_(std::move(settingsPath)) {
-    CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
-    CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
-    CheckBox3.Checked.onChange([this] { CheckBox3Click(); });
+// Height first, then width, as the box's outer size is given.
+void TForm5::resizeArea(int height, int width) {
+    Image1.setHeight(height);
+    Image1.setWidth(width);
 }
 
 void TForm5::CheckBox1Click() {
     bool on = CheckBox1.Checked();
-    Image1.stretch = on;
+    Image1.Stretch = on;
     settings_.put(11, flag(on));
-    StatusPanelLowered[2] = on;
-    Image1.autoSize = !on;
-    Image1.height = on ? 361 : 105;
-    Image1.width = on ? 433 : 105;
-    Image1.scrollBoxAutoScroll = !on;
+    StatusBar1.Lowered[2] = on;
+    Image1.AutoSize = !on;
+    if (on)
+        resizeArea(ScrollBox::Height, ScrollBox::Width);
+    else
+        resizeArea(PictureArea::InitialSide, PictureArea::InitialSide);
+    ScrollBox1.AutoScroll = !on;
     CheckBox2.Enabled = on;
     // Without zoom there is nothing to centre in; unchecking runs the centring's own off action.
     if (!on) CheckBox2.Checked = false;
@@ -33,27 +34,22 @@ void TForm5::CheckBox1Click() {
 void TForm5::CheckBox2Click() {
     bool on = CheckBox2.Checked();
     if (on) {
-        Image1.autoSize = true;
-        Image1.centre = true;
+        Image1.AutoSize = true;
+        Image1.Center = true;
     } else {
-        Image1.autoSize = false;
-        Image1.height = 361;
-        Image1.width = 433;
-        Image1.centre = false;
+        Image1.AutoSize = false;
+        resizeArea(ScrollBox::Height, ScrollBox::Width);
+        Image1.Center = false;
     }
     settings_.put(10, flag(on));
-    StatusPanelLowered[1] = on;
+    StatusBar1.Lowered[1] = on;
 }
 
 void TForm5::CheckBox3Click() {
     bool on = CheckBox3.Checked();
-    Image1.incremental = on;
+    Image1.IncrementalDisplay = on;
     settings_.put(12, flag(on));
-    StatusPanelLowered[3] = on;
-}
-
-void TForm5::FormClose() {
-    settings_.save(settingsPath_);
+    StatusBar1.Lowered[3] = on;
 }
 
 } // namespace kd2

@@ -1,0 +1,65 @@
+#include "gui/viewer/picture_view.h"
+
+#include "gui/viewer/mirror.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace kd2::viewer_gui {
+
+PictureView::PictureView(PictureArea& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName("Image1");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(model.width(), model.height());
+    follow(model.Revision, this, [](PictureView* w) { w->followModel(); });
+    QPointer<PictureView> alive(this);
+    // Painted at once, while the decoder still holds the event loop.
+    model.OnBand.push_back([alive](QRect band) {
+        if (alive) alive->repaint(band);
+    });
+}
+
+void PictureView::followModel() {
+    if (size() != QSize(model_.width(), model_.height())) resize(model_.width(), model_.height());
+    update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    if (!model_.hasPicture()) return;
+    const QImage& picture = model_.displayed();
+    QRect target = model_.drawRect();
+    if (target.size() == picture.size()) {
+        // Only the part that needs painting: a big picture is not copied whole for each band.
+        QRect part = event->rect().intersected(target);
+        painter.drawImage(part.topLeft(), picture, part.translated(-target.topLeft()));
+        return;
+    }
+    painter.drawImage(target, picture);
+}
+
+PictureViewAccessible::PictureViewAccessible(PictureView* view)
+    : QAccessibleWidget(view, QAccessible::Graphic) {}
+
+QString PictureViewAccessible::text(QAccessible::Text t) const {
+    const auto& model = static_cast<PictureView*>(widget())->model();
+    const QImage& picture = model.displayed();
+    switch (t) {
+    case QAccessible::Name:
+        return model.hasPicture() ? qs(model.source()) : QStringLiteral("Obrázok");
+    case QAccessible::Description:
+        return model.hasPicture() ? QString("%1 × %2").arg(picture.width()).arg(picture.height()) : QString();
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QAccessibleInterface* PictureViewAccessible::factory(const QString&, QObject* object) {
+    if (auto* view = dynamic_cast<PictureView*>(object)) return new PictureViewAccessible(view);
+    return nullptr;
+}
+
+} // namespace kd2::viewer_gui

@@ -1,0 +1,156 @@
+#include "gui/viewer/viewer_window.h"
+
+#include "gui/viewer/file_mirrors.h"
+#include "gui/viewer/picture_view.h"
+#include "gui/viewer/simple_mirrors.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace kd2 {
+
+using namespace viewer_gui;
+
+namespace {
+
+QFrame* panel(const char* name, QRect place, QWidget* parent) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(name);
+    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    p->setGeometry(place);
+    return p;
+}
+
+} // namespace
+
+ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      model_(model), dialogs_(dialogs) {
+    static bool factoryInstalled = [] {
+        QAccessible::installFactory(PictureViewAccessible::factory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setObjectName("TForm5");
+    setWindowTitle(qs(model.Caption));
+    setModal(true);
+    setSizeGripEnabled(false);
+    QFont font("Liberation Sans");
+    font.setPixelSize(11);
+    setFont(font);
+    resize(632, 453);
+    build();
+    follow(model.Visible, this, [](ViewerWindow* w) {
+        if (!w->model_.Visible() && w->isVisible()) w->done(QDialog::Accepted);
+    });
+}
+
+void ViewerWindow::dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        dialogs_.message(e.what());
+    }
+}
+
+void ViewerWindow::build() {
+    buildFilePanel();
+    buildPicturePanel();
+    buildOptions();
+    auto run = [this](const std::function<void()>& h) { dispatch(h); };
+    (new ButtonMirror(model_.Button1, "Button1", run, this))->setGeometry(544, 400, 75, 25);
+    (new ButtonMirror(model_.Button2, "Button2", run, this))->setGeometry(8, 408, 161, 25);
+    statusBar_ = new StatusBarMirror(model_.StatusBar1, this);
+    statusBar_->setGeometry(0, height() - 19, width(), 19);
+}
+
+void ViewerWindow::buildFilePanel() {
+    auto run = [this](const std::function<void()>& h) { dispatch(h); };
+    QFrame* p = panel("Panel1", {8, 8, 161, 393}, this);
+    (new DriveComboMirror(model_.DriveComboBox1, "DriveComboBox1", run, p))->setGeometry(8, 8, 145, 19);
+    (new DirectoryListMirror(model_.DirectoryListBox1, "DirectoryListBox1", run, p))
+        ->setGeometry(8, 32, 145, 97);
+    (new FileListMirror(model_.FileListBox1, "FileListBox1", run, p))->setGeometry(8, 136, 145, 209);
+    auto* caption = new QLabel(qs(model_.StaticText1.Caption()), p);
+    caption->setObjectName("StaticText1");
+    caption->setGeometry(8, 352, 44, 17);
+    auto* extension = new ComboBoxMirror(model_.ComboBox1, "ComboBox1", run, p);
+    extension->setGeometry(8, 368, 145, 21);
+    caption->setBuddy(extension);
+}
+
+void ViewerWindow::buildPicturePanel() {
+    QFrame* p = panel("Panel2", {176, 8, 449, 377}, this);
+    scrollBox_ = new QScrollArea(p);
+    scrollBox_->setObjectName("ScrollBox1");
+    scrollBox_->setAccessibleName("Obrázok");
+    scrollBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    scrollBox_->setLineWidth(ScrollBox::Border);
+    scrollBox_->setGeometry(8, 8, ScrollBox::Width, ScrollBox::Height);
+    scrollBox_->setWidgetResizable(false);
+    scrollBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollBox_->setWidget(new PictureView(model_.Image1, scrollBox_));
+    followScrolling();
+    follow(model_.ScrollBox1.AutoScroll, this, [](ViewerWindow* w) { w->followScrolling(); });
+}
+
+// Without auto-scroll the bars go and the view returns to the area's top-left corner.
+void ViewerWindow::followScrolling() {
+    Qt::ScrollBarPolicy policy =
+        model_.ScrollBox1.AutoScroll() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    scrollBox_->setHorizontalScrollBarPolicy(policy);
+    scrollBox_->setVerticalScrollBarPolicy(policy);
+    if (!model_.ScrollBox1.AutoScroll()) {
+        scrollBox_->horizontalScrollBar()->setValue(0);
+        scrollBox_->verticalScrollBar()->setValue(0);
+    }
+}
+
+void ViewerWindow::buildOptions() {
+    auto run = [this](const std::function<void()>& h) { dispatch(h); };
+    auto* group = new QGroupBox(qs(model_.GroupBox1.Caption()), this);
+    group->setObjectName("GroupBox1");
+    group->setGeometry(176, 392, 281, 35);
+    // The caption sits on the frame's top line, so the boxes fit inside 35 pixels as laid out.
+    group->setStyleSheet("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+                         "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
+    // Each box keeps its place; it grows to show its whole caption in our font, up to the next box.
+    auto place = [](QWidget* box, int left, int width, int room) {
+        box->setGeometry(left, 13, std::min(std::max(width, box->sizeHint().width()), room), 17);
+    };
+    place(new CheckBoxMirror(model_.CheckBox2, "CheckBox2", run, group), 16, 65, 104 - 16 - 2);
+    place(new CheckBoxMirror(model_.CheckBox1, "CheckBox1", run, group), 104, 73, 192 - 104 - 2);
+    place(new CheckBoxMirror(model_.CheckBox3, "CheckBox3", run, group), 192, 81, 281 - 192 - 2);
+}
+
+void ViewerWindow::showEvent(QShowEvent* event) {
+    if (!placed_ && screen()) {
+        placed_ = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+    dispatch([this] { model_.FormShow(); });
+}
+
+// The controls keep their places; only the status bar follows the bottom edge.
+void ViewerWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (statusBar_) statusBar_->setGeometry(0, height() - 19, width(), 19);
+}
+
+void ViewerWindow::reject() {
+    if (model_.Visible()) dispatch([this] { model_.close(); });
+    if (isVisible()) QDialog::reject();
+}
+
+} // namespace kd2

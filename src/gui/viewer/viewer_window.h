@@ -1,0 +1,45 @@
+#pragma once
+
+#include "controls/dialogs.h"
+#include "viewer/viewer_form.h"
+
+#include <QDialog>
+
+class QScrollArea;
+
+namespace kd2 {
+
+namespace viewer_gui {
+class StatusBarMirror;
+}
+
+// The image viewer on screen: every control at its place, bound to the TForm5 model, which decides
+// everything. Opened modally with exec(); closing by "Koniec", the close box or Escape goes through
+// the model, which writes the settings file.
+class ViewerWindow : public QDialog {
+  public:
+    ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  public:
+    void reject() override;
+
+  private:
+    void build();
+    void buildFilePanel();
+    void buildPicturePanel();
+    void buildOptions();
+    void followScrolling();
+    void dispatch(const std::function<void()>& handler);
+
+    TForm5& model_;
+    Dialogs& dialogs_;
+    QScrollArea* scrollBox_ = nullptr;
+    viewer_gui::StatusBarMirror* statusBar_ = nullptr;
+    bool placed_ = false;
+};
+
+} // namespace kd2

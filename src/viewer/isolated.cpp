@@ -1,0 +1,80 @@
+#include "viewer/isolated.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kd2 {
+namespace {
+
+// A metafile that needs more than this to convert is not one a user is waiting for.
+constexpr rlim_t ChildMemory = rlim_t(1) << 30;
+constexpr unsigned ChildSeconds = 20;
+constexpr std::size_t MaxOutput = std::size_t(256) << 20;
+
+bool writeAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+[[noreturn]] void childMain(int fd, const std::function<std::optional<std::string>()>& work) {
+    rlimit memory{ChildMemory, ChildMemory};
+    ::setrlimit(RLIMIT_AS, &memory);
+    ::alarm(ChildSeconds);
+    std::optional<std::string> result;
+    try {
+        result = work();
+    } catch (...) {
+    }
+    bool ok = result && writeAll(fd, *result);
+    ::_exit(ok ? 0 : 1);
+}
+
+} // namespace
+
+std::optional<std::string> runIsolated(const std::function<std::optional<std::string>()>& work) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return std::nullopt;
+    }
+    if (pid == 0) {
+        ::close(fds[0]);
+        childMain(fds[1], work);
+    }
+    ::close(fds[1]);
+    std::string output;
+    char buffer[65536];
+    bool tooLarge = false;
+    for (;;) {
+        ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (output.size() + std::size_t(n) > MaxOutput) {
+            tooLarge = true;
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        output.append(buffer, std::size_t(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (tooLarge || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return output;
+}
+
+} // namespace kd2

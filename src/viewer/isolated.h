@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kd2 {
+
+// Runs `work` in a child process and returns the text it produced, or nothing when it failed,
+// crashed, ran out of its memory allowance or took too long. For converters written in C that parse
+// untrusted files: a fault in them must not take the window down with it.
+std::optional<std::string> runIsolated(const std::function<std::optional<std::string>()>& work);
+
+} // namespace kd2

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "controls/prop.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kd2 {
+
+// The picture control: at most one picture, and how it is laid into the area. The screen paints
+// displayed() into drawRect(); it follows Revision for size and look, OnBand for decoding progress.
+class PictureArea {
+  public:
+    static constexpr int InitialSide = 105;
+
+    Prop<bool> AutoSize{true};
+    Prop<bool> Stretch{false};
+    Prop<bool> Center{false};
+    Prop<bool> IncrementalDisplay{false};
+    // Bumped on every change of size, picture or look.
+    Prop<unsigned> Revision{0};
+    // Parts of the area to repaint while a picture is being decoded (incremental display only).
+    std::vector<std::function<void(QRect)>> OnBand;
+
+    PictureArea();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // A request to resize; with auto-size on and a picture held, the area stays at the picture's size.
+    void setWidth(int width);
+    void setHeight(int height);
+
+    bool hasPicture() const { return !displayed().isNull(); }
+    // The picture on show: while one is decoding with incremental display, the one being decoded.
+    const QImage& displayed() const { return decoding_ ? *decoding_ : picture_; }
+    // The file name of the picture held, for those who cannot see it.
+    const std::string& source() const { return source_; }
+    // Where the picture is drawn, in area coordinates.
+    QRect drawRect() const;
+
+    // Loads a file, format by extension. The previous picture stays until the new one is read; a
+    // picture whose data is damaged is shown as far as it decoded and its error thrown afterwards.
+    // Throws PlatformError with the format's message.
+    void load(const std::string& path);
+
+  private:
+    void fitToPicture();
+    void changed();
+    void decodedRows(const QImage& image, QRect rows);
+
+    int width_ = InitialSide;
+    int height_ = InitialSide;
+    QImage picture_;
+    std::string source_;
+    const QImage* decoding_ = nullptr;
+};
+
+} // namespace kd2

@@ -1,0 +1,60 @@
+#include "viewer/picture_file.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kd2 {
+namespace {
+
+// The text after the name's last dot, as the user wrote it; empty when the name has none.
+std::string extensionOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return path.substr(dot + 1);
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+void checkReadable(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw PictureError(describeSystemError("Cannot open the picture", path, errno));
+    ::close(fd);
+}
+
+} // namespace
+
+PictureFile readWithQt(const std::string& path, const char* format, const char* invalidText) {
+    QImageReader reader(QString::fromStdString(path), format);
+    reader.setDecideFormatFromContent(false);
+    QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || 1LL * size.width() * size.height() > MaxPicturePixels)
+        return {{}, invalidText};
+    QImage image = reader.read();
+    if (image.isNull()) return {{}, invalidText};
+    return {std::move(image), {}};
+}
+
+PictureFile readPictureFile(const std::string& path, const DecodeProgress& progress, bool progressive) {
+    std::string extension = extensionOf(path);
+    std::string kind = lower(extension);
+    bool known =
+        kind == "jpg" || kind == "jpeg" || kind == "bmp" || kind == "ico" || kind == "emf" || kind == "wmf";
+    if (!known) throw PictureError("Unknown picture file extension (." + extension + ")");
+    checkReadable(path);
+    if (kind == "jpg" || kind == "jpeg") return readJpeg(path, progress, progressive);
+    if (kind == "bmp") return readWithQt(path, "bmp", "Bitmap image is not valid");
+    if (kind == "ico") return readWithQt(path, "ico", "Icon image is not valid");
+    if (kind == "emf") return readEnhancedMetafile(path);
+    return readWindowsMetafile(path);
+}
+
+} // namespace kd2

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/errors.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+#include <string>
+
+namespace kd2 {
+
+// A picture file that cannot be shown; the text is the message the user sees.
+class PictureError : public PlatformError {
+  public:
+    using PlatformError::PlatformError;
+};
+
+// Told each time a part of the picture has been decoded: the picture so far and the part that is new.
+using DecodeProgress = std::function<void(const QImage& image, QRect updated)>;
+
+// What reading a picture file gave: the picture (null when nothing could be read) and the error
+// met on the way (empty when none). A damaged file whose header reads gives both.
+struct PictureFile {
+    QImage image;
+    std::string error;
+};
+
+// No picture larger than this is allocated: 8192 x 8192, 256 MB at four bytes a pixel, so a file
+// that declares 60000 x 60000 is refused before any memory is taken.
+constexpr long long MaxPicturePixels = 8192LL * 8192LL;
+
+// Reads a picture, format by the extension of `path` (letter case ignored). `progressive` asks a
+// progressive JPEG to be shown pass by pass. Throws PictureError for an unknown extension and for a
+// file that cannot be opened.
+PictureFile readPictureFile(const std::string& path, const DecodeProgress& progress, bool progressive);
+
+// The format readers behind it.
+PictureFile readJpeg(const std::string& path, const DecodeProgress& progress, bool progressive);
+PictureFile readWithQt(const std::string& path, const char* format, const char* invalidText);
+PictureFile readEnhancedMetafile(const std::string& path);
+PictureFile readWindowsMetafile(const std::string& path);
+
+} // namespace kd2

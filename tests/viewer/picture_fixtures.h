@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <string>
+
+namespace kd2::test {
+
+// Pictures made by the tests themselves, each a known drawing so that sizes and pixels can be checked.
+
+// Left half red, right half blue: what every raster fixture shows.
+QImage twoColourPicture(int width, int height);
+
+struct JpegOptions {
+    bool progressive = false;
+    bool grey = false;
+    bool cmyk = false;
+    int quality = 95;
+};
+// Encodes with libjpeg; returns the file's bytes.
+std::string jpegBytes(const QImage& picture, JpegOptions options = {});
+// A small baseline JPEG whose frame header lies: it declares `width` x `height`.
+std::string jpegDeclaring(int width, int height);
+
+// A metafile of `width` x `height` pixels filled with `fill` (a solid rectangle over the whole of it).
+std::string enhancedMetafile(int width, int height, QColor fill);
+std::string windowsMetafile(int width, int height, QColor fill);
+
+// Whether two colours differ by at most `tolerance` in each channel.
+bool near(QColor a, QColor b, int tolerance = 24);
+
+} // namespace kd2::test
