@@ -48,21 +48,15 @@ void layPairs(MainWindowState& f) {
 } // namespace
 
 void exportRegister(MainWindowState& f) {
-    f.RegisterSaved = true;
     f.ScanPos = 0;
     f.PairPos = 0;
     f.Memo5.load(f.support.templatePath());
     layPairs(f);
     auto path = f.dialogs.saveFile({RegisterFilter, "default.kd2", f.workingDirectory()});
-    if (path) {
-        try {
-            writeWholeFileDurably(*path, f.Memo5.text());
-        } catch (const PlatformError&) {
-            // No register was written: the next run must offer to save again.
-            f.RegisterSaved = false;
-            throw;
-        }
-    }
+    if (path) writeWholeFileDurably(*path, f.Memo5.text());
+    // Saved only once the file is written, or the user chose not to write one: a step that failed
+    // leaves the run to offer the save again, and a run that asked for it to rename nothing.
+    f.RegisterSaved = true;
     f.StatusBar1.panel(2) = "Register SAVE";
 }
 
