@@ -74,6 +74,9 @@ void checkPairs(MainWindowState& f, std::int32_t n) {
 } // namespace
 
 void importRegister(MainWindowState& f) {
+    // The pair lists are replaced before the dialog: an import that ends early leaves blank lines
+    // there, nothing that "Štart" could carry out. Only a verified last pair enables it again.
+    f.Button3.Enabled = false;
     f.Memo1.load(f.support.templatePath());
     f.Memo2.load(f.support.templatePath());
     f.Memo5.clear();

@@ -250,12 +250,14 @@ struct EarlyStop {
 
 class ImportStopsEarly : public ImportTest, public ::testing::WithParamInterface<EarlyStop> {};
 
-TEST_P(ImportStopsEarly, LeavesTheWindowAsItWas) {
+TEST_P(ImportStopsEarly, LeavesTheWindowAsItWasButNothingToStart) {
     renamedThree();
     shown.touch("a.JPG");
     start();
     show(shown.path());
+    ASSERT_TRUE(form().Button3.Enabled());
     auto before = window();
+    before.start = false;
     auto answer = GetParam().answer(regs, reg.path());
 
     importFrom(answer);
@@ -271,7 +273,10 @@ TEST_P(ImportStopsEarly, LeavesTheWindowAsItWas) {
     // The pair lists were replaced by the template before the dialog.
     EXPECT_EQ(form().Memo1.get(0), " ");
     EXPECT_EQ(form().Memo2.get(0), " ");
+    pressStart();
+    EXPECT_FALSE(form().LastRun.happened);
     EXPECT_THAT(reg.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+    EXPECT_THAT(shown.names(), ElementsAre("a.JPG"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
