@@ -3,6 +3,7 @@
 #include "controls/errors.h"
 #include "controls/whole_file.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace kd2 {
@@ -35,7 +36,8 @@ void extendTemplate(LineList& buffer, std::size_t lines) {
 }
 
 void layPairs(MainWindowState& f) {
-    extendTemplate(f.Memo5, 2 * namedPairs(f.Memo1) + 3);
+    const std::size_t pairs = namedPairs(f.Memo1);
+    extendTemplate(f.Memo5, 2 * pairs + 3);
     f.Memo5.put(0, f.workingDirectory());
     do {
         f.Memo5.put(f.ScanPos + 1, f.Memo1.view(f.PairPos));
@@ -43,6 +45,11 @@ void layPairs(MainWindowState& f) {
         f.ScanPos += 2;
         f.PairPos += 1;
     } while (!f.Memo1.view(f.PairPos).empty());
+    // The import finds the pairs' end only at a single blank on line 2n + 2; a template whose lines
+    // hold anything else would leave a file that cannot be read back, so the end mark is written here.
+    auto afterPairs = static_cast<long long>(2 * std::max<std::size_t>(pairs, 1));
+    f.Memo5.put(afterPairs + 1, " ");
+    f.Memo5.put(afterPairs + 2, " ");
 }
 
 } // namespace

@@ -127,5 +127,38 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortTemplateExport,
                                     (info.param.finalBreak ? "WithBreak" : "WithoutBreak");
                          });
 
+// Templates whose lines are not single blanks: the register still carries its end mark after the
+// last pair, so the run it was saved for can be undone.
+class OddTemplateExport : public ExportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OddTemplateExport, WritesTheEndMarkAndReadsBack) {
+    std::string templateText;
+    for (int i = 0; i < 10; ++i)
+        templateText += std::string(GetParam()) + "\r\n";
+    writeFile(home.file("kd2.for"), templateText);
+    planThree(0);
+    exportTo(out.file("odd.kd2"));
+    ASSERT_THAT(takeTexts(), IsEmpty());
+
+    LineList written;
+    written.load(out.file("odd.kd2"));
+    ASSERT_EQ(written.size(), 11u);
+    EXPECT_EQ(written.get(7), " ");
+    EXPECT_EQ(written.get(8), " ");
+    EXPECT_EQ(written.get(9), GetParam());
+    EXPECT_EQ(written.get(10), "");
+
+    pressStart();
+    ASSERT_THAT(dir.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+    importFrom(out.file("odd.kd2"));
+    EXPECT_THAT(takeTexts(), IsEmpty());
+    EXPECT_EQ(form().StatusBar1.panel(1)(), "UNDO");
+    EXPECT_EQ(form().DupLine, 3);
+    pressStart();
+    EXPECT_THAT(dir.names(), ElementsAre("DSC0001.JPG", "DSC0002.JPG", "DSC0003.JPG"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OddTemplateExport, ::testing::Values("", "x", "  ", "\t", "Kodrava"));
+
 } // namespace
 } // namespace kd2::test
