@@ -55,6 +55,12 @@ void layPairs(MainWindowState& f) {
 } // namespace
 
 void exportRegister(MainWindowState& f) {
+    // Line 0 holds the directory: a line break in its path would split it and shift every pair, so
+    // that an undo renames files in another folder.
+    if (f.workingDirectory().find_first_of("\r\n") != std::string::npos)
+        throw PlatformError("Register nie je možné uložiť: cesta k pracovnému adresáru obsahuje "
+                            "zalomenie riadku: " +
+                            f.workingDirectory());
     f.ScanPos = 0;
     f.PairPos = 0;
     f.Memo5.load(f.support.templatePath());

@@ -127,6 +127,39 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShortTemplateExport,
                                     (info.param.finalBreak ? "WithBreak" : "WithoutBreak");
                          });
 
+// A directory whose path holds a line break cannot stand on register line 0: no register is written,
+// and the run that asked for one renames nothing.
+class LineBreakDirectoryExport : public ExportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LineBreakDirectoryExport, IsRefusedAndTheRunRenamesNothing) {
+    TempDir parent;
+    const std::string odd = parent.mkdir(std::string("Foto") + GetParam() + "2001");
+    for (const char* n : {"DSC0001.JPG", "DSC0002.JPG"})
+        writeFile(odd + "/" + n, n);
+    start();
+    show(odd);
+    ASSERT_TRUE(form().Button3.Enabled());
+
+    exportTo(out.file("reg.kd2"));
+    auto texts = takeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(texts[0], ::testing::HasSubstr("zalomenie riadku"));
+    EXPECT_THAT(out.names(), IsEmpty());
+    EXPECT_FALSE(form().RegisterSaved);
+
+    form().Zapnut2Click();
+    dialogs.confirmAnswers = {true};
+    dialogs.fileAnswers = {out.file("reg.kd2")};
+    pressStart();
+    EXPECT_EQ(takeTexts().size(), 2u); // the question, then the refusal
+    EXPECT_FALSE(form().LastRun.happened);
+    EXPECT_THAT(out.names(), IsEmpty());
+    EXPECT_THAT(contents(odd), ::testing::ElementsAre(::testing::Pair("DSC0001.JPG", "DSC0001.JPG"),
+                                                      ::testing::Pair("DSC0002.JPG", "DSC0002.JPG")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, LineBreakDirectoryExport, ::testing::Values("\n", "\r", "\r\n"));
+
 // Templates whose lines are not single blanks: the register still carries its end mark after the
 // last pair, so the run it was saved for can be undone.
 class OddTemplateExport : public ExportTest, public ::testing::WithParamInterface<const char*> {};
