@@ -7,10 +7,11 @@ namespace kd2 {
 
 // Reads a whole file; throws PlatformError when it cannot.
 std::string readWholeFile(const std::string& path);
-// Creates or truncates the file and writes `bytes`; throws PlatformError when it cannot.
+// Replaces the file's content by `bytes` so that a reader, a crash or a full disk leaves the old
+// content or the new one, never a part: a temporary file in the same directory is written, flushed
+// and renamed over the old one, which keeps its mode. A link is followed to the file it names. Throws
+// PlatformError when it cannot.
 void writeWholeFile(const std::string& path, std::string_view bytes);
-// As writeWholeFile, then makes the file and its directory entry durable (fsync of both).
-void writeWholeFileDurably(const std::string& path, std::string_view bytes);
 bool regularFileExists(const std::string& path);
 
 } // namespace kd2

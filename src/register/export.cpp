@@ -66,7 +66,7 @@ void exportRegister(MainWindowState& f) {
     f.Memo5.load(f.support.templatePath());
     layPairs(f);
     auto path = f.dialogs.saveFile({RegisterFilter, "default.kd2", f.workingDirectory()});
-    if (path) writeWholeFileDurably(*path, f.Memo5.text());
+    if (path) writeWholeFile(*path, f.Memo5.text());
     // Saved only once the file is written, or the user chose not to write one: a step that failed
     // leaves the run to offer the save again, and a run that asked for it to rename nothing.
     f.RegisterSaved = true;

@@ -1,7 +1,10 @@
 #include "register/export.h"
 #include "register/register_fixture.h"
+#include "support/file_size_limit.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace kd2::test {
 namespace {
@@ -85,6 +88,22 @@ TEST_F(ExportTest, AFolderThatDoesNotExistIsReportedAndLeavesTheRegisterUnsaved)
     EXPECT_EQ(form().StatusBar1.panel(2)(), "Register Edit");
     EXPECT_FALSE(form().RegisterSaved);
     EXPECT_THAT(out.names(), IsEmpty());
+}
+
+// A full disk while the register is written over an earlier one at the same path: the earlier one
+// survives whole, and the register does not count as saved.
+TEST_F(ExportTest, AFullDiskLeavesAnEarlierRegisterWhole) {
+    planThree(0);
+    const std::string earlier = registerText("/elsewhere", {{"a.JPG", "b.JPG"}}, 5);
+    writeFile(out.file("reg.kd2"), earlier);
+    {
+        FileSizeLimit full(earlier.size() + 10);
+        exportTo(out.file("reg.kd2"));
+    }
+    EXPECT_THAT(takeTexts(), ElementsAre(::testing::HasSubstr(out.file("reg.kd2"))));
+    EXPECT_EQ(readFile(out.file("reg.kd2")), earlier);
+    EXPECT_THAT(out.names(), ElementsAre("reg.kd2"));
+    EXPECT_FALSE(form().RegisterSaved);
 }
 
 // Templates shorter than 2n + 3 lines, with and without a break after the last line.
