@@ -24,6 +24,10 @@ struct Fd {
     throw PlatformError(describeSystemError(what, path, err));
 }
 
+[[noreturn]] void notRegular(const char* what, const std::string& path) {
+    throw PlatformError(std::string(what) + ": " + path + ": not a regular file");
+}
+
 void writeAll(int fd, std::string_view bytes, const std::string& path) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -76,13 +80,15 @@ void flushDirectory(const std::string& directory) {
 } // namespace
 
 std::string readWholeFile(const std::string& path) {
-    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (f.fd < 0) fail("Cannot open", path, errno);
     struct stat st {};
     if (::fstat(f.fd, &st) != 0) fail("Cannot read", path, errno);
-    if (S_ISDIR(st.st_mode)) fail("Cannot read", path, EISDIR);
+    if (!S_ISREG(st.st_mode)) notRegular("Cannot read", path);
+    ::fcntl(f.fd, F_SETFL, ::fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
     std::string out;
-    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(f.fd, buf, sizeof buf);
@@ -100,6 +106,7 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
     const std::string target = replacedFile(path);
     struct stat old {};
     bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) notRegular("Cannot write", path);
     // Renaming over a file needs no write permission on it; a file its owner made read-only is
     // refused, as writing into it would be.
     if (exists && ::access(target.c_str(), W_OK) != 0) fail("Cannot write", path, errno);

@@ -5,12 +5,13 @@
 
 namespace kd2 {
 
-// Reads a whole file; throws PlatformError when it cannot.
+// Reads a whole regular file. Anything else (a FIFO, a device, a directory) is refused without
+// waiting for it. Throws PlatformError when it cannot.
 std::string readWholeFile(const std::string& path);
 // Replaces the file's content by `bytes` so that a reader, a crash or a full disk leaves the old
 // content or the new one, never a part: a temporary file in the same directory is written, flushed
-// and renamed over the old one, which keeps its mode. A link is followed to the file it names. Throws
-// PlatformError when it cannot.
+// and renamed over the old one, which keeps its mode. A link is followed to the file it names. An
+// existing entry that is not a regular file is refused. Throws PlatformError when it cannot.
 void writeWholeFile(const std::string& path, std::string_view bytes);
 bool regularFileExists(const std::string& path);
 

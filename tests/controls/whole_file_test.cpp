@@ -1,5 +1,6 @@
 #include "controls/errors.h"
 #include "controls/whole_file.h"
+#include "support/fifo_peer.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -120,6 +121,28 @@ TEST(WholeFile, AReaderSeesTheOldContentOrTheNewNeverAPart) {
     done = true;
     reader.join();
     EXPECT_EQ(torn, 0);
+}
+
+// Anything but a regular file is refused at once: a FIFO would wait for a writer for ever.
+TEST(WholeFile, RefusesWhatIsNotARegularFile) {
+    TempDir d;
+    std::string fifo = d.file("reg.kd2");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    kd2::test::FifoPeer peer(fifo);
+    for (const std::string& path : {fifo, std::string("/dev/null"), d.path()}) {
+        SCOPED_TRACE(path);
+        try {
+            kd2::readWholeFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const PlatformError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(path + ": not a regular file"));
+        }
+    }
+    EXPECT_THROW(kd2::writeWholeFile(fifo, "x"), PlatformError);
+    EXPECT_THAT(d.names(), ::testing::ElementsAre("reg.kd2"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 } // namespace

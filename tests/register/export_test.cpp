@@ -1,5 +1,6 @@
 #include "register/export.h"
 #include "register/register_fixture.h"
+#include "support/fifo_peer.h"
 #include "support/file_size_limit.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +105,20 @@ TEST_F(ExportTest, AFullDiskLeavesAnEarlierRegisterWhole) {
     EXPECT_EQ(readFile(out.file("reg.kd2")), earlier);
     EXPECT_THAT(out.names(), ElementsAre("reg.kd2"));
     EXPECT_FALSE(form().RegisterSaved);
+}
+
+TEST_F(ExportTest, AFifoAtTheChosenPathIsRefusedWithoutWaitingAndKept) {
+    planThree(10);
+    const std::string fifo = out.file("reg.kd2");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    FifoPeer peer(fifo);
+    exportTo(fifo);
+    EXPECT_THAT(takeTexts(), ElementsAre(::testing::HasSubstr(fifo + ": not a regular file")));
+    EXPECT_FALSE(form().RegisterSaved);
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_THAT(out.names(), ElementsAre("reg.kd2"));
 }
 
 // Templates shorter than 2n + 3 lines, with and without a break after the last line.
