@@ -9,6 +9,7 @@ namespace kd2 {
 struct SupportFiles {
     std::string directory;
 
+    // Always an absolute folder. Throws PlatformError when none of the three variables is set.
     static SupportFiles fromEnvironment();
     std::string templatePath() const { return directory + "/kd2.for"; }
     std::string settingsPath() const { return directory + "/kd2.sys"; }
