@@ -2,6 +2,7 @@
 
 #include "cli/report.h"
 #include "cli/session.h"
+#include "controls/errors.h"
 #include "engine/support_files.h"
 
 #include <CLI/CLI.hpp>
@@ -95,10 +96,15 @@ int runCommandLine(int argc, char** argv) {
         int status = app.exit(e);
         return status == 0 ? 0 : 2;
     }
-    if (*plan) return planVerb(planOptions);
-    if (*run) return runVerb(runOptions);
-    if (*undo) return undoVerb(undoFile, undoJson);
-    if (*install) return installVerb();
+    try {
+        if (*plan) return planVerb(planOptions);
+        if (*run) return runVerb(runOptions);
+        if (*undo) return undoVerb(undoFile, undoJson);
+        if (*install) return installVerb();
+    } catch (const PlatformError& e) {
+        // No folder for the support files: nothing can start.
+        return failUsage(e.what());
+    }
     std::cout << "The main window is not built yet. Use `kodrava2 plan [DIR]` to see a rename plan.\n";
     return 0;
 }
