@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <mntent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -80,6 +82,13 @@ std::string absolutePath(const std::string& path) {
     }
     cwd.resize(cwd.find('\0'));
     return path.empty() || path == "." ? cwd : joinPath(cwd, path);
+}
+
+std::string canonicalPath(const std::string& path) {
+    std::string absolute = absolutePath(path);
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(absolute.c_str(), nullptr), &std::free);
+    if (!resolved) throw PlatformError(describeSystemError("Cannot open the directory", absolute, errno));
+    return resolved.get();
 }
 
 std::string joinPath(const std::string& directory, const std::string& name) {

@@ -121,6 +121,20 @@ TEST_F(ExportTest, AFifoAtTheChosenPathIsRefusedWithoutWaitingAndKept) {
     EXPECT_THAT(out.names(), ElementsAre("reg.kd2"));
 }
 
+// The directory as typed, with "." and ".." parts and a link: the register holds its canonical path.
+TEST_F(ExportTest, TheRegisterHoldsTheCanonicalDirectory) {
+    planThree(10);
+    const std::string base = std::filesystem::path(dir.path()).filename();
+    std::filesystem::create_symlink(dir.path(), out.file("link"));
+    for (const std::string& typed : {dir.path() + "/../" + base + "/.", out.file("link") + "/"}) {
+        SCOPED_TRACE(typed);
+        show(typed);
+        EXPECT_EQ(form().RichEdit1.get(0), dir.path());
+        exportTo(out.file("reg.kd2"));
+        EXPECT_EQ(readFile(out.file("reg.kd2")), expectedPairs() + " \r\n \r\n \r\n");
+    }
+}
+
 // Templates shorter than 2n + 3 lines, with and without a break after the last line.
 struct ShortTemplate {
     std::size_t lines;
