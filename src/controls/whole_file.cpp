@@ -28,6 +28,10 @@ struct Fd {
     throw PlatformError(std::string(what) + ": " + path + ": not a regular file");
 }
 
+[[noreturn]] void tooLong(const std::string& path, std::size_t maxBytes) {
+    throw PlatformError("Cannot read: " + path + ": longer than " + std::to_string(maxBytes) + " bytes");
+}
+
 void writeAll(int fd, std::string_view bytes, const std::string& path) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -79,7 +83,7 @@ void flushDirectory(const std::string& directory) {
 
 } // namespace
 
-std::string readWholeFile(const std::string& path) {
+std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (f.fd < 0) fail("Cannot open", path, errno);
@@ -87,8 +91,10 @@ std::string readWholeFile(const std::string& path) {
     if (::fstat(f.fd, &st) != 0) fail("Cannot read", path, errno);
     if (!S_ISREG(st.st_mode)) notRegular("Cannot read", path);
     ::fcntl(f.fd, F_SETFL, ::fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
+    auto size = static_cast<std::size_t>(st.st_size);
+    if (size > maxBytes) tooLong(path, maxBytes);
     std::string out;
-    out.reserve(static_cast<std::size_t>(st.st_size));
+    out.reserve(size);
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(f.fd, buf, sizeof buf);
@@ -97,6 +103,8 @@ std::string readWholeFile(const std::string& path) {
             fail("Cannot read", path, errno);
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes) tooLong(path, maxBytes);
         out.append(buf, static_cast<std::size_t>(n));
     }
     return out;

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace kd2 {
 
 // Reads a whole regular file. Anything else (a FIFO, a device, a directory) is refused without
-// waiting for it. Throws PlatformError when it cannot.
-std::string readWholeFile(const std::string& path);
+// waiting for it, and so is a file longer than `maxBytes`. Throws PlatformError when it cannot.
+std::string readWholeFile(const std::string& path,
+                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 // Replaces the file's content by `bytes` so that a reader, a crash or a full disk leaves the old
 // content or the new one, never a part: a temporary file in the same directory is written, flushed
 // and renamed over the old one, which keeps its mode. A link is followed to the file it names. An

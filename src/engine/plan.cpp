@@ -113,7 +113,7 @@ void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& di
 }
 
 void MainWindowState::reportDuplicate(PlanEntry entry) {
-    RichEdit1.load(support.templatePath());
+    support.loadTemplate(RichEdit1);
     static const char* const header[] = {"Riešenie:",
                                          "Niektorý súbor alebo súbory",
                                          "majú zhodné meno zo súborom ktorý",

@@ -52,6 +52,21 @@ SupportFiles SupportFiles::fromEnvironment() {
                         "XDG_CONFIG_HOME and HOME is set");
 }
 
+void SupportFiles::loadTemplate(LineList& list) const {
+    list.setText(readWholeFile(templatePath(), MaxTemplateBytes));
+}
+
+bool SupportFiles::templateTooLong() const {
+    struct stat st {};
+    return ::stat(templatePath().c_str(), &st) == 0 &&
+           static_cast<std::size_t>(st.st_size) > MaxTemplateBytes;
+}
+
+std::string tooLongTemplateText() {
+    return "Súbor kd2.for je dlhší ako " + std::to_string(MaxTemplateBytes) +
+           " bajtov!!!. Program naištalujte znova. Program sa ukončí!";
+}
+
 std::string missingSupportFileText(const std::string& fileName) {
     return "Chýba súbor " + fileName + "!!!. Program naištalujte znova. Program sa ukončí!";
 }

@@ -63,7 +63,7 @@ void exportRegister(MainWindowState& f) {
                             f.workingDirectory());
     f.ScanPos = 0;
     f.PairPos = 0;
-    f.Memo5.load(f.support.templatePath());
+    f.support.loadTemplate(f.Memo5);
     layPairs(f);
     auto path = f.dialogs.saveFile({RegisterFilter, "default.kd2", f.workingDirectory()});
     if (path) writeWholeFile(*path, f.Memo5.text());

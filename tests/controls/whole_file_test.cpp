@@ -145,4 +145,16 @@ TEST(WholeFile, RefusesWhatIsNotARegularFile) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+TEST(WholeFile, ARefusedLengthIsNotRead) {
+    TempDir d;
+    std::string path = d.touch("kd2.for", std::string(1001, ' '));
+    EXPECT_EQ(kd2::readWholeFile(path, 1001).size(), 1001u);
+    try {
+        kd2::readWholeFile(path, 1000);
+        ADD_FAILURE() << "read";
+    } catch (const PlatformError& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("longer than 1000 bytes"));
+    }
+}
+
 } // namespace
