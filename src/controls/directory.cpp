@@ -106,8 +106,11 @@ DiskFigures diskFigures(const std::string& path) {
 std::vector<std::string> mountPoints() {
     std::vector<std::string> out;
     if (FILE* f = ::setmntent("/proc/self/mounts", "r")) {
-        while (const mntent* m = ::getmntent(f))
-            out.emplace_back(m->mnt_dir);
+        // getmntent_r: the plain one shares one buffer between all threads.
+        mntent m{};
+        char buf[4096];
+        while (::getmntent_r(f, &m, buf, sizeof buf))
+            out.emplace_back(m.mnt_dir);
         ::endmntent(f);
     }
     if (std::find(out.begin(), out.end(), "/") == out.end()) out.emplace_back("/");
