@@ -121,8 +121,9 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
     std::string temporary;
     Fd f{createTemporary(target, temporary)};
     try {
-        writeAll(f.fd, bytes, path);
+        // The mode first, so that the bytes of a private file are never readable under a wider one.
         if (exists && ::fchmod(f.fd, old.st_mode & 07777) != 0) fail("Cannot write", path, errno);
+        writeAll(f.fd, bytes, path);
         if (::fsync(f.fd) != 0) fail("Cannot flush", path, errno);
         int fd = f.fd;
         f.fd = -1;
