@@ -54,17 +54,20 @@ void TForm1::FormShow() {
 void TForm1::Timer1Timer() {
     CaptionStep = 1;
     Timer1.Enabled = false;
-    if (!regularFileExists(support.templatePath())) reportMissingSupportFile("kd2.for");
+    if (!regularFileExists(support.templatePath()))
+        reportMissingSupportFile(missingSupportFileText("kd2.for"));
+    else if (support.templateTooLong())
+        // Every list it is loaded into would hold all of it: refused like a missing one.
+        reportMissingSupportFile(tooLongTemplateText());
     if (!regularFileExists(support.settingsPath())) {
-        reportMissingSupportFile("kd2.sys");
+        reportMissingSupportFile(missingSupportFileText("kd2.sys"));
         return;
     }
     Memo4.load(support.settingsPath());
     if (viewer_ && player_) applyAtStartUp(*viewer_, *player_);
 }
 
-void TForm1::reportMissingSupportFile(const char* name) {
-    std::string text = missingSupportFileText(name);
+void TForm1::reportMissingSupportFile(const std::string& text) {
     // Once the window is closed the tool is ending: a second message no longer waits for the user.
     if (Closed())
         dialogs.notice(text);

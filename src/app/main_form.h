@@ -70,7 +70,8 @@ class TForm1 : public MainWindowState, public SettingsMenu {
 
   private:
     void close();
-    void reportMissingSupportFile(const char* name);
+    // Shows why the tool cannot run and closes the window.
+    void reportMissingSupportFile(const std::string& text);
 
     TForm4* help_ = nullptr;
     TForm5* viewer_ = nullptr;

@@ -86,23 +86,23 @@ int runCommandLine(int argc, char** argv) {
         int status = app.exit(e);
         return status == 0 ? Done : Unusable;
     }
-    std::string start;
     try {
-        start = currentDirectory();
+        std::string start = currentDirectory();
+        makeAbsolute(planOptions, start);
+        makeAbsolute(runOptions, start);
+        if (*verbs.plan) return planVerb(planOptions);
+        if (*verbs.run && undo.runResumeFile)
+            return resumeVerb(absoluteFrom(start, *undo.runResumeFile), ResumeDirection::Forward,
+                              runOptions.json);
+        if (*verbs.run) return runVerb(runOptions);
+        if (*verbs.undo && undo.resume)
+            return resumeVerb(absoluteFrom(start, undo.file), ResumeDirection::Back, undo.json);
+        if (*verbs.undo) return undoVerb(absoluteFrom(start, undo.file), undo.json);
+        if (*verbs.install) return installVerb();
     } catch (const std::exception& e) {
+        // No start directory, or no folder for the support files: nothing can start.
         return failUsage(e.what());
     }
-    makeAbsolute(planOptions, start);
-    makeAbsolute(runOptions, start);
-    if (*verbs.plan) return planVerb(planOptions);
-    if (*verbs.run && undo.runResumeFile)
-        return resumeVerb(absoluteFrom(start, *undo.runResumeFile), ResumeDirection::Forward,
-                          runOptions.json);
-    if (*verbs.run) return runVerb(runOptions);
-    if (*verbs.undo && undo.resume)
-        return resumeVerb(absoluteFrom(start, undo.file), ResumeDirection::Back, undo.json);
-    if (*verbs.undo) return undoVerb(absoluteFrom(start, undo.file), undo.json);
-    if (*verbs.install) return installVerb();
     return failUsage("Give a verb: plan, run, undo or install-support-files (see kodrava2 --help).");
 }
 

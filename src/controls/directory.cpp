@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <mntent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -82,6 +84,13 @@ std::string absolutePath(const std::string& path) {
     return path.empty() || path == "." ? cwd : joinPath(cwd, path);
 }
 
+std::string canonicalPath(const std::string& path) {
+    std::string absolute = absolutePath(path);
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(absolute.c_str(), nullptr), &std::free);
+    if (!resolved) throw PlatformError(describeSystemError("Cannot open the directory", absolute, errno));
+    return resolved.get();
+}
+
 std::string joinPath(const std::string& directory, const std::string& name) {
     if (!directory.empty() && directory.back() == '/') return directory + name;
     return directory + "/" + name;
@@ -97,8 +106,11 @@ DiskFigures diskFigures(const std::string& path) {
 std::vector<std::string> mountPoints() {
     std::vector<std::string> out;
     if (FILE* f = ::setmntent("/proc/self/mounts", "r")) {
-        while (const mntent* m = ::getmntent(f))
-            out.emplace_back(m->mnt_dir);
+        // getmntent_r: the plain one shares one buffer between all threads.
+        mntent m{};
+        char buf[4096];
+        while (::getmntent_r(f, &m, buf, sizeof buf))
+            out.emplace_back(m.mnt_dir);
         ::endmntent(f);
     }
     if (std::find(out.begin(), out.end(), "/") == out.end()) out.emplace_back("/");

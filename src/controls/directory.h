@@ -39,6 +39,9 @@ class DirectorySnapshot {
 
 // Absolute form of a path; "" and relative paths are taken from the process's current directory.
 std::string absolutePath(const std::string& path);
+// The canonical form of an existing path: absolute, without "." or ".." parts or doubled separators,
+// links resolved as the system resolves them. Throws PlatformError when the path does not exist.
+std::string canonicalPath(const std::string& path);
 // Directory + "/" + name, with a single separator also at the root.
 std::string joinPath(const std::string& directory, const std::string& name);
 

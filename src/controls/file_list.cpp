@@ -39,9 +39,8 @@ void FileListBox::fireChange(bool fromReading) {
 }
 
 void DirectoryListBox::setDirectory(const std::string& path) {
-    std::string absolute = absolutePath(path);
-    while (absolute.size() > 1 && absolute.back() == '/')
-        absolute.pop_back();
+    // Canonical, since it is shown, written into every register and compared with other paths.
+    std::string absolute = canonicalPath(path);
     struct stat st {};
     if (::stat(absolute.c_str(), &st) != 0)
         throw PlatformError(describeSystemError("Cannot open the directory", absolute, errno));

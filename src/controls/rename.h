@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/file_system_calls.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,26 +14,27 @@ bool isPlainFileName(std::string_view name);
 // An open directory in which names are renamed without ever replacing an existing entry.
 class RenameDirectory {
   public:
-    // A directory that cannot be opened makes every rename fail.
-    explicit RenameDirectory(const std::string& path);
+    // A directory that cannot be opened makes every rename fail. `calls` must outlive the object.
+    explicit RenameDirectory(const std::string& path, FileSystemCalls& calls = systemCalls());
     ~RenameDirectory();
     RenameDirectory(const RenameDirectory&) = delete;
     RenameDirectory& operator=(const RenameDirectory&) = delete;
 
     // True when `from` now bears the name `to`. Never replaces an entry named `to`: renameat2 with
     // RENAME_NOREPLACE; where the file system refuses that flag, link then unlink; where it refuses
-    // links too, a plain rename right after checking that `to` is absent. Names that are not plain
-    // file names are refused without a system call.
+    // links too, `to` is first reserved by creating it exclusively and then renamed over. Names that
+    // are not plain file names are refused without a system call.
     bool renameNoReplace(const std::string& from, const std::string& to);
     // A regular file (or a link to one) stands under `name`.
     bool holdsRegularFile(const std::string& name) const;
 
   private:
     bool linkThenUnlink(const char* from, const char* to);
-    bool checkThenRename(const char* from, const char* to);
+    bool reserveThenRename(const char* from, const char* to);
 
     // The method that worked last; a file system keeps refusing what it refused once.
-    enum class Method { NoReplaceFlag, LinkThenUnlink, CheckThenRename };
+    enum class Method { NoReplaceFlag, LinkThenUnlink, ReserveThenRename };
+    FileSystemCalls& calls_;
     int fd_;
     Method method_ = Method::NoReplaceFlag;
 };

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace kd2 {
 
-// Reads a whole file; throws PlatformError when it cannot.
-std::string readWholeFile(const std::string& path);
-// Creates or truncates the file and writes `bytes`; throws PlatformError when it cannot.
+// Reads a whole regular file. Anything else (a FIFO, a device, a directory) is refused without
+// waiting for it, and so is a file longer than `maxBytes`. Throws PlatformError when it cannot.
+std::string readWholeFile(const std::string& path,
+                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// Replaces the file's content by `bytes` so that a reader, a crash or a full disk leaves the old
+// content or the new one, never a part: a temporary file in the same directory is written, flushed
+// and renamed over the old one, which keeps its mode. A link is followed to the file it names. An
+// existing entry that is not a regular file is refused. Throws PlatformError when it cannot.
 void writeWholeFile(const std::string& path, std::string_view bytes);
-// As writeWholeFile, then makes the file and its directory entry durable (fsync of both).
-void writeWholeFileDurably(const std::string& path, std::string_view bytes);
 bool regularFileExists(const std::string& path);
 
 } // namespace kd2

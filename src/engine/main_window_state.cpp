@@ -10,6 +10,11 @@ MainWindowState::MainWindowState(Dialogs& d, SupportFiles s, std::string initial
     : dialogs(d), support(std::move(s)) {
     if (!initialDirectory.empty()) {
         std::string dir = absolutePath(initialDirectory);
+        // Canonical where it exists; one that does not is refused by the first reading.
+        try {
+            dir = canonicalPath(dir);
+        } catch (const PlatformError&) {
+        }
         DirectoryListBox1.Directory.initialize(dir);
         FileListBox1.Directory.initialize(dir);
         DriveComboBox1.Drive.initialize(DriveComboBox1.driveOf(dir));

@@ -24,6 +24,8 @@ void MainWindowState::plan(PlanEntry entry) {
     // A plan started by a reading, or whose mask change reads the list, looks names up in that reading.
     bool startedByReading = entry == PlanEntry::List && FileListBox1.lastChangeWasReading();
     auto readsBefore = FileListBox1.readCount();
+    // Enabled again only at the end: a plan that ends early on an error has nothing ready to run.
+    Button3.Enabled = false;
 
     Label9.Caption = "Pracovný adresár: " + workingDirectory();
     showDiskFigures();
@@ -111,7 +113,7 @@ void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& di
 }
 
 void MainWindowState::reportDuplicate(PlanEntry entry) {
-    RichEdit1.load(support.templatePath());
+    support.loadTemplate(RichEdit1);
     static const char* const header[] = {"Riešenie:",
                                          "Niektorý súbor alebo súbory",
                                          "majú zhodné meno zo súborom ktorý",

@@ -1,5 +1,6 @@
 #include "engine/support_files.h"
 
+#include "controls/directory.h"
 #include "controls/errors.h"
 #include "controls/whole_file.h"
 
@@ -40,9 +41,30 @@ void createIfMissing(const std::string& path, const std::string& text) {
 } // namespace
 
 SupportFiles SupportFiles::fromEnvironment() {
-    if (!env("KODRAVA_HOME").empty()) return {env("KODRAVA_HOME")};
-    if (!env("XDG_CONFIG_HOME").empty()) return {env("XDG_CONFIG_HOME") + "/kodrava2"};
-    return {env("HOME") + "/.config/kodrava2"};
+    // Made absolute now, against the directory the tool was started in: every reading of the file
+    // list makes the directory it reads the current one.
+    if (!env("KODRAVA_HOME").empty()) return {absolutePath(env("KODRAVA_HOME"))};
+    // A relative XDG_CONFIG_HOME is no setting at all by the XDG base directory rules.
+    if (env("XDG_CONFIG_HOME").starts_with('/')) return {env("XDG_CONFIG_HOME") + "/kodrava2"};
+    if (!env("HOME").empty()) return {absolutePath(env("HOME")) + "/.config/kodrava2"};
+    // Without any of them the folder would be one below the root, shared by every user.
+    throw PlatformError("Cannot tell where the support files are: none of KODRAVA_HOME, "
+                        "XDG_CONFIG_HOME and HOME is set");
+}
+
+void SupportFiles::loadTemplate(LineList& list) const {
+    list.setText(readWholeFile(templatePath(), MaxTemplateBytes));
+}
+
+bool SupportFiles::templateTooLong() const {
+    struct stat st {};
+    return ::stat(templatePath().c_str(), &st) == 0 &&
+           static_cast<std::size_t>(st.st_size) > MaxTemplateBytes;
+}
+
+std::string tooLongTemplateText() {
+    return "Súbor kd2.for je dlhší ako " + std::to_string(MaxTemplateBytes) +
+           " bajtov!!!. Program naištalujte znova. Program sa ukončí!";
 }
 
 std::string missingSupportFileText(const std::string& fileName) {

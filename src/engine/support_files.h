@@ -1,5 +1,8 @@
 #pragma once
 
+#include "controls/line_list.h"
+
+#include <cstddef>
 #include <string>
 
 namespace kd2 {
@@ -9,17 +12,30 @@ namespace kd2 {
 struct SupportFiles {
     std::string directory;
 
+    // Always an absolute folder. Throws PlatformError when none of the three variables is set.
     static SupportFiles fromEnvironment();
     std::string templatePath() const { return directory + "/kd2.for"; }
     std::string settingsPath() const { return directory + "/kd2.sys"; }
+    // Loads the line template into `list`, replacing its content. Throws PlatformError when the file
+    // cannot be read or is longer than MaxTemplateBytes.
+    void loadTemplate(LineList& list) const;
+    // Whether the template is longer than MaxTemplateBytes (false when it cannot be examined).
+    bool templateTooLong() const;
 };
 
 // The message that refuses to start without one of the two files ("kd2.for" or "kd2.sys").
 std::string missingSupportFileText(const std::string& fileName);
 
+// The message that refuses to start with a template far longer than any list needs.
+std::string tooLongTemplateText();
+
 // What a fresh installation holds: the line template of `templateLines` single-blank lines and the
 // settings file whose lines 6 to 14 keep the controls' initial states.
 inline constexpr std::size_t InstalledTemplateLines = 20003;
+// Every list the template is loaded into holds all its lines, so its length is what each of those
+// lists costs. Five times the installed template is far more than any register needs (a register of
+// n pairs needs 2n + 3 lines, and the export and the import extend the lists for larger ones).
+inline constexpr std::size_t MaxTemplateBytes = 5 * 3 * InstalledTemplateLines;
 std::string installedTemplateText(std::size_t templateLines = InstalledTemplateLines);
 std::string installedSettingsText();
 // Creates the folder and each file that is missing; never touches a file that exists.

@@ -3,6 +3,7 @@
 #include "controls/errors.h"
 #include "controls/whole_file.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace kd2 {
@@ -35,7 +36,8 @@ void extendTemplate(LineList& buffer, std::size_t lines) {
 }
 
 void layPairs(MainWindowState& f) {
-    extendTemplate(f.Memo5, 2 * namedPairs(f.Memo1) + 3);
+    const std::size_t pairs = namedPairs(f.Memo1);
+    extendTemplate(f.Memo5, 2 * pairs + 3);
     f.Memo5.put(0, f.workingDirectory());
     do {
         f.Memo5.put(f.ScanPos + 1, f.Memo1.view(f.PairPos));
@@ -43,26 +45,31 @@ void layPairs(MainWindowState& f) {
         f.ScanPos += 2;
         f.PairPos += 1;
     } while (!f.Memo1.view(f.PairPos).empty());
+    // The import finds the pairs' end only at a single blank on line 2n + 2; a template whose lines
+    // hold anything else would leave a file that cannot be read back, so the end mark is written here.
+    auto afterPairs = static_cast<long long>(2 * std::max<std::size_t>(pairs, 1));
+    f.Memo5.put(afterPairs + 1, " ");
+    f.Memo5.put(afterPairs + 2, " ");
 }
 
 } // namespace
 
 void exportRegister(MainWindowState& f) {
-    f.RegisterSaved = true;
+    // Line 0 holds the directory: a line break in its path would split it and shift every pair, so
+    // that an undo renames files in another folder.
+    if (f.workingDirectory().find_first_of("\r\n") != std::string::npos)
+        throw PlatformError("Register nie je možné uložiť: cesta k pracovnému adresáru obsahuje "
+                            "zalomenie riadku: " +
+                            f.workingDirectory());
     f.ScanPos = 0;
     f.PairPos = 0;
-    f.Memo5.load(f.support.templatePath());
+    f.support.loadTemplate(f.Memo5);
     layPairs(f);
     auto path = f.dialogs.saveFile({RegisterFilter, "default.kd2", f.workingDirectory()});
-    if (path) {
-        try {
-            writeWholeFileDurably(*path, f.Memo5.text());
-        } catch (const PlatformError&) {
-            // No register was written: the next run must offer to save again.
-            f.RegisterSaved = false;
-            throw;
-        }
-    }
+    if (path) writeWholeFile(*path, f.Memo5.text());
+    // Saved only once the file is written, or the user chose not to write one: a step that failed
+    // leaves the run to offer the save again, and a run that asked for it to rename nothing.
+    f.RegisterSaved = true;
     f.StatusBar1.panel(2) = "Register SAVE";
 }
 

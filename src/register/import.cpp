@@ -74,8 +74,11 @@ void checkPairs(MainWindowState& f, std::int32_t n) {
 } // namespace
 
 void importRegister(MainWindowState& f) {
-    f.Memo1.load(f.support.templatePath());
-    f.Memo2.load(f.support.templatePath());
+    // The pair lists are replaced before the dialog: an import that ends early leaves blank lines
+    // there, nothing that "Štart" could carry out. Only a verified last pair enables it again.
+    f.Button3.Enabled = false;
+    f.support.loadTemplate(f.Memo1);
+    f.support.loadTemplate(f.Memo2);
     f.Memo5.clear();
     auto path = f.dialogs.openFile({RegisterFilter, "", f.workingDirectory()});
     if (!path) return;
@@ -91,7 +94,7 @@ void importRegister(MainWindowState& f) {
     f.RichEdit1.put(0, "Prac. adresár: " + f.Memo5.get(0));
     f.RichEdit1.put(1, "Súborov: " + std::to_string(*n));
     copyPairs(f, *n);
-    f.Memo3.load(f.support.templatePath());
+    f.support.loadTemplate(f.Memo3);
     f.Memo3.put(0, f.Memo5.get(0));
     checkPairs(f, *n);
     if (f.NextIndex == 1) {

@@ -81,6 +81,45 @@ TEST_F(StartUpTest, WithoutTheTemplateTheSettingsAreStillAppliedBeforeTheEnd) {
     EXPECT_EQ(form().Memo4.get(0), "Kodrava 2");
 }
 
+// A template far longer than any list needs would be copied into every list it is loaded into:
+// refused at start like a missing one; one of the largest length accepted still starts.
+TEST_F(StartUpTest, ATemplateFarLongerThanAnyListNeedsIsRefused) {
+    for (std::size_t bytes : {MaxTemplateBytes, MaxTemplateBytes + 1}) {
+        SCOPED_TRACE(bytes);
+        writeFile(home.file("kd2.for"), std::string(bytes, ' '));
+        install();
+        dialogs.shown.clear();
+        create();
+        tick(form().Timer1);
+        if (bytes == MaxTemplateBytes) {
+            EXPECT_THAT(dialogs.texts(), IsEmpty());
+            EXPECT_FALSE(form().Closed());
+        } else {
+            EXPECT_THAT(dialogs.texts(), ElementsAre(tooLongTemplateText()));
+            EXPECT_THAT(tooLongTemplateText(), ::testing::HasSubstr("kd2.for"));
+            EXPECT_TRUE(form().Closed());
+        }
+    }
+}
+
+// A template that grew after the start is refused where it is loaded, before anything is written.
+TEST_F(StartUpTest, ATemplateThatGrewAfterTheStartIsRefusedWhereItIsLoaded) {
+    install();
+    TempDir dir, out;
+    dir.touch("a.JPG");
+    create();
+    tick(form().Timer1);
+    form().dispatch([&] { form().DirectoryListBox1.setDirectory(dir.path()); });
+    ASSERT_TRUE(form().Button3.Enabled());
+    writeFile(home.file("kd2.for"), installedTemplateText(MaxTemplateBytes / 3 + 1));
+
+    dialogs.fileAnswers = {out.file("reg.kd2")};
+    form().dispatch([&] { form().Button1.click(); });
+    EXPECT_THAT(dialogs.texts(), ElementsAre(::testing::HasSubstr(home.file("kd2.for"))));
+    EXPECT_FALSE(form().RegisterSaved);
+    EXPECT_THAT(out.names(), IsEmpty());
+}
+
 TEST_F(StartUpTest, WithoutTheSettingsFileNothingIsLoaded) {
     install();
     std::filesystem::remove(home.file("kd2.sys"));

@@ -220,6 +220,34 @@ TEST(DirectoryListBox, SetDirectoryMakesThePathAbsoluteAndRefusesNonDirectories)
     }
 }
 
+// The directory is written into every register: it is the canonical path, whatever was typed.
+TEST(DirectoryListBox, TheDirectoryIsCanonical) {
+    TempDir d;
+    std::string sub = d.mkdir("sub");
+    d.mkdir("sub/inner");
+    std::filesystem::create_symlink(sub, d.file("link"));
+    ASSERT_EQ(::chdir(d.path().c_str()), 0);
+    const struct {
+        std::string typed;
+        std::string canonical;
+    } cases[] = {
+        {"sub/../sub/.", sub},
+        {"./sub", sub},
+        {d.path() + "/sub/./inner/..", sub},
+        {d.path() + "//sub///inner/", sub + "/inner"},
+        {"link", sub},
+        {"link/inner/..", sub},
+        {d.path() + "/sub/inner/../..", d.path()},
+        {"/..", "/"},
+        {"/.", "/"},
+    };
+    DirectoryListBox box("dirs");
+    for (const auto& c : cases) {
+        box.setDirectory(c.typed);
+        EXPECT_EQ(box.Directory(), c.canonical) << c.typed;
+    }
+}
+
 TEST(ChainFileControls, FileListIsReadBeforeLaterDirectoryListeners) {
     Sample s;
     kd2::DriveComboBox drive("drive");

@@ -2,6 +2,8 @@
 
 #include <sys/statvfs.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace kd2::test {
@@ -449,6 +451,44 @@ TEST_F(PlanTest, APlanNotStartedByAReadingLooksAtTheDirectoryAsItIsNow) {
     EXPECT_EQ(view(), expectedReport(dir.path(), {"Obrazok2.JPG"}));
     EXPECT_EQ(f.Label11.Caption(), ListEntryError);
     EXPECT_EQ(readFile(dir.file("Obrazok2.JPG")), "made after the reading");
+}
+
+// A plan that ends early, whatever the cause, leaves nothing to run: the pairs on screen may be the
+// previous plan's, so "Štart" must not carry them out.
+class PlanEndsEarly : public FormTest {
+  protected:
+    void planThenEndEarly(const std::function<void()>& cause) {
+        touchAll(dir, {"a.JPG", "b.JPG", "c.JPG"});
+        show(dir.path());
+        auto& f = form();
+        ASSERT_TRUE(f.Button3.Enabled());
+        cause();
+        auto names = [&] {
+            return std::filesystem::exists(dir.path()) ? dir.names() : std::vector<std::string>();
+        };
+        auto before = names();
+        refresh();
+        EXPECT_EQ(takeTexts().size(), 1u);
+        EXPECT_FALSE(f.Button3.Enabled());
+        pressStart();
+        EXPECT_FALSE(f.LastRun.happened);
+        EXPECT_EQ(names(), before);
+    }
+};
+
+TEST_F(PlanEndsEarly, WhenTheTemplateCannotBeReadForTheDuplicateReport) {
+    planThenEndEarly([&] {
+        dir.touch("Obrazok2.JPG", "there before");
+        std::filesystem::remove(home.file("kd2.for"));
+    });
+    EXPECT_EQ(readFile(dir.file("Obrazok2.JPG")), "there before");
+}
+
+TEST_F(PlanEndsEarly, WhenTheDirectoryCannotBeReadAgain) {
+    TempDir elsewhere;
+    const std::string moved = elsewhere.file("moved");
+    planThenEndEarly([&] { std::filesystem::rename(dir.path(), moved); });
+    std::filesystem::rename(moved, dir.path());
 }
 
 } // namespace

@@ -202,6 +202,36 @@ TEST_F(RunTest, ARegisterThatCannotBeWrittenStopsTheRunBeforeAnyRename) {
     EXPECT_THAT(dir.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
 }
 
+// The template gone when the register is to be laid over it: no register, so no run, however often
+// "Štart" is pressed; and an export that failed so does not count as saved.
+TEST_F(RunTest, ATemplateThatCannotBeReadAtTheSaveStopsEveryRunThatAskedForTheRegister) {
+    TempDir out;
+    planThree(dir);
+    auto& f = form();
+    f.Memo4.put(7, "True");
+    auto before = view();
+    std::filesystem::remove(home.file("kd2.for"));
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        dialogs.confirmAnswers = {true};
+        dialogs.fileAnswers = {out.file("reg.kd2")};
+        pressStart();
+        auto texts = takeTexts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], SaveQuestion);
+        EXPECT_THAT(texts[1], HasSubstr(home.file("kd2.for")));
+        EXPECT_FALSE(f.RegisterSaved);
+        EXPECT_FALSE(f.LastRun.happened);
+        EXPECT_THAT(dir.names(), ElementsAre("a.JPG", "b.JPG", "c.JPG"));
+        EXPECT_EQ(view(), before);
+    }
+    dialogs.fileAnswers = {out.file("reg.kd2")};
+    act([&] { f.Button1.click(); });
+    EXPECT_THAT(takeTexts(), ElementsAre(HasSubstr(home.file("kd2.for"))));
+    EXPECT_FALSE(f.RegisterSaved);
+    EXPECT_THAT(out.names(), IsEmpty());
+}
+
 TEST_F(RunTest, AnUndoRunRenamesBackInTheRegistersDirectory) {
     TempDir reg;
     reg.touch("Obrazok1.JPG", "first");

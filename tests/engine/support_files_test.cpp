@@ -1,10 +1,14 @@
+#include "controls/errors.h"
+#include "controls/whole_file.h"
 #include "engine/support_files.h"
 #include "support/temp_dir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 namespace kd2::test {
@@ -36,6 +40,8 @@ TEST(SupportFiles, FolderComesFromTheEnvironmentInOrder) {
         {"", "/x", "/h", "/x/kodrava2"},
         {nullptr, nullptr, "/h", "/h/.config/kodrava2"},
         {nullptr, "", "/h", "/h/.config/kodrava2"},
+        {nullptr, "relative", "/h", "/h/.config/kodrava2"},
+        {"", "", "/h", "/h/.config/kodrava2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -45,6 +51,45 @@ TEST(SupportFiles, FolderComesFromTheEnvironmentInOrder) {
         EXPECT_EQ(files.templatePath(), c.expected + "/kd2.for");
         EXPECT_EQ(files.settingsPath(), c.expected + "/kd2.sys");
     }
+}
+
+// With no variable to say where, the folder would lie just below the root: refused, and the message
+// says what to set.
+TEST(SupportFiles, WithoutAnyOfTheThreeVariablesThereIsNoFolder) {
+    for (const char* empty : {static_cast<const char*>(nullptr), ""}) {
+        ScopedEnv k("KODRAVA_HOME", empty), x("XDG_CONFIG_HOME", empty), h("HOME", empty);
+        try {
+            SupportFiles files = SupportFiles::fromEnvironment();
+            ADD_FAILURE() << "got the folder " << files.directory;
+        } catch (const PlatformError& e) {
+            EXPECT_THAT(e.what(), ::testing::AllOf(::testing::HasSubstr("KODRAVA_HOME"),
+                                                   ::testing::HasSubstr("XDG_CONFIG_HOME"),
+                                                   ::testing::HasSubstr("HOME")));
+        }
+    }
+}
+
+// The tool changes its current directory with every listing; the folder stays the one it started with.
+TEST(SupportFiles, RelativeFoldersAreTakenFromTheStartDirectory) {
+    TempDir start, elsewhere;
+    std::filesystem::current_path(start.path());
+    const struct {
+        const char* kodravaHome;
+        const char* home;
+        std::string expected;
+    } cases[] = {{"kd", "/h", start.file("kd")}, {nullptr, "user", start.file("user/.config/kodrava2")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ScopedEnv k("KODRAVA_HOME", c.kodravaHome), x("XDG_CONFIG_HOME", nullptr), h("HOME", c.home);
+        SupportFiles files = SupportFiles::fromEnvironment();
+        EXPECT_EQ(files.directory, c.expected);
+        installSupportFiles(files);
+        std::filesystem::current_path(elsewhere.path());
+        EXPECT_TRUE(regularFileExists(files.templatePath()));
+        EXPECT_TRUE(regularFileExists(files.settingsPath()));
+        std::filesystem::current_path(start.path());
+    }
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
 }
 
 TEST(SupportFiles, InstallCreatesTheFolderAndBothFiles) {

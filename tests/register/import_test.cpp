@@ -1,9 +1,11 @@
 #include "controls/directory.h"
 #include "register/register_fixture.h"
+#include "support/fifo_peer.h"
 
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace kd2::test {
 namespace {
@@ -250,12 +252,14 @@ struct EarlyStop {
 
 class ImportStopsEarly : public ImportTest, public ::testing::WithParamInterface<EarlyStop> {};
 
-TEST_P(ImportStopsEarly, LeavesTheWindowAsItWas) {
+TEST_P(ImportStopsEarly, LeavesTheWindowAsItWasButNothingToStart) {
     renamedThree();
     shown.touch("a.JPG");
     start();
     show(shown.path());
+    ASSERT_TRUE(form().Button3.Enabled());
     auto before = window();
+    before.start = false;
     auto answer = GetParam().answer(regs, reg.path());
 
     importFrom(answer);
@@ -271,7 +275,10 @@ TEST_P(ImportStopsEarly, LeavesTheWindowAsItWas) {
     // The pair lists were replaced by the template before the dialog.
     EXPECT_EQ(form().Memo1.get(0), " ");
     EXPECT_EQ(form().Memo2.get(0), " ");
+    pressStart();
+    EXPECT_FALSE(form().LastRun.happened);
     EXPECT_THAT(reg.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+    EXPECT_THAT(shown.names(), ElementsAre("a.JPG"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,6 +320,23 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO offered as the register: refused at once with the reason, instead of waiting for a writer.
+TEST_F(ImportTest, AFifoIsRefusedWithoutWaiting) {
+    renamedThree();
+    shown.touch("a.JPG");
+    start();
+    show(shown.path());
+    const std::string fifo = regs.file("pipe.kd2");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    FifoPeer peer(fifo);
+
+    importFrom(fifo);
+    EXPECT_THAT(takeTexts(), ElementsAre(HasSubstr(fifo + ": not a regular file")));
+    EXPECT_FALSE(form().Button3.Enabled());
+    EXPECT_NE(form().StatusBar1.panel(1)(), "UNDO");
+    EXPECT_THAT(reg.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+}
 
 TEST_F(ImportTest, AHundredThousandPairsImport) {
     constexpr int n = 100000;

@@ -17,6 +17,7 @@
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -383,6 +384,29 @@ TEST_F(SettingsTest, AnUnwritableFileStopsTheStartUpAtItsFirstSave) {
     EXPECT_EQ(f.Memo4.get(7), "xyz");
     EXPECT_FALSE(f.Closed());
     EXPECT_EQ(readFile(settingsPath()), stored);
+}
+
+// Two starts at once, each rewriting the settings file while the other loads it: every start reads a
+// whole file, and the file is whole at the end.
+TEST(SettingsFile, TwoStartsAtOnceNeverSeeOrLeaveAnEmptyFile) {
+    TempDir home;
+    installSupportFiles({home.path()});
+    auto starts = [&](std::vector<std::size_t>& loaded) {
+        for (int i = 0; i < 40; ++i) {
+            ScriptedDialogs dialogs;
+            Application app(dialogs, SupportFiles{home.path()});
+            app.form1.dispatch([&] { app.form1.Timer1.tick(); });
+            loaded.push_back(app.form1.Memo4.size());
+        }
+    };
+    std::vector<std::size_t> first, second;
+    std::thread other([&] { starts(second); });
+    starts(first);
+    other.join();
+    for (const auto* loads : {&first, &second})
+        EXPECT_THAT(*loads, ::testing::Each(16u));
+    EXPECT_EQ(readFile(home.file("kd2.sys")), installedSettingsText());
+    EXPECT_THAT(home.names(), ElementsAre("kd2.for", "kd2.sys"));
 }
 
 } // namespace
