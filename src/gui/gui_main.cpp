@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace kd2 {
 
@@ -82,10 +83,19 @@ int runWindow(int argc, char** argv) {
         QApplication::installTranslator(&qtTexts);
 
     gui::QtDialogs dialogs;
-    Application app(dialogs, SupportFiles::fromEnvironment(), ".");
+    std::optional<SupportFiles> support;
+    try {
+        support = SupportFiles::fromEnvironment();
+    } catch (const std::exception& e) {
+        // No folder for the support files: the window cannot start.
+        std::fprintf(stderr, "kodrava2: %s\n", e.what());
+        dialogs.message(e.what());
+        return 2;
+    }
+    Application app(dialogs, *support, ".");
     gui::QtPrinter printer;
     app.form1.usePrinter(printer);
-    gui::MainWindow window(app, gui::placeholderSideWindows());
+    gui::MainWindow window(app, gui::sideWindows(app, dialogs, printer));
     dialogs.setParent(&window);
     printer.setDialogParent(&window);
     window.show();

@@ -4,6 +4,12 @@
 
 #include <functional>
 
+namespace kd2 {
+struct Application;
+class Dialogs;
+class Printer;
+} // namespace kd2
+
 namespace kd2::gui {
 
 // How the main window shows the other windows, each modally over `parent`: the viewer, the player,
@@ -12,7 +18,7 @@ struct SideWindowOpeners {
     std::function<void(QWidget*parent)> help, about, viewer, player;
 };
 
-// Empty modal windows standing in for the side windows that are not built yet.
-SideWindowOpeners placeholderSideWindows();
+// The program's help, about, viewer and player windows over the models in `app`.
+SideWindowOpeners sideWindows(Application& app, Dialogs& dialogs, Printer& printer);
 
 } // namespace kd2::gui
