@@ -1,11 +1,13 @@
 #include "gui/viewer/picture_view.h"
 
-#include "gui/viewer/mirror.h"
+#include "gui/widgets/binding.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace kd2::viewer_gui {
+
+using gui::follow;
 
 PictureView::PictureView(PictureArea& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("Image1");
@@ -49,7 +51,7 @@ QString PictureViewAccessible::text(QAccessible::Text t) const {
     const QImage& picture = model.displayed();
     switch (t) {
     case QAccessible::Name:
-        return model.hasPicture() ? qs(model.source()) : QStringLiteral("Obrázok");
+        return model.hasPicture() ? gui::toQt(model.source()) : QStringLiteral("Obrázok");
     case QAccessible::Description:
         return model.hasPicture() ? QString("%1 × %2").arg(picture.width()).arg(picture.height()) : QString();
     default:

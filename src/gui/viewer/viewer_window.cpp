@@ -1,8 +1,9 @@
 #include "gui/viewer/viewer_window.h"
 
-#include "gui/viewer/file_mirrors.h"
 #include "gui/viewer/picture_view.h"
-#include "gui/viewer/simple_mirrors.h"
+#include "gui/widgets/choice_widgets.h"
+#include "gui/widgets/list_views.h"
+#include "gui/widgets/status_bar_widget.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 namespace kd2 {
 
 using namespace viewer_gui;
+using namespace gui;
 
 namespace {
 
@@ -40,7 +42,7 @@ ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
     }();
     (void)factoryInstalled;
     setObjectName("TForm5");
-    setWindowTitle(qs(model.Caption));
+    setWindowTitle(toQt(model.Caption));
     setModal(true);
     setSizeGripEnabled(false);
     QFont font("Liberation Sans");
@@ -66,23 +68,32 @@ void ViewerWindow::build() {
     buildPicturePanel();
     buildOptions();
     auto run = [this](const std::function<void()>& h) { dispatch(h); };
-    (new ButtonMirror(model_.Button1, "Button1", run, this))->setGeometry(544, 400, 75, 25);
-    (new ButtonMirror(model_.Button2, "Button2", run, this))->setGeometry(8, 408, 161, 25);
-    statusBar_ = new StatusBarMirror(model_.StatusBar1, this);
+    (new ButtonWidget(model_.Button1, "Button1", run, this))->setGeometry(544, 400, 75, 25);
+    (new ButtonWidget(model_.Button2, "Button2", run, this))->setGeometry(8, 408, 161, 25);
+    BevelledStatusBar& bar = model_.StatusBar1;
+    std::vector<StatusBarWidget::PanelLook> looks;
+    for (int width : bar.Widths)
+        looks.push_back({width, Qt::AlignLeft});
+    statusBar_ = new StatusBarWidget(bar, looks, "StatusBar1", this);
+    // Panels 1 to 3 show an option by their bevel alone.
+    for (std::size_t i = 0; i < bar.Lowered.size(); ++i)
+        statusBar_->followBevel(i, bar.Lowered[i], i >= 1 && i <= 3);
     statusBar_->setGeometry(0, height() - 19, width(), 19);
 }
 
 void ViewerWindow::buildFilePanel() {
     auto run = [this](const std::function<void()>& h) { dispatch(h); };
     QFrame* p = panel("Panel1", {8, 8, 161, 393}, this);
-    (new DriveComboMirror(model_.DriveComboBox1, "DriveComboBox1", run, p))->setGeometry(8, 8, 145, 19);
-    (new DirectoryListMirror(model_.DirectoryListBox1, "DirectoryListBox1", run, p))
+    (new DriveComboWidget(model_.DriveComboBox1, "DriveComboBox1", run, p))->setGeometry(8, 8, 145, 19);
+    (new DirectoryListWidget(model_.DirectoryListBox1, "DirectoryListBox1", run, p))
         ->setGeometry(8, 32, 145, 97);
-    (new FileListMirror(model_.FileListBox1, "FileListBox1", run, p))->setGeometry(8, 136, 145, 209);
-    auto* caption = new QLabel(qs(model_.StaticText1.Caption()), p);
+    (new FileListWidget(model_.FileListBox1, "FileListBox1", run, p))->setGeometry(8, 136, 145, 209);
+    auto* caption = new QLabel(toQt(model_.StaticText1.Caption()), p);
     caption->setObjectName("StaticText1");
     caption->setGeometry(8, 352, 44, 17);
-    auto* extension = new ComboBoxMirror(model_.ComboBox1, "ComboBox1", run, p);
+    // A blank entry is a choice: the extension of files that have none.
+    auto* extension =
+        new ComboBoxWidget(model_.ComboBox1, "ComboBox1", run, p, ComboBoxWidget::Blanks::Entries);
     extension->setGeometry(8, 368, 145, 21);
     caption->setBuddy(extension);
 }
@@ -116,7 +127,7 @@ void ViewerWindow::followScrolling() {
 
 void ViewerWindow::buildOptions() {
     auto run = [this](const std::function<void()>& h) { dispatch(h); };
-    auto* group = new QGroupBox(qs(model_.GroupBox1.Caption()), this);
+    auto* group = new QGroupBox(toQt(model_.GroupBox1.Caption()), this);
     group->setObjectName("GroupBox1");
     group->setGeometry(176, 392, 281, 35);
     // The caption sits on the frame's top line, so the boxes fit inside 35 pixels as laid out.
@@ -126,9 +137,9 @@ void ViewerWindow::buildOptions() {
     auto place = [](QWidget* box, int left, int width, int room) {
         box->setGeometry(left, 13, std::min(std::max(width, box->sizeHint().width()), room), 17);
     };
-    place(new CheckBoxMirror(model_.CheckBox2, "CheckBox2", run, group), 16, 65, 104 - 16 - 2);
-    place(new CheckBoxMirror(model_.CheckBox1, "CheckBox1", run, group), 104, 73, 192 - 104 - 2);
-    place(new CheckBoxMirror(model_.CheckBox3, "CheckBox3", run, group), 192, 81, 281 - 192 - 2);
+    place(new CheckBoxWidget(model_.CheckBox2, "CheckBox2", run, group), 16, 65, 104 - 16 - 2);
+    place(new CheckBoxWidget(model_.CheckBox1, "CheckBox1", run, group), 104, 73, 192 - 104 - 2);
+    place(new CheckBoxWidget(model_.CheckBox3, "CheckBox3", run, group), 192, 81, 281 - 192 - 2);
 }
 
 void ViewerWindow::showEvent(QShowEvent* event) {

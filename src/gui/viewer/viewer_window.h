@@ -9,8 +9,8 @@ class QScrollArea;
 
 namespace kd2 {
 
-namespace viewer_gui {
-class StatusBarMirror;
+namespace gui {
+class StatusBarWidget;
 }
 
 // The image viewer on screen: every control at its place, bound to the TForm5 model, which decides
@@ -38,7 +38,7 @@ class ViewerWindow : public QDialog {
     TForm5& model_;
     Dialogs& dialogs_;
     QScrollArea* scrollBox_ = nullptr;
-    viewer_gui::StatusBarMirror* statusBar_ = nullptr;
+    gui::StatusBarWidget* statusBar_ = nullptr;
     bool placed_ = false;
 };
 

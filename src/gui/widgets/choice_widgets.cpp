@@ -6,14 +6,15 @@
 
 namespace kd2::gui {
 
-ComboBoxWidget::ComboBoxWidget(ComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent)
+ComboBoxWidget::ComboBoxWidget(ComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent,
+                               Blanks blanks)
     : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(16);
     // A separator takes an index like an entry, so the model's indices are the widget's.
     for (const std::string& item : model.Items) {
-        if (item.empty())
+        if (item.empty() && blanks == Blanks::Separators)
             insertSeparator(count());
         else
             addItem(toQt(item));
@@ -30,6 +31,22 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, const char* name, const Dispatch
             [&model, dispatch](const QString& text) { dispatch([&] { model.Text = fromQt(text); }); });
     connect(this, &QComboBox::activated, this, [&model, dispatch](int index) {
         dispatch([&] { model.choose(static_cast<std::size_t>(index)); });
+    });
+}
+
+CheckBoxWidget::CheckBoxWidget(CheckBox& model, const char* name, const Dispatch& dispatch, QWidget* parent)
+    : QCheckBox(toQt(model.Caption), parent) {
+    bindControl(*this, model, name, false);
+    setChecked(model.Checked());
+    follow(model.Checked, this, [&model](CheckBoxWidget* w) {
+        QSignalBlocker block(w);
+        w->setChecked(model.Checked());
+    });
+    // The model may refuse the toggle (a disabled box); what it holds afterwards is what shows.
+    connect(this, &QCheckBox::clicked, this, [this, &model, dispatch] {
+        dispatch([&model] { model.click(); });
+        QSignalBlocker block(this);
+        setChecked(model.Checked());
     });
 }
 

@@ -2,16 +2,27 @@
 
 #include "gui/widgets/binding.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 namespace kd2::gui {
 
-// The editable drop-down list; its blank entries are separators.
+// The editable drop-down list. Its blank entries are separators, or entries to choose like any other
+// where choosing a blank means something (an empty extension).
 class ComboBoxWidget : public QComboBox {
   public:
-    ComboBoxWidget(ComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+    enum class Blanks { Separators, Entries };
+    ComboBoxWidget(ComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent,
+                   Blanks blanks = Blanks::Separators);
+};
+
+// A check box: a click toggles the model, whose handler runs; the program's changes are shown
+// without a second run.
+class CheckBoxWidget : public QCheckBox {
+  public:
+    CheckBoxWidget(CheckBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
 };
 
 // A push button, with a caption or (a picture button) with an icon holding a normal and a disabled image.

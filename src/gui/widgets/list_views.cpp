@@ -37,6 +37,8 @@ FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispa
     setSelectionMode(QAbstractItemView::SingleSelection);
     bindControl(*this, model, name, true);
     shownReading_ = model.readCount();
+    // A window built again over a model shows the entry chosen before.
+    showModel();
     model.OnChange.push_back([guard = QPointer<FileListWidget>(this)] {
         if (guard) guard->showModel();
     });
@@ -77,6 +79,11 @@ DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* na
         std::string path = fromQt(item->data(0, Qt::UserRole).toString());
         dispatch([&] { model_.setDirectory(path); });
     });
+}
+
+void DirectoryListWidget::showEvent(QShowEvent* event) {
+    showModel();
+    QTreeWidget::showEvent(event);
 }
 
 void DirectoryListWidget::showModel() {

@@ -43,6 +43,10 @@ class DirectoryListWidget : public QTreeWidget {
   public:
     DirectoryListWidget(DirectoryListBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
 
+  protected:
+    // Each showing of its window reads the subdirectories afresh: they may have changed meanwhile.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void showModel();
     DirectoryListBox& model_;

@@ -22,4 +22,15 @@ StatusBarWidget::StatusBarWidget(StatusBar& model, const std::vector<PanelLook>&
     }
 }
 
+void StatusBarWidget::followBevel(std::size_t i, Prop<bool>& lowered, bool tellsAnOption) {
+    auto show = [&lowered, tellsAnOption](QLabel* label) {
+        label->setFrameStyle(QFrame::Panel | (lowered() ? QFrame::Sunken : QFrame::Raised));
+        if (tellsAnOption)
+            label->setAccessibleDescription(lowered() ? QStringLiteral("Zapnuté")
+                                                      : QStringLiteral("Vypnuté"));
+    };
+    show(panel(i));
+    follow(lowered, panel(i), show);
+}
+
 } // namespace kd2::gui

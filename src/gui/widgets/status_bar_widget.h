@@ -18,6 +18,9 @@ class StatusBarWidget : public QFrame {
     };
     StatusBarWidget(StatusBar& model, const std::vector<PanelLook>& looks, const char* name, QWidget* parent);
     QLabel* panel(std::size_t i) const { return panels_.at(i); }
+    // The panel's bevel as the model keeps it: sunken while lowered, raised otherwise. A panel that
+    // tells an option by its bevel alone says it to assistive technology in words.
+    void followBevel(std::size_t i, Prop<bool>& lowered, bool tellsAnOption);
 
   private:
     std::vector<QLabel*> panels_;

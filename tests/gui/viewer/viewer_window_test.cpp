@@ -9,10 +9,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -82,8 +85,10 @@ class ViewerWindowTest : public ::testing::Test {
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
+    QListView* files() { return find<QListView>("FileListBox1"); }
+    int fileCount() { return files()->model()->rowCount(); }
     void selectFile(int row) {
-        find<QListWidget>("FileListBox1")->setCurrentRow(row);
+        files()->setCurrentIndex(files()->model()->index(row, 0));
         QApplication::processEvents();
     }
 };
@@ -130,13 +135,24 @@ TEST_F(ViewerWindowTest, TheWidgetsCarryTheirTextsAndHints) {
     EXPECT_EQ(find<QCheckBox>("CheckBox2")->accessibleDescription(), "Vycestuje obraz do stredu okna.");
     EXPECT_EQ(find<QComboBox>("ComboBox1")->accessibleName(), "Prípona súboru.");
     EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 8);
-    EXPECT_EQ(find<QListWidget>("FileListBox1")->count(), 2);
-    EXPECT_EQ(find<QLabel>("StatusBar1.Panel1")->text(), "CETR");
-    EXPECT_EQ(find<QLabel>("StatusBar1.Panel0")->text(), "");
+    EXPECT_EQ(fileCount(), 2);
+    EXPECT_EQ(find<QLabel>("StatusBar1Panel1")->text(), "CETR");
+    EXPECT_EQ(find<QLabel>("StatusBar1Panel0")->text(), "");
     EXPECT_TRUE(find("Button2")->toolTip().isEmpty()); // hints off until the main window turns them on
     model->switchHints(true);
     EXPECT_EQ(find("Button2")->toolTip(),
               "Nadstavenie zvoleného adresára ako aktívneho adresára do hlavného programu.");
+}
+
+TEST_F(ViewerWindowTest, ABlankEntryOfTheExtensionBoxListsFilesWithoutExtension) {
+    std::FILE* f = std::fopen(pictures.file("README").c_str(), "wb");
+    std::fclose(f);
+    auto* box = find<QComboBox>("ComboBox1");
+    ASSERT_EQ(box->itemText(3), "");
+    emit box->activated(3);
+    EXPECT_EQ(model->FileListBox1.Mask(), "*.");
+    ASSERT_EQ(fileCount(), 1);
+    EXPECT_EQ(files()->model()->index(0, 0).data().toString(), "README");
 }
 
 TEST_F(ViewerWindowTest, AClickReachesTheModelAndTheScreenFollows) {
@@ -144,8 +160,8 @@ TEST_F(ViewerWindowTest, AClickReachesTheModelAndTheScreenFollows) {
     EXPECT_FALSE(model->CheckBox1.Checked());
     EXPECT_FALSE(find<QCheckBox>("CheckBox2")->isChecked());
     EXPECT_FALSE(find<QCheckBox>("CheckBox2")->isEnabled());
-    EXPECT_EQ(find<QLabel>("StatusBar1.Panel2")->frameShadow(), QFrame::Raised);
-    EXPECT_EQ(find<QLabel>("StatusBar1.Panel3")->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(find<QLabel>("StatusBar1Panel2")->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(find<QLabel>("StatusBar1Panel3")->frameShadow(), QFrame::Sunken);
     EXPECT_EQ(settings.get(11), "False");
     find<QCheckBox>("CheckBox2")->click(); // disabled: nothing happens
     EXPECT_FALSE(model->CheckBox2.Checked());
@@ -187,8 +203,10 @@ TEST_F(ViewerWindowTest, AnErrorIsShownAndThePictureStays) {
     std::FILE* f = std::fopen(pictures.file("c.jpg").c_str(), "wb");
     std::fputs("no picture", f);
     std::fclose(f);
-    find<QComboBox>("ComboBox1")->setEditText("jpg"); // re-lists, now with c.jpg
-    ASSERT_EQ(find<QListWidget>("FileListBox1")->count(), 3);
+    QLineEdit* extension = find<QComboBox>("ComboBox1")->lineEdit();
+    extension->selectAll();
+    QTest::keyClicks(extension, "jpg"); // re-lists, now with c.jpg
+    ASSERT_EQ(fileCount(), 3);
     selectFile(1);
     selectFile(2);
     ASSERT_EQ(dialogs.texts().size(), 1u);
@@ -213,21 +231,20 @@ TEST_F(ViewerWindowTest, OpeningADirectoryInTheListShowsItInTheStatusBar) {
     std::string sub = pictures.mkdir("sub");
     window->close(); // the next opening lists the new subdirectory
     window->show();
-    auto* list = find<QListWidget>("DirectoryListBox1");
-    QList<QListWidgetItem*> found = list->findItems("sub", Qt::MatchEndsWith);
+    auto* list = find<QTreeWidget>("DirectoryListBox1");
+    QList<QTreeWidgetItem*> found = list->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
-    emit list->itemActivated(found[0]);
+    emit list->itemActivated(found[0], 0);
     EXPECT_EQ(model->DirectoryListBox1.Directory(), sub);
-    EXPECT_EQ(find<QLabel>("StatusBar1.Panel0")->text().toStdString(), "Adresár: " + sub);
-    EXPECT_EQ(find<QListWidget>("FileListBox1")->count(), 0);
-    EXPECT_EQ(list->currentItem()->data(Qt::AccessibleTextRole).toString(), "sub");
+    EXPECT_EQ(find<QLabel>("StatusBar1Panel0")->text().toStdString(), "Adresár: " + sub);
+    EXPECT_EQ(fileCount(), 0);
+    EXPECT_EQ(list->currentItem()->text(0), "sub");
 }
 
-// What the user sees: the picture painted inside the box. KODRAVA_SCREENSHOT names a PNG to keep.
+// What the user sees: the picture painted inside the box.
 TEST_F(ViewerWindowTest, TheLoadedPictureIsOnScreen) {
     selectFile(0);
     QImage shot = window->grab().toImage();
-    if (!qgetenv("KODRAVA_SCREENSHOT").isEmpty()) shot.save(qgetenv("KODRAVA_SCREENSHOT"));
     QWidget* area = find<QScrollArea>("ScrollBox1")->widget();
     QPoint topLeft = area->mapTo(window.get(), QPoint(0, 0));
     // Stretched over 433 x 361: red in the upper half, blue in the lower.
@@ -242,7 +259,7 @@ TEST_F(ViewerWindowTest, ARebuiltWindowShowsTheModelAsItWasLeft) {
     window = std::make_unique<ViewerWindow>(*model, dialogs);
     window->show();
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(find<QListWidget>("FileListBox1")->currentRow(), 1);
+    EXPECT_EQ(files()->currentIndex().row(), 1);
     EXPECT_EQ(find<QScrollArea>("ScrollBox1")->widget()->size(), QSize(433, 361));
 }
 
