@@ -1,26 +1,28 @@
 #include "gui/player/player_window.h"
 
 #include "controls/dialogs.h"
-#include "gui/player/file_panel_binding.h"
-#include "gui/player/player_binding.h"
+#include "gui/widgets/choice_widgets.h"
+#include "gui/widgets/coloured_label.h"
+#include "gui/widgets/list_views.h"
+#include "gui/widgets/menu_action.h"
+#include "gui/widgets/progress_widgets.h"
+#include "gui/widgets/timer_driver.h"
+#include "gui/widgets/track_bar_widget.h"
 #include "player/player_form.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QSlider>
 #include <QTimer>
 
 namespace kd2 {
+
+using namespace gui;
+
 namespace {
 
 // The outer size the window is given counts its frame; what Qt sizes is the inside.
@@ -40,7 +42,7 @@ PlayerWindow::PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form), dialogs_(dialogs) {
     setObjectName("TForm6");
-    setWindowTitle(QString::fromStdString(form_.Caption));
+    setWindowTitle(toQt(form_.Caption));
     setModal(true);
     // The places are laid out for the small dialog font of the desktop the window was drawn for.
     QFont small("Liberation Sans");
@@ -52,6 +54,10 @@ PlayerWindow::PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent)
     buildFiles();
     buildMenuAndTimers();
     followShowing();
+}
+
+Dispatch PlayerWindow::dispatcher() {
+    return [this](const std::function<void()>& h) { run(h); };
 }
 
 void PlayerWindow::run(const std::function<void()>& handler) {
@@ -68,66 +74,60 @@ QFrame* PlayerWindow::panel(const char* name, QRect where) {
     return frame;
 }
 
-// No button is the dialog's default: Enter presses only the button that has the focus.
-QPushButton* PlayerWindow::button(QWidget* parent, const char* name, QRect where) {
-    auto* b = place(new QPushButton(parent), name, where);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* PlayerWindow::label(QWidget* parent, const char* name, QRect where) {
-    return place(new QLabel(parent), name, where);
-}
-
 void PlayerWindow::buildDisplay() {
     QFrame* display = panel("Panel1", {8, 8, 337, 81});
     display->setAutoFillBackground(true);
     QPalette olive = display->palette();
     olive.setColor(QPalette::Window, colourOf(Colour::Olive));
     display->setPalette(olive);
+    Dispatch dispatch = dispatcher();
 
-    QLabel* file = label(display, "Label10", {6, 3, 273, 14});
-    file->setTextFormat(Qt::PlainText);
-    bindLabel(*file, form_.Label10);
-
-    ColouredLabel* titles[] = {&form_.Label7, &form_.Label8, &form_.Label9};
-    const char* titleNames[] = {"Label7", "Label8", "Label9"};
-    ColouredLabel* times[] = {&form_.Label1, &form_.Label2, &form_.Label3};
-    const char* timeNames[] = {"Label1", "Label2", "Label3"};
-    for (int i = 0; i < 3; ++i) {
-        int x = 6 + i * 92;
-        bindLabel(*label(display, titleNames[i], {x, 18, 89, 13}), *titles[i]);
-        QLabel* time = label(display, timeNames[i], {x, 27, 89, 37});
+    (new ColouredLabelWidget(form_.Label10, "Label10", dispatch, display))->setGeometry(6, 3, 273, 14);
+    struct {
+        ColouredLabel& title;
+        const char* titleName;
+        ColouredLabel& time;
+        const char* timeName;
+    } columns[] = {{form_.Label7, "Label7", form_.Label1, "Label1"},
+                   {form_.Label8, "Label8", form_.Label2, "Label2"},
+                   {form_.Label9, "Label9", form_.Label3, "Label3"}};
+    int x = 6;
+    for (auto& c : columns) {
+        (new ColouredLabelWidget(c.title, c.titleName, dispatch, display))->setGeometry(x, 18, 89, 13);
+        auto* time = new ColouredLabelWidget(c.time, c.timeName, dispatch, display);
+        time->setGeometry(x, 27, 89, 37);
         QFont big = time->font();
         big.setPixelSize(32);
         time->setFont(big);
         time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        bindLabel(*time, *times[i]);
+        x += 92;
     }
 
-    ColouredLabel* states[] = {&form_.Label4, &form_.Label5, &form_.Label6};
-    const char* stateNames[] = {"Label4", "Label5", "Label6"};
-    for (int i = 0; i < 3; ++i) {
-        QLabel* state = label(display, stateNames[i], {288, 18 + i * 15, 45, 14});
-        QFont bold = state->font();
+    struct {
+        ColouredLabel& model;
+        const char* name;
+    } lamps[] = {{form_.Label4, "Label4"}, {form_.Label5, "Label5"}, {form_.Label6, "Label6"}};
+    int y = 18;
+    for (auto& l : lamps) {
+        auto* lamp =
+            new ColouredLabelWidget(l.model, l.name, dispatch, display, ColouredLabelWidget::Kind::Lamp);
+        lamp->setGeometry(288, y, 45, 14);
+        QFont bold = lamp->font();
         bold.setBold(true);
-        state->setFont(bold);
-        bindStateLabel(*state, *states[i]);
+        lamp->setFont(bold);
+        y += 15;
     }
 
-    auto* gauge = place(new QProgressBar(display), "Gauge1", {8, 67, 321, 10});
-    gauge->setAccessibleName(QString::fromStdString(form_.Label8.Caption()));
-    gauge->setStyleSheet("QProgressBar { border: none; background: rgb(128,128,0); }"
-                         "QProgressBar::chunk { background: rgb(0,0,255); }");
-    bindGauge(*gauge, form_.Gauge1);
+    GaugeLook look{colourOf(Colour::Olive), colourOf(Colour::Blue), false};
+    auto* gauge = new GaugeWidget(form_.Gauge1, "Gauge1", display, look);
+    gauge->setGeometry(8, 67, 321, 10);
+    gauge->setAccessibleName(toQt(form_.Label8.Caption()));
 }
 
 void PlayerWindow::buildTransport() {
     QFrame* transport = panel("Panel2", {8, 96, 337, 73});
-    auto dispatch = [this](const std::function<void()>& h) { run(h); };
-
-    auto* track = place(new QSlider(Qt::Horizontal, transport), "TrackBar1", {4, 3, 329, 22});
-    bindTrackBar(*track, form_.TrackBar1, dispatch);
+    Dispatch dispatch = dispatcher();
+    (new TrackBarWidget(form_.TrackBar1, "TrackBar1", dispatch, transport))->setGeometry(4, 3, 329, 22);
 
     struct {
         Button& model;
@@ -138,19 +138,19 @@ void PlayerWindow::buildTransport() {
                    {form_.Button4, "Button4", {156, 26, 56, 23}},
                    {form_.Button5, "Button5", {216, 26, 56, 23}}};
     for (auto& b : buttons)
-        bindButton(*button(transport, b.name, b.where), b.model, dispatch);
+        (new ButtonWidget(b.model, b.name, dispatch, transport))->setGeometry(b.where);
 
-    auto* title = label(transport, "StaticText1", {4, 53, 50, 16});
-    title->setText(QString::fromStdString(form_.StaticText1.Caption()));
-    auto* goToPlay = place(new QCheckBox(transport), "CheckBox1", {54, 52, 114, 18});
-    auto* choosePlay = place(new QCheckBox(transport), "CheckBox2", {170, 52, 164, 18});
-    bindCheckBox(*goToPlay, form_.CheckBox1, dispatch);
-    bindCheckBox(*choosePlay, form_.CheckBox2, dispatch);
+    auto* title =
+        place(new QLabel(toQt(form_.StaticText1.Caption()), transport), "StaticText1", {4, 53, 50, 16});
+    auto* goToPlay = new CheckBoxWidget(form_.CheckBox1, "CheckBox1", dispatch, transport);
+    goToPlay->setGeometry(54, 52, 114, 18);
+    title->setBuddy(goToPlay);
+    (new CheckBoxWidget(form_.CheckBox2, "CheckBox2", dispatch, transport))->setGeometry(170, 52, 164, 18);
 }
 
 void PlayerWindow::buildCommands() {
     QFrame* commands = panel("Panel4", {8, 176, 337, 41});
-    auto dispatch = [this](const std::function<void()>& h) { run(h); };
+    Dispatch dispatch = dispatcher();
     struct {
         Button& model;
         const char* name;
@@ -159,42 +159,33 @@ void PlayerWindow::buildCommands() {
                    {form_.Button6, "Button6", {80, 8, 124, 25}},
                    {form_.Button1, "Button1", {208, 8, 125, 25}}};
     for (auto& b : buttons)
-        bindButton(*button(commands, b.name, b.where), b.model, dispatch);
+        (new ButtonWidget(b.model, b.name, dispatch, commands))->setGeometry(b.where);
 }
 
 void PlayerWindow::buildFiles() {
     QFrame* files = panel("Panel3", {352, 8, 161, 209});
-    auto dispatch = [this](const std::function<void()>& h) { run(h); };
-    bindDriveBox(*place(new QComboBox(files), "DriveComboBox1", {4, 4, 153, 22}), form_.DriveComboBox1,
-                 dispatch);
-    auto* directories = place(new QListWidget(files), "DirectoryListBox1", {4, 30, 153, 84});
-    directories->setIconSize({16, 16});
-    bindDirectoryList(*directories, form_.DirectoryListBox1, dispatch);
-    auto* list = place(new QListWidget(files), "FileListBox1", {4, 118, 153, 87});
-    list->setAccessibleName("Súbory WAV");
-    bindFileList(*list, form_.FileListBox1, dispatch);
+    Dispatch dispatch = dispatcher();
+    (new DriveComboWidget(form_.DriveComboBox1, "DriveComboBox1", dispatch, files))
+        ->setGeometry(4, 4, 153, 22);
+    (new DirectoryListWidget(form_.DirectoryListBox1, "DirectoryListBox1", dispatch, files))
+        ->setGeometry(4, 30, 153, 84);
+    auto* list = new FileListWidget(form_.FileListBox1, "FileListBox1", dispatch, files);
+    list->setGeometry(4, 118, 153, 87);
+    // The list has no hint to name it by.
+    list->setAccessibleName(QStringLiteral("Súbory WAV"));
 }
 
 void PlayerWindow::buildMenuAndTimers() {
-    auto dispatch = [this](const std::function<void()>& h) { run(h); };
+    Dispatch dispatch = dispatcher();
     auto* menu = new QMenu(this);
     menu->setObjectName("PopupMenu1");
-    auto* hide = menu->addAction(QString());
-    hide->setObjectName("Schovaj1");
-    auto* show = menu->addAction(QString());
-    show->setObjectName("Zobrazsbory1");
-    bindMenuItem(*hide, form_.Schovaj1, dispatch);
-    bindMenuItem(*show, form_.Zobrazsbory1, dispatch);
+    menu->addAction(menuAction(form_.Schovaj1, "Schovaj1", false, dispatch, menu));
+    menu->addAction(menuAction(form_.Zobrazsbory1, "Zobrazsbory1", false, dispatch, menu));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, menu,
             [this, menu](QPoint at) { menu->popup(mapToGlobal(at)); });
-
-    auto* blink = new QTimer(this);
-    blink->setObjectName("Timer1");
-    bindTimer(*blink, form_.Timer1, dispatch);
-    auto* position = new QTimer(this);
-    position->setObjectName("Timer2");
-    bindTimer(*position, form_.Timer2, dispatch);
+    driveTimer(form_.Timer1, dispatch, this)->setObjectName("Timer1");
+    driveTimer(form_.Timer2, dispatch, this)->setObjectName("Timer2");
 }
 
 void PlayerWindow::followShowing() {

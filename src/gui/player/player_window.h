@@ -1,10 +1,10 @@
 #pragma once
 
+#include "gui/widgets/binding.h"
+
 #include <QDialog>
 
 class QFrame;
-class QLabel;
-class QPushButton;
 
 namespace kd2 {
 
@@ -26,8 +26,7 @@ class PlayerWindow : public QDialog {
   private:
     void run(const std::function<void()>& handler);
     QFrame* panel(const char* name, QRect place);
-    QLabel* label(QWidget* parent, const char* name, QRect place);
-    QPushButton* button(QWidget* parent, const char* name, QRect place);
+    gui::Dispatch dispatcher();
     void buildDisplay();
     void buildTransport();
     void buildCommands();

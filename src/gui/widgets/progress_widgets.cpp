@@ -45,8 +45,8 @@ void ProgressBarWidget::showModel() {
     paintNow(*this, lastPaint_, p);
 }
 
-GaugeWidget::GaugeWidget(ProgressIndicator& model, const char* name, QWidget* parent)
-    : QWidget(parent), model_(model) {
+GaugeWidget::GaugeWidget(ProgressIndicator& model, const char* name, QWidget* parent, GaugeLook look)
+    : QWidget(parent), model_(model), look_(look) {
     bindControl(*this, model, name, true);
     showModel();
     follow(model.Position, this, [](GaugeWidget* w) { w->showModel(); });
@@ -64,8 +64,9 @@ void GaugeWidget::showModel() {
 
 void GaugeWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(200, 200, 200));
-    painter.fillRect(QRect(0, 0, width() * percent_ / 100, height()), QColor(0, 0, 255));
+    painter.fillRect(rect(), look_.ground);
+    painter.fillRect(QRect(0, 0, width() * percent_ / 100, height()), look_.bar);
+    if (!look_.border) return;
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/binding.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QWidget>
@@ -22,13 +23,19 @@ class ProgressBarWidget : public QProgressBar {
     QElapsedTimer lastPaint_;
 };
 
-// The gauge: a blue bar on scroll-bar-coloured ground, no text. Painted here, so it brings its own
-// accessible interface (a progress bar with its value).
+struct GaugeLook {
+    QColor ground{200, 200, 200};
+    QColor bar{0, 0, 255};
+    bool border = true;
+};
+
+// The gauge: a bar on its ground, no text; by default blue on scroll-bar-coloured ground with a thin
+// border. Painted here, so it brings its own accessible interface (a progress bar with its value).
 class GaugeWidget : public QWidget {
     Q_OBJECT
 
   public:
-    GaugeWidget(ProgressIndicator& model, const char* name, QWidget* parent);
+    GaugeWidget(ProgressIndicator& model, const char* name, QWidget* parent, GaugeLook look = {});
     int percent() const { return percent_; }
     const ProgressIndicator& model() const { return model_; }
 
@@ -38,6 +45,7 @@ class GaugeWidget : public QWidget {
   private:
     void showModel();
     ProgressIndicator& model_;
+    GaugeLook look_;
     int percent_ = 0;
     QElapsedTimer lastPaint_;
 };
