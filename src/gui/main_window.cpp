@@ -2,44 +2,20 @@
 
 #include "gui/pictures.h"
 #include "gui/widgets/accessibility.h"
+#include "gui/widgets/fonts.h"
 #include "gui/widgets/list_views.h"
 #include "gui/widgets/progress_widgets.h"
 #include "gui/widgets/timer_driver.h"
+#include "gui/widgets/window_frame.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace kd2::gui {
 
-QFont windowFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
-
-QFont titleFont() {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Serif")});
-    font.setPixelSize(19);
-    font.setItalic(true);
-    return font;
-}
-
-QFont countFont() {
-    QFont font = windowFont();
-    font.setPixelSize(13);
-    return font;
-}
-
 MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
-      app_(app), form_(app.form1), dispatch_([this](const std::function<void()>& h) { run(h); }) {
+    : QMainWindow(nullptr, fixedWindowFlags(Qt::Window)), app_(app), form_(app.form1),
+      dispatch_([this](const std::function<void()>& h) { run(h); }) {
     installAccessibility();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setObjectName(QStringLiteral("TForm1"));
@@ -58,10 +34,7 @@ MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
     buildMenu();
     followForm();
     setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    centreOnScreen(*this);
 }
 
 void MainWindow::run(const std::function<void()>& handler) {

@@ -49,10 +49,4 @@ class MainWindow : public QMainWindow {
     bool shown_ = false;
 };
 
-// The main window's fonts: a sans face for "MS Sans Serif" 8 pt and a script face for the title, sized
-// in pixels so that the system's font size cannot move the layout.
-QFont windowFont();
-QFont titleFont();
-QFont countFont();
-
 } // namespace kd2::gui

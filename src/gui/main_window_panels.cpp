@@ -3,9 +3,11 @@
 #include "gui/pictures.h"
 #include "gui/widgets/choice_widgets.h"
 #include "gui/widgets/edit_widget.h"
+#include "gui/widgets/fonts.h"
 #include "gui/widgets/list_views.h"
 #include "gui/widgets/progress_widgets.h"
 #include "gui/widgets/status_bar_widget.h"
+#include "gui/widgets/window_frame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,11 +20,7 @@ constexpr int ButtonHeight = 21;
 constexpr int StatusBarHeight = 19;
 
 QFrame* makePanel(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(x, y, w, h);
-    return panel;
+    return raisedPanel(parent, name, {x, y, w, h});
 }
 
 // A caption of the layout that no handler touches.

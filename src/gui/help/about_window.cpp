@@ -1,6 +1,8 @@
 #include "gui/help/about_window.h"
 
-#include "gui/help/mirror.h"
+#include "gui/widgets/choice_widgets.h"
+#include "gui/widgets/fonts.h"
+#include "gui/widgets/window_frame.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -24,13 +26,10 @@ QLabel* staticText(const char* name, const char* text, QRect place, QWidget* par
 } // namespace
 
 AboutWindow::AboutWindow(TForm2& form, QWidget* parent)
-    : ModelDialog(form.Visible, parent,
-                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowCloseButtonHint),
-      form_(form) {
+    : ModelDialog(form.Visible, parent, gui::fixedWindowFlags(Qt::Dialog, false)), form_(form) {
     setObjectName("TForm2");
     setWindowTitle(TForm2::Caption);
-    setFont(designFont({"MS Sans Serif", "Liberation Sans"}, 8));
+    setFont(gui::windowFont());
     setFixedSize(351, 352);
     move(209, 116);
     picture();
@@ -63,15 +62,14 @@ void AboutWindow::contact() {
 }
 
 void AboutWindow::okButton() {
-    auto* ok = new QPushButton(this);
-    ok->setObjectName("Button1");
+    auto* ok = new gui::ButtonWidget(
+        form_.Button1, "Button1", [](const std::function<void()>& h) { h(); }, this);
     ok->setGeometry(264, 320, 75, 21);
     // Lime on the usual light button face cannot be read; on the picture's night blue it can.
     QPalette palette = ok->palette();
     palette.setColor(QPalette::ButtonText, QColor(0, 255, 0));
     palette.setColor(QPalette::Button, QColor(16, 32, 84));
     ok->setPalette(palette);
-    mirrorButton(*ok, form_.Button1, [this] { form_.Button1.click(); });
     ok->setDefault(true);
 }
 

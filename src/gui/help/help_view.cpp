@@ -1,6 +1,6 @@
 #include "gui/help/help_view.h"
 
-#include "gui/help/mirror.h"
+#include "gui/widgets/binding.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -19,8 +19,8 @@ QColor systemColour(ViewColour colour) {
 
 HelpTextView::HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* parent)
     : QPlainTextEdit(parent) {
-    setObjectName(screenText(topic.view));
-    setAccessibleName(screenText(topic.caption));
+    setObjectName(gui::toQt(topic.view));
+    setAccessibleName(gui::toQt(topic.caption));
     setPlainText(QString::fromStdString(model.Text));
     setReadOnly(true);
     setTabChangesFocus(true);
@@ -31,7 +31,8 @@ HelpTextView::HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* par
     QPalette p = palette();
     p.setColor(QPalette::Base, systemColour(topic.colour));
     setPalette(p);
-    mirrorVisible(*this, model.Visible);
+    setVisible(model.Visible());
+    gui::follow(model.Visible, this, [&model](HelpTextView* w) { w->setVisible(model.Visible()); });
 }
 
 } // namespace kd2

@@ -5,6 +5,7 @@
 #include "help/help_form.h"
 
 #include "gui/help/model_dialog.h"
+#include "gui/widgets/binding.h"
 
 namespace kd2 {
 
@@ -19,11 +20,13 @@ class HelpWindow : public ModelDialog {
     void contents();
     void texts();
     void buttons();
-    void print();
+    // A printer's failure is shown; the window stays.
+    void run(const std::function<void()>& handler);
 
     TForm4& form_;
     Printer& printer_;
     Dialogs& dialogs_;
+    gui::Dispatch dispatch_;
 };
 
 } // namespace kd2

@@ -1,19 +1,19 @@
 #include "gui/help/topic_link.h"
 
-#include "gui/help/mirror.h"
-
 namespace kd2 {
 
-TopicLink::TopicLink(Label& model, const QString& hint, QWidget* parent) : QPushButton(parent) {
-    setText(QString::fromStdString(model.Caption()));
+TopicLink::TopicLink(Label& model, const char* name, Control& contents, const gui::Dispatch& dispatch,
+                     QWidget* parent)
+    : QPushButton(gui::toQt(model.Caption()), parent) {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     // No frame and no padding: it reads as a line of the contents. The focus still shows.
     setStyleSheet("QPushButton { border: 1px solid transparent; padding: 0px; text-align: left; }"
                   "QPushButton:focus { border: 1px dotted palette(text); }");
-    setAccessibleDescription(hint);
-    mirrorEnabled(*this, model.Enabled);
-    connect(this, &QPushButton::clicked, this, [&model] { model.click(); });
+    // Its own hint is empty: it never shows one of its own, and tells the contents' hint instead.
+    gui::bindControl(*this, model, name, false);
+    setAccessibleDescription(gui::toQt(contents.Hint));
+    connect(this, &QPushButton::clicked, this, [&model, dispatch] { dispatch([&model] { model.click(); }); });
     resize(sizeHint());
 }
 

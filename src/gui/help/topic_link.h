@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/controls.h"
+#include "gui/widgets/binding.h"
 
 #include <QPushButton>
 
@@ -11,8 +12,9 @@ namespace kd2 {
 // technology as Qt's own button gives them; its size is its text's, as a label's is.
 class TopicLink : public QPushButton {
   public:
-    // `hint` is the table of contents' hint, which the topic labels show as their own.
-    TopicLink(Label& model, const QString& hint, QWidget* parent);
+    // `contents` is the table of contents, whose hint the topic labels show as their own.
+    TopicLink(Label& model, const char* name, Control& contents, const gui::Dispatch& dispatch,
+              QWidget* parent);
 };
 
 } // namespace kd2

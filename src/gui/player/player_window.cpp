@@ -3,20 +3,20 @@
 #include "controls/dialogs.h"
 #include "gui/widgets/choice_widgets.h"
 #include "gui/widgets/coloured_label.h"
+#include "gui/widgets/fonts.h"
 #include "gui/widgets/list_views.h"
 #include "gui/widgets/menu_action.h"
 #include "gui/widgets/progress_widgets.h"
 #include "gui/widgets/timer_driver.h"
 #include "gui/widgets/track_bar_widget.h"
+#include "gui/widgets/window_frame.h"
 #include "player/player_form.h"
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 namespace kd2 {
@@ -38,16 +38,12 @@ template <class W> W* place(W* widget, const char* name, QRect where) {
 } // namespace
 
 PlayerWindow::PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form), dialogs_(dialogs) {
+    : QDialog(parent, fixedWindowFlags(Qt::Dialog)), form_(form), dialogs_(dialogs) {
     setObjectName("TForm6");
     setWindowTitle(toQt(form_.Caption));
     setModal(true);
     // The places are laid out for the small dialog font of the desktop the window was drawn for.
-    QFont small("Liberation Sans");
-    small.setPixelSize(11);
-    setFont(small);
+    setFont(windowFont());
     buildDisplay();
     buildTransport();
     buildCommands();
@@ -68,14 +64,8 @@ void PlayerWindow::run(const std::function<void()>& handler) {
     }
 }
 
-QFrame* PlayerWindow::panel(const char* name, QRect where) {
-    auto* frame = place(new QFrame(this), name, where);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return frame;
-}
-
 void PlayerWindow::buildDisplay() {
-    QFrame* display = panel("Panel1", {8, 8, 337, 81});
+    QFrame* display = raisedPanel(this, "Panel1", {8, 8, 337, 81});
     display->setAutoFillBackground(true);
     QPalette olive = display->palette();
     olive.setColor(QPalette::Window, colourOf(Colour::Olive));
@@ -125,7 +115,7 @@ void PlayerWindow::buildDisplay() {
 }
 
 void PlayerWindow::buildTransport() {
-    QFrame* transport = panel("Panel2", {8, 96, 337, 73});
+    QFrame* transport = raisedPanel(this, "Panel2", {8, 96, 337, 73});
     Dispatch dispatch = dispatcher();
     (new TrackBarWidget(form_.TrackBar1, "TrackBar1", dispatch, transport))->setGeometry(4, 3, 329, 22);
 
@@ -149,7 +139,7 @@ void PlayerWindow::buildTransport() {
 }
 
 void PlayerWindow::buildCommands() {
-    QFrame* commands = panel("Panel4", {8, 176, 337, 41});
+    QFrame* commands = raisedPanel(this, "Panel4", {8, 176, 337, 41});
     Dispatch dispatch = dispatcher();
     struct {
         Button& model;
@@ -163,7 +153,7 @@ void PlayerWindow::buildCommands() {
 }
 
 void PlayerWindow::buildFiles() {
-    QFrame* files = panel("Panel3", {352, 8, 161, 209});
+    QFrame* files = raisedPanel(this, "Panel3", {352, 8, 161, 209});
     Dispatch dispatch = dispatcher();
     (new DriveComboWidget(form_.DriveComboBox1, "DriveComboBox1", dispatch, files))
         ->setGeometry(4, 4, 153, 22);
@@ -201,11 +191,7 @@ void PlayerWindow::followShowing() {
 }
 
 void PlayerWindow::showEvent(QShowEvent* event) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(*this);
     run([this] { form_.show(); });
     QDialog::showEvent(event);
 }

@@ -25,7 +25,6 @@ class PlayerWindow : public QDialog {
 
   private:
     void run(const std::function<void()>& handler);
-    QFrame* panel(const char* name, QRect place);
     gui::Dispatch dispatcher();
     void buildDisplay();
     void buildTransport();

@@ -2,14 +2,15 @@
 
 #include "gui/viewer/picture_view.h"
 #include "gui/widgets/choice_widgets.h"
+#include "gui/widgets/fonts.h"
 #include "gui/widgets/list_views.h"
 #include "gui/widgets/status_bar_widget.h"
+#include "gui/widgets/window_frame.h"
 
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -20,22 +21,8 @@ namespace kd2 {
 using namespace viewer_gui;
 using namespace gui;
 
-namespace {
-
-QFrame* panel(const char* name, QRect place, QWidget* parent) {
-    auto* p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    p->setGeometry(place);
-    return p;
-}
-
-} // namespace
-
 ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      model_(model), dialogs_(dialogs) {
+    : QDialog(parent, fixedWindowFlags(Qt::Dialog)), model_(model), dialogs_(dialogs) {
     static bool factoryInstalled = [] {
         QAccessible::installFactory(PictureViewAccessible::factory);
         return true;
@@ -45,9 +32,7 @@ ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
     setWindowTitle(toQt(model.Caption));
     setModal(true);
     setSizeGripEnabled(false);
-    QFont font("Liberation Sans");
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(windowFont());
     resize(632, 453);
     build();
     follow(model.Visible, this, [](ViewerWindow* w) {
@@ -83,7 +68,7 @@ void ViewerWindow::build() {
 
 void ViewerWindow::buildFilePanel() {
     auto run = [this](const std::function<void()>& h) { dispatch(h); };
-    QFrame* p = panel("Panel1", {8, 8, 161, 393}, this);
+    QFrame* p = raisedPanel(this, "Panel1", {8, 8, 161, 393});
     (new DriveComboWidget(model_.DriveComboBox1, "DriveComboBox1", run, p))->setGeometry(8, 8, 145, 19);
     (new DirectoryListWidget(model_.DirectoryListBox1, "DirectoryListBox1", run, p))
         ->setGeometry(8, 32, 145, 97);
@@ -99,7 +84,7 @@ void ViewerWindow::buildFilePanel() {
 }
 
 void ViewerWindow::buildPicturePanel() {
-    QFrame* p = panel("Panel2", {176, 8, 449, 377}, this);
+    QFrame* p = raisedPanel(this, "Panel2", {176, 8, 449, 377});
     scrollBox_ = new QScrollArea(p);
     scrollBox_->setObjectName("ScrollBox1");
     scrollBox_->setAccessibleName("Obrázok");
@@ -143,11 +128,9 @@ void ViewerWindow::buildOptions() {
 }
 
 void ViewerWindow::showEvent(QShowEvent* event) {
-    if (!placed_ && screen()) {
+    if (!placed_) {
         placed_ = true;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+        centreOnScreen(*this);
     }
     QDialog::showEvent(event);
     dispatch([this] { model_.FormShow(); });

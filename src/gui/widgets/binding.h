@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace kd2::gui {
 
@@ -15,8 +16,8 @@ namespace kd2::gui {
 // with the models once the handler has ended.
 using Dispatch = std::function<void(const std::function<void()>&)>;
 
-inline QString toQt(const std::string& text) {
-    return QString::fromStdString(text);
+inline QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 inline std::string fromQt(const QString& text) {
     return text.toStdString();
