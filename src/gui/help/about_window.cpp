@@ -26,7 +26,7 @@ QLabel* staticText(const char* name, const char* text, QRect place, QWidget* par
 } // namespace
 
 AboutWindow::AboutWindow(TForm2& form, QWidget* parent)
-    : ModelDialog(form.Visible, parent, gui::fixedWindowFlags(Qt::Dialog, false)), form_(form) {
+    : gui::ModelDialog(form.Visible, parent, gui::fixedWindowFlags(Qt::Dialog, false)), form_(form) {
     setObjectName("TForm2");
     setWindowTitle(TForm2::Caption);
     setFont(gui::windowFont());

@@ -2,12 +2,12 @@
 
 #include "help/about_form.h"
 
-#include "gui/help/model_dialog.h"
+#include "gui/widgets/model_dialog.h"
 
 namespace kd2 {
 
 // The about window on the screen: the model's picture shrunk to its area, the fixed texts and "OK".
-class AboutWindow : public ModelDialog {
+class AboutWindow : public gui::ModelDialog {
     Q_OBJECT
   public:
     explicit AboutWindow(TForm2& form, QWidget* parent = nullptr);

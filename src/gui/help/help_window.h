@@ -4,14 +4,14 @@
 #include "controls/printer.h"
 #include "help/help_form.h"
 
-#include "gui/help/model_dialog.h"
 #include "gui/widgets/binding.h"
+#include "gui/widgets/model_dialog.h"
 
 namespace kd2 {
 
 // The help window on the screen: it draws the help model and hands it the user's clicks. Built anew
 // or kept, it shows the topic the model holds, so it reopens on the topic shown last.
-class HelpWindow : public ModelDialog {
+class HelpWindow : public gui::ModelDialog {
     Q_OBJECT
   public:
     HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent = nullptr);

@@ -12,7 +12,6 @@
 #include "gui/widgets/window_frame.h"
 #include "player/player_form.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -38,10 +37,9 @@ template <class W> W* place(W* widget, const char* name, QRect where) {
 } // namespace
 
 PlayerWindow::PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent, fixedWindowFlags(Qt::Dialog)), form_(form), dialogs_(dialogs) {
+    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog)), form_(form), dialogs_(dialogs) {
     setObjectName("TForm6");
     setWindowTitle(toQt(form_.Caption));
-    setModal(true);
     // The places are laid out for the small dialog font of the desktop the window was drawn for.
     setFont(windowFont());
     buildDisplay();
@@ -185,27 +183,20 @@ void PlayerWindow::followShowing() {
     };
     resize();
     form_.Width.onChange(resize);
-    form_.Showing.onChange([self] {
-        if (self && !self->form_.Showing() && self->isVisible()) self->done(QDialog::Accepted);
-    });
 }
 
 void PlayerWindow::showEvent(QShowEvent* event) {
     centreOnScreen(*this);
+    ModelDialog::showEvent(event);
+}
+
+void PlayerWindow::opened() {
     run([this] { form_.show(); });
-    QDialog::showEvent(event);
 }
 
-void PlayerWindow::closeEvent(QCloseEvent* event) {
-    if (form_.Showing()) run([this] { form_.close(); });
-    event->accept();
-}
-
-void PlayerWindow::reject() {
-    if (form_.Showing())
-        run([this] { form_.close(); });
-    else
-        QDialog::reject();
+// Closing succeeds also when the settings cannot be written: the error is shown, the window goes.
+void PlayerWindow::closing() {
+    run([this] { form_.close(); });
 }
 
 } // namespace kd2

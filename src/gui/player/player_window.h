@@ -2,7 +2,7 @@
 
 #include "gui/widgets/binding.h"
 
-#include <QDialog>
+#include "gui/widgets/model_dialog.h"
 
 class QFrame;
 
@@ -13,15 +13,15 @@ class TForm6;
 
 // The WAV player window over its model. It builds the controls at their places and mirrors the
 // model; it decides nothing. Closing it, by "Koniec", the close box or Escape, runs the model's close.
-class PlayerWindow : public QDialog {
+class PlayerWindow : public gui::ModelDialog {
     Q_OBJECT
   public:
     PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    void opened() override;
+    void closing() override;
 
   private:
     void run(const std::function<void()>& handler);

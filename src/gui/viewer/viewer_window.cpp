@@ -22,7 +22,7 @@ using namespace viewer_gui;
 using namespace gui;
 
 ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent, fixedWindowFlags(Qt::Dialog)), model_(model), dialogs_(dialogs) {
+    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model), dialogs_(dialogs) {
     static bool factoryInstalled = [] {
         QAccessible::installFactory(PictureViewAccessible::factory);
         return true;
@@ -30,14 +30,10 @@ ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
     (void)factoryInstalled;
     setObjectName("TForm5");
     setWindowTitle(toQt(model.Caption));
-    setModal(true);
     setSizeGripEnabled(false);
     setFont(windowFont());
     resize(632, 453);
     build();
-    follow(model.Visible, this, [](ViewerWindow* w) {
-        if (!w->model_.Visible() && w->isVisible()) w->done(QDialog::Accepted);
-    });
 }
 
 void ViewerWindow::dispatch(const std::function<void()>& handler) {
@@ -132,19 +128,21 @@ void ViewerWindow::showEvent(QShowEvent* event) {
         placed_ = true;
         centreOnScreen(*this);
     }
-    QDialog::showEvent(event);
+    ModelDialog::showEvent(event);
+}
+
+void ViewerWindow::opened() {
     dispatch([this] { model_.FormShow(); });
+}
+
+void ViewerWindow::closing() {
+    dispatch([this] { model_.close(); });
 }
 
 // The controls keep their places; only the status bar follows the bottom edge.
 void ViewerWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (statusBar_) statusBar_->setGeometry(0, height() - 19, width(), 19);
-}
-
-void ViewerWindow::reject() {
-    if (model_.Visible()) dispatch([this] { model_.close(); });
-    if (isVisible()) QDialog::reject();
 }
 
 } // namespace kd2

@@ -3,7 +3,7 @@
 #include "controls/dialogs.h"
 #include "viewer/viewer_form.h"
 
-#include <QDialog>
+#include "gui/widgets/model_dialog.h"
 
 class QScrollArea;
 
@@ -16,16 +16,15 @@ class StatusBarWidget;
 // The image viewer on screen: every control at its place, bound to the TForm5 model, which decides
 // everything. Opened modally with exec(); closing by "Koniec", the close box or Escape goes through
 // the model, which writes the settings file.
-class ViewerWindow : public QDialog {
+class ViewerWindow : public gui::ModelDialog {
   public:
     ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-
-  public:
-    void reject() override;
+    void opened() override;
+    void closing() override;
 
   private:
     void build();

@@ -1,11 +1,12 @@
-#include "gui/help/model_dialog.h"
+#include "gui/widgets/model_dialog.h"
 
 #include <QPointer>
 
-namespace kd2 {
+namespace kd2::gui {
 
 ModelDialog::ModelDialog(Prop<bool>& visible, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), visible_(visible) {
+    setModal(true);
     QPointer<ModelDialog> self(this);
     visible_.onChange([self] {
         if (self && !self->closing_ && !self->visible_() && self->isVisible()) self->accept();
@@ -13,15 +14,17 @@ ModelDialog::ModelDialog(Prop<bool>& visible, QWidget* parent, Qt::WindowFlags f
 }
 
 void ModelDialog::showEvent(QShowEvent* event) {
-    visible_ = true;
+    opened();
     QDialog::showEvent(event);
 }
 
 void ModelDialog::done(int result) {
-    closing_ = true;
-    visible_ = false;
-    closing_ = false;
+    if (visible_()) {
+        closing_ = true;
+        closing();
+        closing_ = false;
+    }
     QDialog::done(result);
 }
 
-} // namespace kd2
+} // namespace kd2::gui
