@@ -1,5 +1,6 @@
 #include "gui/gui_main.h"
 
+#include "gui/developer_open.h"
 #include "gui/main_window.h"
 #include "gui/pictures.h"
 #include "gui/qt_dialogs.h"
@@ -32,9 +33,11 @@ bool haveDisplay() {
 }
 
 // Developer switches: "--screenshot FILE" saves the window as a PNG once the start-up step has run,
-// "--quit-when-shown" ends the tool at the same moment; both then leave.
+// "--quit-when-shown" ends the tool at the same moment; both then leave. "--open WINDOW" first opens
+// a side window over it (developer_open.h).
 struct DeveloperSwitches {
     QString screenshot;
+    QString open;
     bool quitWhenShown = false;
 };
 
@@ -44,22 +47,27 @@ DeveloperSwitches readSwitches(int argc, char** argv) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc)
             s.screenshot = QString::fromLocal8Bit(argv[++i]);
         if (std::strcmp(argv[i], "--quit-when-shown") == 0) s.quitWhenShown = true;
+        if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc) s.open = QString::fromLocal8Bit(argv[++i]);
     }
     return s;
 }
 
 void leaveWhenStarted(const DeveloperSwitches& s, gui::MainWindow& window) {
     if (s.screenshot.isEmpty() && !s.quitWhenShown) return;
+    bool sideWindow = !s.open.isEmpty() && gui::openWhenStarted(window, s.open, 100);
     // After the start-up step (1 ms) and what it shows has been painted.
-    QTimer::singleShot(s.screenshot.isEmpty() ? 0 : 300, &window, [s, &window] {
-        if (!s.screenshot.isEmpty()) {
-            QPixmap shot = window.screen()->grabWindow(0);
-            if (shot.isNull() || shot.size().isEmpty()) shot = window.grab();
-            if (!shot.save(s.screenshot, "PNG"))
-                std::fprintf(stderr, "kodrava2: cannot save the screenshot\n");
-        }
-        QApplication::quit();
-    });
+    QTimer::singleShot(s.screenshot.isEmpty() ? 0
+                       : sideWindow           ? 1500
+                                              : 300,
+                       &window, [s, &window] {
+                           if (!s.screenshot.isEmpty()) {
+                               QPixmap shot = window.screen()->grabWindow(0);
+                               if (shot.isNull() || shot.size().isEmpty()) shot = window.grab();
+                               if (!shot.save(s.screenshot, "PNG"))
+                                   std::fprintf(stderr, "kodrava2: cannot save the screenshot\n");
+                           }
+                           QApplication::quit();
+                       });
 }
 } // namespace
 
