@@ -115,7 +115,9 @@ void ViewerWindow::buildOptions() {
     group->setStyleSheet("QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
                          "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }");
     // Each box keeps its place; it grows to show its whole caption in our font, up to the next box.
-    auto place = [](QWidget* box, int left, int width, int room) {
+    // A style sheet gives the widgets under it the desktop's font, not the window's: set it again.
+    auto place = [this](QWidget* box, int left, int width, int room) {
+        box->setFont(font());
         box->setGeometry(left, 13, std::min(std::max(width, box->sizeHint().width()), room), 17);
     };
     place(new CheckBoxWidget(model_.CheckBox2, "CheckBox2", run, group), 16, 65, 104 - 16 - 2);

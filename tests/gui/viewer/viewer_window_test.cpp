@@ -120,6 +120,8 @@ TEST_F(ViewerWindowTest, EveryControlSitsAtItsPlace) {
             EXPECT_EQ(w->height(), 17) << name;
             EXPECT_GE(w->width(), width) << name;
             EXPECT_LT(w->x() + w->width(), next) << name;
+            EXPECT_EQ(QFontInfo(w->font()).pixelSize(), QFontInfo(window->font()).pixelSize())
+                << name << " is in the window's font";
         }
     EXPECT_EQ(window->size(), QSize(632, 453));
     EXPECT_EQ(find("StatusBar1")->geometry(), QRect(0, 434, 632, 19));
