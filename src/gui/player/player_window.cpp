@@ -13,6 +13,7 @@
 #include "player/player_form.h"
 
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -110,6 +111,16 @@ void PlayerWindow::buildDisplay() {
     auto* gauge = new GaugeWidget(form_.Gauge1, "Gauge1", display, look);
     gauge->setGeometry(8, 67, 321, 10);
     gauge->setAccessibleName(toQt(form_.Label8.Caption()));
+
+    // Red and maroon on olive differ in hue alone, which many eyes cannot tell apart: a dark edge
+    // under each text keeps the display's colours and lets its letters stand out.
+    for (QLabel* text : display->findChildren<QLabel*>()) {
+        auto* edge = new QGraphicsDropShadowEffect(text);
+        edge->setBlurRadius(0);
+        edge->setOffset(1, 1);
+        edge->setColor(Qt::black);
+        text->setGraphicsEffect(edge);
+    }
 }
 
 void PlayerWindow::buildTransport() {
