@@ -53,8 +53,8 @@ DeveloperSwitches readSwitches(int argc, char** argv) {
 }
 
 void leaveWhenStarted(const DeveloperSwitches& s, gui::MainWindow& window) {
-    if (s.screenshot.isEmpty() && !s.quitWhenShown) return;
     bool sideWindow = !s.open.isEmpty() && gui::openWhenStarted(window, s.open, 100);
+    if (s.screenshot.isEmpty() && !s.quitWhenShown) return;
     // After the start-up step (1 ms) and what it shows has been painted.
     QTimer::singleShot(s.screenshot.isEmpty() ? 0
                        : sideWindow           ? 1500

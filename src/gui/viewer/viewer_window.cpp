@@ -68,7 +68,10 @@ void ViewerWindow::buildFilePanel() {
     (new DriveComboWidget(model_.DriveComboBox1, "DriveComboBox1", run, p))->setGeometry(8, 8, 145, 19);
     (new DirectoryListWidget(model_.DirectoryListBox1, "DirectoryListBox1", run, p))
         ->setGeometry(8, 32, 145, 97);
-    (new FileListWidget(model_.FileListBox1, "FileListBox1", run, p))->setGeometry(8, 136, 145, 209);
+    auto* files = new FileListWidget(model_.FileListBox1, "FileListBox1", run, p);
+    files->setGeometry(8, 136, 145, 209);
+    // The list has no hint to name it by.
+    files->setAccessibleName(QStringLiteral("Súbory"));
     auto* caption = new QLabel(toQt(model_.StaticText1.Caption()), p);
     caption->setObjectName("StaticText1");
     caption->setGeometry(8, 352, 44, 17);

@@ -136,6 +136,10 @@ TEST_F(ViewerWindowTest, TheWidgetsCarryTheirTextsAndHints) {
     EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(), "Auto Zoom");
     EXPECT_EQ(find<QCheckBox>("CheckBox2")->accessibleDescription(), "Vycestuje obraz do stredu okna.");
     EXPECT_EQ(find<QComboBox>("ComboBox1")->accessibleName(), "Prípona súboru.");
+    // Every control a screen reader reaches has a name, also those the design gives no hint.
+    for (const char* name : {"DriveComboBox1", "DirectoryListBox1", "FileListBox1", "ComboBox1"})
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(find(name))->text(QAccessible::Name).isEmpty())
+            << name;
     EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 8);
     EXPECT_EQ(fileCount(), 2);
     EXPECT_EQ(find<QLabel>("StatusBar1Panel1")->text(), "CETR");
