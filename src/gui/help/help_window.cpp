@@ -17,7 +17,7 @@ using namespace gui;
 
 HelpWindow::HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent)
     : ModelDialog(form.Visible, parent, fixedWindowFlags(Qt::Dialog)), form_(form), printer_(printer),
-      dialogs_(dialogs), dispatch_([this](const std::function<void()>& handler) { run(handler); }) {
+      dialogs_(dialogs), dispatch_(showingErrors(dialogs)) {
     setObjectName("TForm4");
     setWindowTitle(TForm4::Caption);
     setFont(windowFont());
@@ -67,14 +67,6 @@ void HelpWindow::buttons() {
     };
     (new ButtonWidget(form_.Button2, "Button2", dispatch_, this))->setGeometry(456, 424, 75, 25);
     (new ButtonWidget(form_.Button1, "Button1", dispatch_, this))->setGeometry(544, 424, 75, 25);
-}
-
-void HelpWindow::run(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const PlatformError& e) {
-        dialogs_.message(e.what());
-    }
 }
 
 } // namespace kd2

@@ -20,8 +20,6 @@ class HelpWindow : public gui::ModelDialog {
     void contents();
     void texts();
     void buttons();
-    // A printer's failure is shown; the window stays.
-    void run(const std::function<void()>& handler);
 
     TForm4& form_;
     Printer& printer_;

@@ -38,7 +38,8 @@ template <class W> W* place(W* widget, const char* name, QRect where) {
 } // namespace
 
 PlayerWindow::PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent)
-    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog)), form_(form), dialogs_(dialogs) {
+    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog)), form_(form),
+      dispatch_(showingErrors(dialogs)) {
     setObjectName("TForm6");
     setWindowTitle(toQt(form_.Caption));
     // The places are laid out for the small dialog font of the desktop the window was drawn for.
@@ -51,27 +52,14 @@ PlayerWindow::PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent)
     followShowing();
 }
 
-Dispatch PlayerWindow::dispatcher() {
-    return [this](const std::function<void()>& h) { run(h); };
-}
-
-void PlayerWindow::run(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        dialogs_.message(e.what());
-    }
-}
-
 void PlayerWindow::buildDisplay() {
     QFrame* display = raisedPanel(this, "Panel1", {8, 8, 337, 81});
     display->setAutoFillBackground(true);
     QPalette olive = display->palette();
     olive.setColor(QPalette::Window, colourOf(Colour::Olive));
     display->setPalette(olive);
-    Dispatch dispatch = dispatcher();
 
-    (new ColouredLabelWidget(form_.Label10, "Label10", dispatch, display))->setGeometry(6, 3, 273, 14);
+    (new ColouredLabelWidget(form_.Label10, "Label10", dispatch_, display))->setGeometry(6, 3, 273, 14);
     struct {
         ColouredLabel& title;
         const char* titleName;
@@ -82,8 +70,8 @@ void PlayerWindow::buildDisplay() {
                    {form_.Label9, "Label9", form_.Label3, "Label3"}};
     int x = 6;
     for (auto& c : columns) {
-        (new ColouredLabelWidget(c.title, c.titleName, dispatch, display))->setGeometry(x, 18, 89, 13);
-        auto* time = new ColouredLabelWidget(c.time, c.timeName, dispatch, display);
+        (new ColouredLabelWidget(c.title, c.titleName, dispatch_, display))->setGeometry(x, 18, 89, 13);
+        auto* time = new ColouredLabelWidget(c.time, c.timeName, dispatch_, display);
         time->setGeometry(x, 27, 89, 37);
         QFont big = time->font();
         big.setPixelSize(32);
@@ -99,7 +87,7 @@ void PlayerWindow::buildDisplay() {
     int y = 18;
     for (auto& l : lamps) {
         auto* lamp =
-            new ColouredLabelWidget(l.model, l.name, dispatch, display, ColouredLabelWidget::Kind::Lamp);
+            new ColouredLabelWidget(l.model, l.name, dispatch_, display, ColouredLabelWidget::Kind::Lamp);
         lamp->setGeometry(288, y, 45, 14);
         QFont bold = lamp->font();
         bold.setBold(true);
@@ -125,8 +113,7 @@ void PlayerWindow::buildDisplay() {
 
 void PlayerWindow::buildTransport() {
     QFrame* transport = raisedPanel(this, "Panel2", {8, 96, 337, 73});
-    Dispatch dispatch = dispatcher();
-    (new TrackBarWidget(form_.TrackBar1, "TrackBar1", dispatch, transport))->setGeometry(4, 3, 329, 22);
+    (new TrackBarWidget(form_.TrackBar1, "TrackBar1", dispatch_, transport))->setGeometry(4, 3, 329, 22);
 
     struct {
         Button& model;
@@ -137,19 +124,18 @@ void PlayerWindow::buildTransport() {
                    {form_.Button4, "Button4", {156, 26, 56, 23}},
                    {form_.Button5, "Button5", {216, 26, 56, 23}}};
     for (auto& b : buttons)
-        (new ButtonWidget(b.model, b.name, dispatch, transport))->setGeometry(b.where);
+        (new ButtonWidget(b.model, b.name, dispatch_, transport))->setGeometry(b.where);
 
     auto* title =
         place(new QLabel(toQt(form_.StaticText1.Caption()), transport), "StaticText1", {4, 53, 50, 16});
-    auto* goToPlay = new CheckBoxWidget(form_.CheckBox1, "CheckBox1", dispatch, transport);
+    auto* goToPlay = new CheckBoxWidget(form_.CheckBox1, "CheckBox1", dispatch_, transport);
     goToPlay->setGeometry(54, 52, 114, 18);
     title->setBuddy(goToPlay);
-    (new CheckBoxWidget(form_.CheckBox2, "CheckBox2", dispatch, transport))->setGeometry(170, 52, 164, 18);
+    (new CheckBoxWidget(form_.CheckBox2, "CheckBox2", dispatch_, transport))->setGeometry(170, 52, 164, 18);
 }
 
 void PlayerWindow::buildCommands() {
     QFrame* commands = raisedPanel(this, "Panel4", {8, 176, 337, 41});
-    Dispatch dispatch = dispatcher();
     struct {
         Button& model;
         const char* name;
@@ -158,33 +144,31 @@ void PlayerWindow::buildCommands() {
                    {form_.Button6, "Button6", {80, 8, 124, 25}},
                    {form_.Button1, "Button1", {208, 8, 125, 25}}};
     for (auto& b : buttons)
-        (new ButtonWidget(b.model, b.name, dispatch, commands))->setGeometry(b.where);
+        (new ButtonWidget(b.model, b.name, dispatch_, commands))->setGeometry(b.where);
 }
 
 void PlayerWindow::buildFiles() {
     QFrame* files = raisedPanel(this, "Panel3", {352, 8, 161, 209});
-    Dispatch dispatch = dispatcher();
-    (new DriveComboWidget(form_.DriveComboBox1, "DriveComboBox1", dispatch, files))
+    (new DriveComboWidget(form_.DriveComboBox1, "DriveComboBox1", dispatch_, files))
         ->setGeometry(4, 4, 153, 22);
-    (new DirectoryListWidget(form_.DirectoryListBox1, "DirectoryListBox1", dispatch, files))
+    (new DirectoryListWidget(form_.DirectoryListBox1, "DirectoryListBox1", dispatch_, files))
         ->setGeometry(4, 30, 153, 84);
-    auto* list = new FileListWidget(form_.FileListBox1, "FileListBox1", dispatch, files);
+    auto* list = new FileListWidget(form_.FileListBox1, "FileListBox1", dispatch_, files);
     list->setGeometry(4, 118, 153, 87);
     // The list has no hint to name it by.
     list->setAccessibleName(QStringLiteral("Súbory WAV"));
 }
 
 void PlayerWindow::buildMenuAndTimers() {
-    Dispatch dispatch = dispatcher();
     auto* menu = new QMenu(this);
     menu->setObjectName("PopupMenu1");
-    menu->addAction(menuAction(form_.Schovaj1, "Schovaj1", false, dispatch, menu));
-    menu->addAction(menuAction(form_.Zobrazsbory1, "Zobrazsbory1", false, dispatch, menu));
+    menu->addAction(menuAction(form_.Schovaj1, "Schovaj1", false, dispatch_, menu));
+    menu->addAction(menuAction(form_.Zobrazsbory1, "Zobrazsbory1", false, dispatch_, menu));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, menu,
             [this, menu](QPoint at) { menu->popup(mapToGlobal(at)); });
-    driveTimer(form_.Timer1, dispatch, this)->setObjectName("Timer1");
-    driveTimer(form_.Timer2, dispatch, this)->setObjectName("Timer2");
+    driveTimer(form_.Timer1, dispatch_, this)->setObjectName("Timer1");
+    driveTimer(form_.Timer2, dispatch_, this)->setObjectName("Timer2");
 }
 
 void PlayerWindow::followShowing() {
@@ -202,12 +186,12 @@ void PlayerWindow::showEvent(QShowEvent* event) {
 }
 
 void PlayerWindow::opened() {
-    run([this] { form_.show(); });
+    dispatch_([this] { form_.show(); });
 }
 
 // Closing succeeds also when the settings cannot be written: the error is shown, the window goes.
 void PlayerWindow::closing() {
-    run([this] { form_.close(); });
+    dispatch_([this] { form_.close(); });
 }
 
 } // namespace kd2

@@ -24,8 +24,6 @@ class PlayerWindow : public gui::ModelDialog {
     void closing() override;
 
   private:
-    void run(const std::function<void()>& handler);
-    gui::Dispatch dispatcher();
     void buildDisplay();
     void buildTransport();
     void buildCommands();
@@ -34,7 +32,7 @@ class PlayerWindow : public gui::ModelDialog {
     void followShowing();
 
     TForm6& form_;
-    Dialogs& dialogs_;
+    gui::Dispatch dispatch_;
 };
 
 } // namespace kd2

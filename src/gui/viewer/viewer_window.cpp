@@ -22,7 +22,8 @@ using namespace viewer_gui;
 using namespace gui;
 
 ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
-    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model), dialogs_(dialogs) {
+    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model),
+      dispatch_(showingErrors(dialogs)) {
     static bool factoryInstalled = [] {
         QAccessible::installFactory(PictureViewAccessible::factory);
         return true;
@@ -36,21 +37,12 @@ ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
     build();
 }
 
-void ViewerWindow::dispatch(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        dialogs_.message(e.what());
-    }
-}
-
 void ViewerWindow::build() {
     buildFilePanel();
     buildPicturePanel();
     buildOptions();
-    auto run = [this](const std::function<void()>& h) { dispatch(h); };
-    (new ButtonWidget(model_.Button1, "Button1", run, this))->setGeometry(544, 400, 75, 25);
-    (new ButtonWidget(model_.Button2, "Button2", run, this))->setGeometry(8, 408, 161, 25);
+    (new ButtonWidget(model_.Button1, "Button1", dispatch_, this))->setGeometry(544, 400, 75, 25);
+    (new ButtonWidget(model_.Button2, "Button2", dispatch_, this))->setGeometry(8, 408, 161, 25);
     BevelledStatusBar& bar = model_.StatusBar1;
     std::vector<StatusBarWidget::PanelLook> looks;
     for (int width : bar.Widths)
@@ -63,12 +55,11 @@ void ViewerWindow::build() {
 }
 
 void ViewerWindow::buildFilePanel() {
-    auto run = [this](const std::function<void()>& h) { dispatch(h); };
     QFrame* p = raisedPanel(this, "Panel1", {8, 8, 161, 393});
-    (new DriveComboWidget(model_.DriveComboBox1, "DriveComboBox1", run, p))->setGeometry(8, 8, 145, 19);
-    (new DirectoryListWidget(model_.DirectoryListBox1, "DirectoryListBox1", run, p))
+    (new DriveComboWidget(model_.DriveComboBox1, "DriveComboBox1", dispatch_, p))->setGeometry(8, 8, 145, 19);
+    (new DirectoryListWidget(model_.DirectoryListBox1, "DirectoryListBox1", dispatch_, p))
         ->setGeometry(8, 32, 145, 97);
-    auto* files = new FileListWidget(model_.FileListBox1, "FileListBox1", run, p);
+    auto* files = new FileListWidget(model_.FileListBox1, "FileListBox1", dispatch_, p);
     files->setGeometry(8, 136, 145, 209);
     // The list has no hint to name it by.
     files->setAccessibleName(QStringLiteral("Súbory"));
@@ -77,7 +68,7 @@ void ViewerWindow::buildFilePanel() {
     caption->setGeometry(8, 352, 44, 17);
     // A blank entry is a choice: the extension of files that have none.
     auto* extension =
-        new ComboBoxWidget(model_.ComboBox1, "ComboBox1", run, p, ComboBoxWidget::Blanks::Entries);
+        new ComboBoxWidget(model_.ComboBox1, "ComboBox1", dispatch_, p, ComboBoxWidget::Blanks::Entries);
     extension->setGeometry(8, 368, 145, 21);
     caption->setBuddy(extension);
 }
@@ -110,7 +101,6 @@ void ViewerWindow::followScrolling() {
 }
 
 void ViewerWindow::buildOptions() {
-    auto run = [this](const std::function<void()>& h) { dispatch(h); };
     auto* group = new QGroupBox(toQt(model_.GroupBox1.Caption()), this);
     group->setObjectName("GroupBox1");
     group->setGeometry(176, 392, 281, 35);
@@ -123,9 +113,9 @@ void ViewerWindow::buildOptions() {
         box->setFont(font());
         box->setGeometry(left, 13, std::min(std::max(width, box->sizeHint().width()), room), 17);
     };
-    place(new CheckBoxWidget(model_.CheckBox2, "CheckBox2", run, group), 16, 65, 104 - 16 - 2);
-    place(new CheckBoxWidget(model_.CheckBox1, "CheckBox1", run, group), 104, 73, 192 - 104 - 2);
-    place(new CheckBoxWidget(model_.CheckBox3, "CheckBox3", run, group), 192, 81, 281 - 192 - 2);
+    place(new CheckBoxWidget(model_.CheckBox2, "CheckBox2", dispatch_, group), 16, 65, 104 - 16 - 2);
+    place(new CheckBoxWidget(model_.CheckBox1, "CheckBox1", dispatch_, group), 104, 73, 192 - 104 - 2);
+    place(new CheckBoxWidget(model_.CheckBox3, "CheckBox3", dispatch_, group), 192, 81, 281 - 192 - 2);
 }
 
 void ViewerWindow::showEvent(QShowEvent* event) {
@@ -137,11 +127,11 @@ void ViewerWindow::showEvent(QShowEvent* event) {
 }
 
 void ViewerWindow::opened() {
-    dispatch([this] { model_.FormShow(); });
+    dispatch_([this] { model_.FormShow(); });
 }
 
 void ViewerWindow::closing() {
-    dispatch([this] { model_.close(); });
+    dispatch_([this] { model_.close(); });
 }
 
 // The controls keep their places; only the status bar follows the bottom edge.

@@ -3,6 +3,7 @@
 #include "controls/dialogs.h"
 #include "viewer/viewer_form.h"
 
+#include "gui/widgets/binding.h"
 #include "gui/widgets/model_dialog.h"
 
 class QScrollArea;
@@ -32,10 +33,9 @@ class ViewerWindow : public gui::ModelDialog {
     void buildPicturePanel();
     void buildOptions();
     void followScrolling();
-    void dispatch(const std::function<void()>& handler);
 
     TForm5& model_;
-    Dialogs& dialogs_;
+    gui::Dispatch dispatch_;
     QScrollArea* scrollBox_ = nullptr;
     gui::StatusBarWidget* statusBar_ = nullptr;
     bool placed_ = false;

@@ -7,6 +7,16 @@
 
 namespace kd2::gui {
 
+Dispatch showingErrors(Dialogs& dialogs) {
+    return [&dialogs](const std::function<void()>& handler) {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            dialogs.message(e.what());
+        }
+    };
+}
+
 void bindControl(QWidget& widget, Control& model, const char* name, bool hintIsName) {
     widget.setObjectName(QString::fromLatin1(name));
     const QString hint = toQt(model.Hint);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/controls.h"
+#include "controls/dialogs.h"
 
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,10 @@ template <class T, class W, class F> void follow(Prop<T>& prop, W* widget, F f) 
         if (guard) f(guard.data());
     });
 }
+
+// The dispatch of a side window: an error a handler throws is shown in a message box and ends the
+// handler; the window goes on.
+Dispatch showingErrors(Dialogs& dialogs);
 
 // Names the widget after its control and keeps its enabled state, its hint (as tooltip while hints are
 // on, and always as the accessible description) and, for a control without caption, its accessible name.
