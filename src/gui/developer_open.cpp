@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <map>
 
 namespace kd2::gui {
@@ -44,7 +45,11 @@ bool openWhenStarted(QWidget& mainWindow, const QString& which, int delayMs) {
     bool numbered = false;
     int n = which.section(QLatin1Char(':'), 1, 1).toInt(&numbered);
     auto found = sideWindowsByName.find(name);
-    if (found == sideWindowsByName.end()) return false;
+    if (found == sideWindowsByName.end()) {
+        std::fprintf(stderr, "kodrava2: --open knows help, about, viewer and player, not %s\n",
+                     qPrintable(name));
+        return false;
+    }
     SideWindow side = found->second;
     auto* item = child<QAction>(mainWindow, side.menuItem);
     if (!item) return false;
