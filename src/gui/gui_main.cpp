@@ -4,6 +4,8 @@
 #include "gui/pictures.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_printer.h"
+#include "pictures/picture_files.h"
+#include "sound/sdl_audio_output.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace kd2 {
@@ -92,7 +95,8 @@ int runWindow(int argc, char** argv) {
         dialogs.message(e.what());
         return 2;
     }
-    Application app(dialogs, *support, ".");
+    PictureFiles pictures;
+    Application app(dialogs, *support, ".", std::make_unique<SdlAudioOutput>(), &pictures);
     gui::QtPrinter printer;
     app.form1.usePrinter(printer);
     gui::MainWindow window(app, gui::sideWindows(app, dialogs, printer));

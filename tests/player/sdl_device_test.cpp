@@ -1,6 +1,6 @@
 #include "player/media_device.h"
 #include "player/media_error.h"
-#include "player/sdl_audio_output.h"
+#include "sound/sdl_audio_output.h"
 #include "player/wav_fixture.h"
 #include "support/temp_dir.h"
 
