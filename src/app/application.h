@@ -11,18 +11,26 @@
 
 namespace kd2 {
 
+// What the side windows need of the machine, given by the window's start: the viewer's picture
+// decoders, the player's WAV decoder and sound output. Without them (the command line, which never
+// shows those windows) no picture opens and no sound plays.
+struct Devices {
+    const PictureLoader* pictures = nullptr;
+    SoundFileReader sounds;
+    std::unique_ptr<AudioOutput> audio;
+};
+
 // The program's windows, created in the order the tool starts them; only the main window is shown.
-// The player plays through `audio` and the viewer reads through `pictures`, both given by the window's
-// start; without them (the command line) no sound plays and no picture opens.
 struct Application {
     Application(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {},
-                std::unique_ptr<AudioOutput> audio = nullptr, const PictureLoader* pictures = nullptr)
+                Devices devices = {})
         : form1(dialogs, std::move(support), std::move(initialDirectory)), form4(form1.Memo4),
           form5(form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
-                form1.workingDirectory(), pictures),
+                form1.workingDirectory(), devices.pictures),
           form6({form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
                  dialogs},
-                audio ? std::move(audio) : std::make_unique<NoAudioOutput>()) {
+                devices.audio ? std::move(devices.audio) : std::make_unique<NoAudioOutput>(),
+                std::move(devices.sounds)) {
         form1.attach(form5, form6);
         form1.attach(form4);
     }

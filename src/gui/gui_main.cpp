@@ -6,6 +6,7 @@
 #include "gui/qt_printer.h"
 #include "pictures/picture_files.h"
 #include "sound/sdl_audio_output.h"
+#include "sound/wav_stream.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -96,7 +97,7 @@ int runWindow(int argc, char** argv) {
         return 2;
     }
     PictureFiles pictures;
-    Application app(dialogs, *support, ".", std::make_unique<SdlAudioOutput>(), &pictures);
+    Application app(dialogs, *support, ".", {&pictures, readWav, std::make_unique<SdlAudioOutput>()});
     gui::QtPrinter printer;
     app.form1.usePrinter(printer);
     gui::MainWindow window(app, gui::sideWindows(app, dialogs, printer));

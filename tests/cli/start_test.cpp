@@ -37,8 +37,8 @@ TEST_F(Start, TheCommandLineLoadsNoneOfTheWindowsLibraries) {
         EXPECT_NE(r.status, -1) << verb;
         // The loader does report what it loads.
         ASSERT_THAT(r.err, HasSubstr("libstdc++")) << verb;
-        for (const char* library :
-             {"libkodrava2-window", "libQt6", "libSDL2", "libX11", "libjpeg", "libwmf", "libemf2svg"})
+        for (const char* library : {"libkodrava2-window", "libQt6", "libSDL2", "libX11", "libjpeg", "libwmf",
+                                    "libemf2svg", "libsndfile"})
             EXPECT_THAT(r.err, Not(HasSubstr(library))) << verb << " loads " << library;
     }
 }
