@@ -5,6 +5,7 @@
 
 #include "player/media_device.h"
 #include "player/scripted_audio_output.h"
+#include "sound/wav_stream.h"
 
 #include <sndfile.h>
 
@@ -52,7 +53,7 @@ Figures measure(const std::string& path, long long lengthMs) {
     for (int rep = 0; rep < 7; ++rep) {
         auto output = std::make_unique<ScriptedAudioOutput>();
         ScriptedAudioOutput& out = *output;
-        MediaDevice device(std::move(output));
+        MediaDevice device(std::move(output), readWav);
         device.FileName = path;
         long long before = heapInUse();
         opens.push_back(milliseconds([&] {

@@ -2,8 +2,9 @@
 // how soon the first band reaches the screen with incremental display against the whole decode.
 #include "bench_support.h"
 
+#include "pictures/picture_file.h"
+#include "pictures/picture_files.h"
 #include "viewer/picture_area.h"
-#include "viewer/picture_file.h"
 
 #include <cstdio>
 #include <jpeglib.h>
@@ -71,11 +72,12 @@ void decodeOurs(const std::string& path) {
 
 // Through the picture area as the window uses it: time to the first band, and to the end.
 std::pair<double, double> incrementalLoad(const std::string& path) {
-    PictureArea area;
+    PictureFiles decoders;
+    PictureArea area(&decoders);
     area.IncrementalDisplay = true;
     std::chrono::steady_clock::time_point start, first;
     bool seen = false;
-    area.OnBand.push_back([&](QRect) {
+    area.OnBand.push_back([&](Area) {
         if (!seen) first = std::chrono::steady_clock::now(), seen = true;
     });
     start = std::chrono::steady_clock::now();

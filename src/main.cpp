@@ -1,13 +1,55 @@
 #include "cli/command_line.h"
-#include "gui/gui_main.h"
+#include "window_module.h"
 
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The folder of the running executable. PATH or argv[0] may name another copy of the tool.
+std::string executableFolder() {
+    char path[PATH_MAX];
+    ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return ".";
+    std::string exe(path, static_cast<std::size_t>(length));
+    return exe.substr(0, exe.rfind('/'));
+}
+
+// The window, with Qt and everything else only it needs, is a module of its own, so that the
+// command line starts without loading any of that. It lies beside the executable in the build tree,
+// and in lib/kodrava2 beside bin/ when installed.
+int runWindowModule(int argc, char** argv) {
+    std::string folder = executableFolder();
+    std::string installed = folder.substr(0, folder.rfind('/')) + "/lib/kodrava2";
+    for (const std::string& place : {folder, installed}) {
+        std::string path = place + "/" + kd2::WindowModuleFile;
+        if (::access(path.c_str(), F_OK) != 0) continue;
+        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* entry = module ? ::dlsym(module, kd2::WindowEntryName) : nullptr;
+        if (!entry) {
+            std::fprintf(stderr, "kodrava2: cannot load the window from %s: %s\n", path.c_str(), ::dlerror());
+            return 2;
+        }
+        return reinterpret_cast<kd2::WindowEntry*>(entry)(argc, argv);
+    }
+    std::fprintf(stderr,
+                 "kodrava2: the window cannot open: %s is in neither %s nor %s; install the tool again, or "
+                 "use the command line: kodrava2 --help\n",
+                 kd2::WindowModuleFile, folder.c_str(), installed.c_str());
+    return 2;
+}
+
+} // namespace
 
 // With a verb the tool is the command line; without one (or with a developer switch of the window,
 // which begins with "--screenshot" or "--quit-when-shown") it opens the main window.
 int main(int argc, char** argv) {
     bool window = argc <= 1 || std::strcmp(argv[1], "--screenshot") == 0 ||
                   std::strcmp(argv[1], "--quit-when-shown") == 0;
-    if (window) return kd2::runWindow(argc, argv);
+    if (window) return runWindowModule(argc, argv);
     return kd2::runCommandLine(argc, argv);
 }

@@ -3,25 +3,34 @@
 #include "app/main_form.h"
 #include "help/about_form.h"
 #include "help/help_form.h"
+#include "player/no_audio_output.h"
 #include "player/player_form.h"
-#include "player/sdl_audio_output.h"
 #include "viewer/viewer_form.h"
 
 #include <memory>
 
 namespace kd2 {
 
+// What the side windows need of the machine, given by the window's start: the viewer's picture
+// decoders, the player's WAV decoder and sound output. Without them (the command line, which never
+// shows those windows) no picture opens and no sound plays.
+struct Devices {
+    const PictureLoader* pictures = nullptr;
+    SoundFileReader sounds;
+    std::unique_ptr<AudioOutput> audio;
+};
+
 // The program's windows, created in the order the tool starts them; only the main window is shown.
-// The player plays through `audio`, the desktop's sound output when none is given.
 struct Application {
     Application(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {},
-                std::unique_ptr<AudioOutput> audio = nullptr)
+                Devices devices = {})
         : form1(dialogs, std::move(support), std::move(initialDirectory)), form4(form1.Memo4),
           form5(form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
-                form1.workingDirectory()),
+                form1.workingDirectory(), devices.pictures),
           form6({form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
                  dialogs},
-                audio ? std::move(audio) : std::make_unique<SdlAudioOutput>()) {
+                devices.audio ? std::move(devices.audio) : std::make_unique<NoAudioOutput>(),
+                std::move(devices.sounds)) {
         form1.attach(form5, form6);
         form1.attach(form4);
     }

@@ -28,6 +28,13 @@ std::optional<std::string> unreadableDirectory(const std::string& directory) {
     return std::nullopt;
 }
 
+std::string closingMessages(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const auto& text : texts)
+        out += (out.empty() ? "" : "\n") + text;
+    return out;
+}
+
 } // namespace
 
 Session::Session(SupportFiles support, std::string directory)
@@ -40,6 +47,9 @@ std::optional<std::string> Session::start() {
     TForm1& f = app_.form1;
     f.SavesFile = false;
     f.dispatch([&] { f.Timer1.tick(); });
+    // The start-up step closed the window (a support file vanished since the check above, or the
+    // template is over-long): the tool ends there, with what the window would have shown.
+    if (f.Closed()) return closingMessages(dialogs_.texts());
     return std::nullopt;
 }
 

@@ -28,7 +28,8 @@ class Session {
     Session(SupportFiles support, std::string directory);
 
     // Refuses (with the reason) when a support file is missing or the directory cannot be listed;
-    // otherwise runs the start-up step with the settings kept in memory.
+    // otherwise runs the start-up step with the settings kept in memory, and refuses with its
+    // messages when that step closes the window.
     std::optional<std::string> start();
     // Sets the three inputs as the program does, then shows the window: the directory is read,
     // sorted and planned once, with the mask these inputs give.

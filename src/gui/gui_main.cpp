@@ -5,6 +5,9 @@
 #include "gui/pictures.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_printer.h"
+#include "pictures/picture_files.h"
+#include "sound/sdl_audio_output.h"
+#include "sound/wav_stream.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace kd2 {
@@ -100,7 +104,8 @@ int runWindow(int argc, char** argv) {
         dialogs.message(e.what());
         return 2;
     }
-    Application app(dialogs, *support, ".");
+    PictureFiles pictures;
+    Application app(dialogs, *support, ".", {&pictures, readWav, std::make_unique<SdlAudioOutput>()});
     gui::QtPrinter printer;
     app.form1.usePrinter(printer);
     gui::MainWindow window(app, gui::sideWindows(app, dialogs, printer));

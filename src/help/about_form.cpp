@@ -4,7 +4,11 @@
 
 namespace kd2 {
 
-TForm2::TForm2() : Image1{aboutPicture(), 321, 177} {
+TForm2::Picture::Bitmap::operator const std::string&() const {
+    return aboutPicture();
+}
+
+TForm2::TForm2() : Image1{{}, 321, 177} {
     Button1.OnClick = [this] { Button1Click(); };
 }
 

@@ -13,8 +13,12 @@ class TForm2 {
 
     // The picture: a Windows bitmap file, drawn stretched over its area.
     struct Picture {
-        const std::string& bitmap; // the whole .bmp file
-        int width;                 // the area it is drawn into
+        // The whole .bmp file. Drawn at its first use, as drawing it costs more than a whole plan of
+        // the command line, which never shows it.
+        struct Bitmap {
+            operator const std::string&() const;
+        } bitmap;
+        int width; // the area it is drawn into
         int height;
     };
     const Picture Image1;

@@ -7,7 +7,8 @@
 
 namespace kd2 {
 
-MediaDevice::MediaDevice(std::unique_ptr<AudioOutput> output) : output_(std::move(output)) {}
+MediaDevice::MediaDevice(std::unique_ptr<AudioOutput> output, SoundFileReader read)
+    : output_(std::move(output)), read_(std::move(read)) {}
 
 MediaDevice::~MediaDevice() {
     Close();
@@ -19,7 +20,8 @@ void MediaDevice::requireOpen() const {
 
 void MediaDevice::Open() {
     Close();
-    auto stream = std::make_unique<WavStream>(FileName);
+    if (!read_) throw EMCIDeviceError("No sound file decoder");
+    std::unique_ptr<SoundFile> stream = read_(FileName);
     frames_ = stream->frames();
     rate_ = stream->rate();
     channels_ = stream->channels();

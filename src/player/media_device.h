@@ -1,7 +1,7 @@
 #pragma once
 
 #include "player/audio_output.h"
-#include "player/wav_stream.h"
+#include "player/sound_file.h"
 
 #include <atomic>
 #include <memory>
@@ -18,7 +18,8 @@ enum class MediaMode { NotOpen, Stopped, Playing, Paused };
 // format and close do not. Open is the only operation that reports a failure of the device itself.
 class MediaDevice {
   public:
-    explicit MediaDevice(std::unique_ptr<AudioOutput> output);
+    // `read` opens the files; without it, Open fails as for a file that cannot be read.
+    explicit MediaDevice(std::unique_ptr<AudioOutput> output, SoundFileReader read = {});
     ~MediaDevice();
     MediaDevice(const MediaDevice&) = delete;
     MediaDevice& operator=(const MediaDevice&) = delete;
@@ -52,9 +53,10 @@ class MediaDevice {
     void fill(float* out, std::size_t frames);
 
     std::unique_ptr<AudioOutput> output_;
+    SoundFileReader read_;
     // The stream is read by the output's thread and moved by the caller's; the lock keeps them apart.
     std::mutex streamLock_;
-    std::unique_ptr<WavStream> stream_;
+    std::unique_ptr<SoundFile> stream_;
     long long frames_ = 0;
     int rate_ = 0;
     int channels_ = 0;

@@ -21,9 +21,10 @@ std::string startDirectory() {
 
 } // namespace
 
-TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output)
-    : MediaPlayer1(std::move(output)), settings_(main.settings), settingsPath_(std::move(main.settingsPath)),
-      mainDrive_(main.drive), mainDirectory_(main.directory), dialogs_(main.dialogs) {
+TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output, SoundFileReader read)
+    : MediaPlayer1(std::move(output), std::move(read)), settings_(main.settings),
+      settingsPath_(std::move(main.settingsPath)), mainDrive_(main.drive), mainDirectory_(main.directory),
+      dialogs_(main.dialogs) {
     std::string dir = startDirectory();
     DirectoryListBox1.Directory.initialize(dir);
     FileListBox1.Directory.initialize(dir);

@@ -28,9 +28,9 @@ struct MainWindowLinks {
 // The WAV player window's model.
 class TForm6 {
   public:
-    // `output` is where the media device plays; the browsed directory starts at the process's
-    // current one and is read at the first showing.
-    TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output);
+    // `output` is where the media device plays and `read` opens its files; the browsed directory
+    // starts at the process's current one and is read at the first showing.
+    TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output, SoundFileReader read = {});
     TForm6(const TForm6&) = delete;
     TForm6& operator=(const TForm6&) = delete;
 

@@ -1,12 +1,11 @@
 #include "viewer/picture_area.h"
 
-#include "viewer/picture_file.h"
-
+#include <algorithm>
 #include <cmath>
 
 namespace kd2 {
 
-PictureArea::PictureArea() {
+PictureArea::PictureArea(const PictureLoader* loader) : loader_(loader) {
     AutoSize.onChange([this] {
         fitToPicture();
         changed();
@@ -29,22 +28,33 @@ void PictureArea::setHeight(int height) {
 
 void PictureArea::fitToPicture() {
     if (!AutoSize() || !hasPicture()) return;
-    width_ = displayed().width();
-    height_ = displayed().height();
+    width_ = displayed()->width();
+    height_ = displayed()->height();
 }
 
 void PictureArea::changed() {
     Revision = Revision() + 1;
 }
 
-QRect PictureArea::drawRect() const {
-    const QImage& p = displayed();
+Area PictureArea::drawRect() const {
+    const Picture* p = displayed();
+    int w = p ? p->width() : 0;
+    int h = p ? p->height() : 0;
     if (Stretch()) return {0, 0, width_, height_};
-    if (Center()) return {(width_ - p.width()) / 2, (height_ - p.height()) / 2, p.width(), p.height()};
-    return {0, 0, p.width(), p.height()};
+    if (Center()) return {(width_ - w) / 2, (height_ - h) / 2, w, h};
+    return {0, 0, w, h};
 }
 
-void PictureArea::decodedRows(const QImage& image, QRect rows) {
+namespace {
+Area intersection(Area a, Area b) {
+    int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+} // namespace
+
+void PictureArea::decodedRows(const Picture& image, Area rows) {
     if (decoding_ != &image) {
         decoding_ = &image;
         fitToPicture();
@@ -52,33 +62,34 @@ void PictureArea::decodedRows(const QImage& image, QRect rows) {
     }
     if (!IncrementalDisplay()) return;
     // The band as drawn, rounded outward but never onto rows that hold nothing decoded yet.
-    QRect target = drawRect();
-    double sx = double(target.width()) / image.width();
-    double sy = double(target.height()) / image.height();
-    int left = target.x() + int(std::floor(rows.left() * sx));
-    int top = target.y() + int(std::floor(rows.top() * sy));
-    int right = target.x() + int(std::ceil((rows.left() + rows.width()) * sx));
-    int bottom = target.y() + int(std::ceil((rows.top() + rows.height()) * sy));
-    QRect band(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    Area target = drawRect();
+    double sx = double(target.width) / image.width();
+    double sy = double(target.height) / image.height();
+    int left = target.x + int(std::floor(rows.x * sx));
+    int top = target.y + int(std::floor(rows.y * sy));
+    int right = target.x + int(std::ceil((rows.x + rows.width) * sx));
+    int bottom = target.y + int(std::ceil((rows.y + rows.height) * sy));
+    Area band = intersection({left, top, right - left, bottom - top}, {0, 0, width_, height_});
     auto listeners = OnBand;
     for (auto& f : listeners)
-        f(band.intersected(QRect(0, 0, width_, height_)));
+        f(band);
 }
 
 void PictureArea::load(const std::string& path) {
+    if (!loader_) throw PictureError("No picture decoder to read " + path);
     DecodeProgress progress;
     if (IncrementalDisplay())
-        progress = [this](const QImage& image, QRect rows) { decodedRows(image, rows); };
-    PictureFile file;
+        progress = [this](const Picture& image, Area rows) { decodedRows(image, rows); };
+    LoadedPicture file;
     try {
-        file = readPictureFile(path, progress, IncrementalDisplay());
+        file = loader_->load(path, progress, IncrementalDisplay());
     } catch (...) {
         decoding_ = nullptr;
         throw;
     }
     decoding_ = nullptr;
-    if (!file.image.isNull()) {
-        picture_ = std::move(file.image);
+    if (file.picture) {
+        picture_ = std::move(file.picture);
         source_ = path.substr(path.find_last_of('/') + 1);
         fitToPicture();
     }

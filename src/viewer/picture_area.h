@@ -1,11 +1,10 @@
 #pragma once
 
 #include "controls/prop.h"
-
-#include <QImage>
-#include <QRect>
+#include "viewer/picture.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,10 @@ class PictureArea {
     // Bumped on every change of size, picture or look.
     Prop<unsigned> Revision{0};
     // Parts of the area to repaint while a picture is being decoded (incremental display only).
-    std::vector<std::function<void(QRect)>> OnBand;
+    std::vector<std::function<void(Area)>> OnBand;
 
-    PictureArea();
+    // `loader` reads the pictures; without one, every load fails with PictureError.
+    explicit PictureArea(const PictureLoader* loader);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -34,13 +34,14 @@ class PictureArea {
     void setWidth(int width);
     void setHeight(int height);
 
-    bool hasPicture() const { return !displayed().isNull(); }
-    // The picture on show: while one is decoding with incremental display, the one being decoded.
-    const QImage& displayed() const { return decoding_ ? *decoding_ : picture_; }
+    bool hasPicture() const { return displayed() != nullptr; }
+    // The picture on show, null when none: while one is decoding with incremental display, the one
+    // being decoded.
+    const Picture* displayed() const { return decoding_ ? decoding_ : picture_.get(); }
     // The file name of the picture held, for those who cannot see it.
     const std::string& source() const { return source_; }
     // Where the picture is drawn, in area coordinates.
-    QRect drawRect() const;
+    Area drawRect() const;
 
     // Loads a file, format by extension. The previous picture stays until the new one is read; a
     // picture whose data is damaged is shown as far as it decoded and its error thrown afterwards.
@@ -50,13 +51,14 @@ class PictureArea {
   private:
     void fitToPicture();
     void changed();
-    void decodedRows(const QImage& image, QRect rows);
+    void decodedRows(const Picture& picture, Area rows);
 
     int width_ = InitialSide;
     int height_ = InitialSide;
-    QImage picture_;
+    const PictureLoader* loader_;
+    std::shared_ptr<const Picture> picture_;
     std::string source_;
-    const QImage* decoding_ = nullptr;
+    const Picture* decoding_ = nullptr;
 };
 
 } // namespace kd2

@@ -12,8 +12,9 @@ BevelledStatusBar::BevelledStatusBar(std::vector<std::string> texts, std::vector
 }
 
 TForm5::TForm5(LineList& settings, std::string settingsPath, DriveComboBox& mainDrive,
-               DirectoryListBox& mainDirectory, const std::string& initialDirectory)
-    : settings_(settings), settingsPath_(std::move(settingsPath)), mainDrive_(mainDrive),
+               DirectoryListBox& mainDirectory, const std::string& initialDirectory,
+               const PictureLoader* pictures)
+    : Image1(pictures), settings_(settings), settingsPath_(std::move(settingsPath)), mainDrive_(mainDrive),
       mainDirectory_(mainDirectory) {
     FileListBox1.Mask.initialize("*.JPG");
     startIn(initialDirectory.empty() ? currentDirectory() : initialDirectory);

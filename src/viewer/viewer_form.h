@@ -26,9 +26,11 @@ class TForm5 {
   public:
     // `settings` is the main window's settings list and `settingsPath` its file; `mainDrive` and
     // `mainDirectory` are the main window's controls that the hand-over sets. `initialDirectory` is
-    // where the lists start; empty: the process's current directory at creation.
+    // where the lists start; empty: the process's current directory at creation. `pictures` reads
+    // the pictures shown; without it none can be opened.
     TForm5(LineList& settings, std::string settingsPath, DriveComboBox& mainDrive,
-           DirectoryListBox& mainDirectory, const std::string& initialDirectory = {});
+           DirectoryListBox& mainDirectory, const std::string& initialDirectory = {},
+           const PictureLoader* pictures = nullptr);
     TForm5(const TForm5&) = delete;
     TForm5& operator=(const TForm5&) = delete;
 

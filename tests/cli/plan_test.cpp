@@ -1,8 +1,10 @@
 // `kodrava2 plan` run as a separate process: what it prints, its exit status, and that it never
 // touches the directory it plans nor the settings it reads.
 #include "cli/tool.h"
+#include "engine/support_files.h"
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <set>
@@ -285,6 +287,24 @@ TEST_F(PlanCommand, VersionAndHelpGoToStdoutAndExitZero) {
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.out, ::testing::HasSubstr("--ext"));
     EXPECT_EQ(help.err, "");
+}
+
+// The start-up step refuses an over-long template and closes the window: the tool stops there, as
+// the window would, and plans nothing.
+TEST_F(PlanCommand, AnOverLongTemplateEndsTheToolAtStartUp) {
+    fillDirectory(dir);
+    auto before = dir.names();
+    {
+        std::ofstream grow(home.file("kd2.for"), std::ios::app);
+        grow << std::string(MaxTemplateBytes, 'x');
+    }
+    for (const char* verb : {"plan", "run"}) {
+        ToolResult r = tool({verb, dir.path(), "--json"});
+        EXPECT_EQ(r.status, 2) << verb;
+        EXPECT_EQ(r.out, "") << verb;
+        EXPECT_EQ(r.err, tooLongTemplateText() + "\n") << verb;
+        EXPECT_EQ(dir.names(), before) << verb;
+    }
 }
 
 struct RefusalCase {

@@ -13,7 +13,6 @@
 extern char** environ;
 
 namespace kd2::test {
-namespace {
 
 std::string toolPath() {
     const char* bin = std::getenv("KODRAVA_BIN");
@@ -21,12 +20,22 @@ std::string toolPath() {
     return bin;
 }
 
-// The test's own environment with KODRAVA_HOME replaced, so the tool never sees the user's files.
-std::vector<std::string> environmentWithHome(const std::string& home) {
+namespace {
+
+// The test's own environment with KODRAVA_HOME replaced, so the tool never sees the user's files, and
+// `extra` ("NAME=value") replacing what it names.
+std::vector<std::string> environmentWith(const std::string& home, const std::vector<std::string>& extra) {
+    std::vector<std::string> replaced{"KODRAVA_HOME=" + home};
+    replaced.insert(replaced.end(), extra.begin(), extra.end());
+    auto isReplaced = [&](const char* entry) {
+        for (const auto& r : replaced)
+            if (std::strncmp(entry, r.c_str(), r.find('=') + 1) == 0) return true;
+        return false;
+    };
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "KODRAVA_HOME=", 13) != 0) env.emplace_back(*e);
-    env.push_back("KODRAVA_HOME=" + home);
+        if (!isReplaced(*e)) env.emplace_back(*e);
+    env.insert(env.end(), replaced.begin(), replaced.end());
     return env;
 }
 
@@ -53,12 +62,17 @@ nlohmann::json ToolResult::json() const {
 
 ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd,
                    const std::vector<std::string>& extraEnvironment) {
+    return runToolAt(toolPath(), args, home, cwd, extraEnvironment);
+}
+
+ToolResult runToolAt(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& home, const std::string& cwd,
+                     const std::vector<std::string>& extraEnvironment) {
     TempDir capture;
     std::string outPath = capture.file("stdout"), errPath = capture.file("stderr");
-    std::vector<std::string> argv{toolPath()};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env = environmentWithHome(home);
-    env.insert(env.end(), extraEnvironment.begin(), extraEnvironment.end());
+    std::vector<std::string> env = environmentWith(home, extraEnvironment);
     auto argvp = pointers(argv), envp = pointers(env);
 
     posix_spawn_file_actions_t actions;

@@ -23,9 +23,15 @@ struct ToolResult {
 std::string joinedLines(const std::vector<std::string>& lines);
 
 // Starts $KODRAVA_BIN with `args` in the directory `cwd`, with KODRAVA_HOME set to `home`, the
-// `extraEnvironment` ("NAME=value") added, and no input, and waits for it.
+// `extraEnvironment` ("NAME=value") replacing what it names, and no input, and waits for it.
 ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd,
                    const std::vector<std::string>& extraEnvironment = {});
+// The same with another copy of the tool.
+ToolResult runToolAt(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& home, const std::string& cwd,
+                     const std::vector<std::string>& extraEnvironment = {});
+// The tool CTest names: $KODRAVA_BIN.
+std::string toolPath();
 
 // Each test gets its own support folder, freshly installed by the tool itself, the directory to
 // work on, and a current directory that is neither, so that DIR must be honoured.

@@ -48,7 +48,8 @@ TEST(AboutPicture, IsAPictureNotAnEmptyFrame) {
 
 TEST(AboutForm, ShowsItsPictureShrunkAndClosesOnOk) {
     TForm2 form;
-    EXPECT_EQ(&form.Image1.bitmap, &aboutPicture());
+    const std::string& shown = form.Image1.bitmap;
+    EXPECT_EQ(&shown, &aboutPicture());
     EXPECT_EQ(form.Image1.width, 321);
     EXPECT_EQ(form.Image1.height, 177);
     form.Visible = true;

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "controls/scripted_dialogs.h"
 #include "player/scripted_audio_output.h"
+#include "sound/wav_stream.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -27,8 +28,9 @@ class HandOverTest : public ::testing::Test {
         work.touch("a.JPG");
         work.touch("song.wav");
         work.mkdir("first");
-        app = std::make_unique<Application>(dialogs, SupportFiles{home.path()}, work.file("first"),
-                                            std::make_unique<ScriptedAudioOutput>());
+        app =
+            std::make_unique<Application>(dialogs, SupportFiles{home.path()}, work.file("first"),
+                                          Devices{nullptr, readWav, std::make_unique<ScriptedAudioOutput>()});
         app->form1.FormShow();
     }
     void TearDown() override { (void)::chdir("/"); }

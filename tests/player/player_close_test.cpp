@@ -156,7 +156,8 @@ TEST_F(PlayerTest, APlayerCreatedInARemovedDirectoryBrowsesFromTheRoot) {
     ASSERT_EQ(::chdir(gone.c_str()), 0);
     ASSERT_EQ(::rmdir(gone.c_str()), 0);
     ScriptedOutput other;
-    TForm6 player({settings, home.file("kd2.sys"), mainDrive, mainDirectory, dialogs}, other.handOver());
+    TForm6 player({settings, home.file("kd2.sys"), mainDrive, mainDirectory, dialogs}, other.handOver(),
+                  readWav);
     EXPECT_EQ(player.DirectoryListBox1.Directory(), "/");
 }
 

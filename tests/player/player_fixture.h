@@ -4,6 +4,7 @@
 #include "player/player_form.h"
 #include "player/scripted_device.h"
 #include "player/wav_fixture.h"
+#include "sound/wav_stream.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,8 @@ class PlayerTest : public ::testing::Test {
     StartIn startIn{home.path()};
     ScriptedOutput scripted;
     ScriptedAudioOutput& output = scripted.output;
-    TForm6 form{{settings, home.file("kd2.sys"), mainDrive, mainDirectory, dialogs}, scripted.handOver()};
+    TForm6 form{
+        {settings, home.file("kd2.sys"), mainDrive, mainDirectory, dialogs}, scripted.handOver(), readWav};
 
     PlayerState state() const {
         return {form.Button2.Enabled(),   form.Button3.Enabled(),    form.Button4.Enabled(),

@@ -2,6 +2,7 @@
 
 #include "player/media_device.h"
 #include "player/scripted_audio_output.h"
+#include "sound/wav_stream.h"
 
 #include <memory>
 
@@ -18,7 +19,7 @@ struct ScriptedOutput {
 struct ScriptedDevice {
     ScriptedOutput scripted;
     ScriptedAudioOutput* output = &scripted.output;
-    MediaDevice device{scripted.handOver()};
+    MediaDevice device{scripted.handOver(), readWav};
 };
 
 } // namespace kd2::test

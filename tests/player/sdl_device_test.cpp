@@ -1,7 +1,8 @@
 #include "player/media_device.h"
 #include "player/media_error.h"
-#include "player/sdl_audio_output.h"
 #include "player/wav_fixture.h"
+#include "sound/sdl_audio_output.h"
+#include "sound/wav_stream.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ class SdlDeviceTest : public ::testing::Test {
   protected:
     TempDir dir;
     std::string sink = dir.file("played.raw");
-    MediaDevice device{std::make_unique<SdlAudioOutput>()};
+    MediaDevice device{std::make_unique<SdlAudioOutput>(), readWav};
 
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);

@@ -111,7 +111,8 @@ TEST_P(StartUpRestore, LeavesTheViewerLookingAsItsBoxesSay) {
     EXPECT_EQ(v.Image1.Center(), r.centre);
     EXPECT_EQ(v.Image1.AutoSize(), r.autoSize);
     EXPECT_EQ(v.ScrollBox1.AutoScroll(), r.autoScroll);
-    EXPECT_EQ(QSize(v.Image1.width(), v.Image1.height()), QSize(433, 361));
+    EXPECT_EQ(v.Image1.width(), 433);
+    EXPECT_EQ(v.Image1.height(), 361);
     EXPECT_EQ(app.form1.Memo4.get(10), r.centring ? "True" : "False");
     EXPECT_EQ(app.form1.Memo4.get(11), r.zoom ? "True" : "False");
 }

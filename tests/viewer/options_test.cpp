@@ -137,14 +137,14 @@ TEST(PictureArea, CentringTruncatesItsHalvedOffsetsTowardZero) {
     a.setHeight(361);
     a.setWidth(433);
     // (433 - 600) / 2 = -83.5 and (361 - 500) / 2 = -69.5: the middle of the picture shows.
-    EXPECT_EQ(a.drawRect(), QRect(-83, -69, 600, 500));
+    EXPECT_EQ(a.drawRect(), (Area{-83, -69, 600, 500}));
     a.setWidth(701);
-    EXPECT_EQ(a.drawRect(), QRect(50, -69, 600, 500));
+    EXPECT_EQ(a.drawRect(), (Area{50, -69, 600, 500}));
     a.Center = false;
-    EXPECT_EQ(a.drawRect(), QRect(0, 0, 600, 500));
+    EXPECT_EQ(a.drawRect(), (Area{0, 0, 600, 500}));
     a.Center = true;
     a.Stretch = true;
-    EXPECT_EQ(a.drawRect(), QRect(0, 0, 701, 361));
+    EXPECT_EQ(a.drawRect(), (Area{0, 0, 701, 361}));
 }
 
 TEST(PictureArea, WithAutoSizeARequestedSizeDoesNotLast) {

@@ -2,6 +2,7 @@
 
 #include "controls/file_list.h"
 #include "controls/line_list.h"
+#include "pictures/picture_files.h"
 #include "support/temp_dir.h"
 #include "viewer/picture_fixtures.h"
 #include "viewer/viewer_form.h"
@@ -20,11 +21,12 @@ class ViewerFixture {
     LineList settings{20, ""};
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
+    PictureFiles decoders;
     std::unique_ptr<TForm5> viewer;
 
     ViewerFixture() {
         viewer = std::make_unique<TForm5>(settings, home.file("kd2.sys"), mainDrive, mainDirectory,
-                                          pictures.path());
+                                          pictures.path(), &decoders);
     }
     std::string addJpeg(const std::string& name, int width, int height, JpegOptions options = {}) const {
         std::string path = pictures.file(name);

@@ -16,7 +16,10 @@ using ::testing::IsEmpty;
 class ViewerForm : public ::testing::Test, public ViewerFixture {
   protected:
     TForm5& v() { return *viewer; }
-    QSize shownSize() { return v().Image1.displayed().size(); }
+    QSize shownSize() {
+        const Picture* shown = v().Image1.displayed();
+        return shown ? QSize(shown->width(), shown->height()) : QSize();
+    }
     std::string loadError(const std::string& name) {
         try {
             select(name);
@@ -99,7 +102,7 @@ TEST_F(ViewerForm, AFailedLoadLeavesThePreviousPicture) {
     writeFile(pictures.file("huge.jpg"), jpegDeclaring(60000, 60000));
     open();
     select("good.jpg");
-    QImage before = v().Image1.displayed();
+    const Picture* before = v().Image1.displayed();
     EXPECT_THAT(loadError("empty.jpg"), ::testing::StartsWith("JPEG error #"));
     EXPECT_THAT(loadError("huge.jpg"), ::testing::StartsWith("JPEG error #"));
     EXPECT_EQ(v().Image1.displayed(), before);
@@ -109,7 +112,7 @@ TEST_F(ViewerForm, AFailedLoadLeavesThePreviousPicture) {
 struct Bands {
     std::vector<QRect> rects;
     explicit Bands(PictureArea& area) {
-        area.OnBand.push_back([this](QRect r) { rects.push_back(r); });
+        area.OnBand.push_back([this](Area r) { rects.emplace_back(r.x, r.y, r.width, r.height); });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "gui/viewer/picture_view.h"
 
 #include "gui/widgets/binding.h"
+#include "pictures/picture_files.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,8 +17,8 @@ PictureView::PictureView(PictureArea& model, QWidget* parent) : QWidget(parent),
     follow(model.Revision, this, [](PictureView* w) { w->followModel(); });
     QPointer<PictureView> alive(this);
     // Painted at once, while the decoder still holds the event loop.
-    model.OnBand.push_back([alive](QRect band) {
-        if (alive) alive->repaint(band);
+    model.OnBand.push_back([alive](Area band) {
+        if (alive) alive->repaint(band.x, band.y, band.width, band.height);
     });
 }
 
@@ -32,8 +33,9 @@ void PictureView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().window());
     if (!model_.hasPicture()) return;
-    const QImage& picture = model_.displayed();
-    QRect target = model_.drawRect();
+    const QImage& picture = imageOf(*model_.displayed());
+    Area area = model_.drawRect();
+    QRect target(area.x, area.y, area.width, area.height);
     if (target.size() == picture.size()) {
         // Only the part that needs painting: a big picture is not copied whole for each band.
         QRect part = event->rect().intersected(target);
@@ -48,12 +50,12 @@ PictureViewAccessible::PictureViewAccessible(PictureView* view)
 
 QString PictureViewAccessible::text(QAccessible::Text t) const {
     const auto& model = static_cast<PictureView*>(widget())->model();
-    const QImage& picture = model.displayed();
+    const Picture* picture = model.displayed();
     switch (t) {
     case QAccessible::Name:
-        return model.hasPicture() ? gui::toQt(model.source()) : QStringLiteral("Obrázok");
+        return picture ? gui::toQt(model.source()) : QStringLiteral("Obrázok");
     case QAccessible::Description:
-        return model.hasPicture() ? QString("%1 × %2").arg(picture.width()).arg(picture.height()) : QString();
+        return picture ? QString("%1 × %2").arg(picture->width()).arg(picture->height()) : QString();
     default:
         return QAccessibleWidget::text(t);
     }

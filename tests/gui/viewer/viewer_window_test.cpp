@@ -1,5 +1,6 @@
 #include "controls/scripted_dialogs.h"
 #include "gui/viewer/viewer_window.h"
+#include "pictures/picture_files.h"
 #include "support/temp_dir.h"
 
 #include <QAbstractButton>
@@ -68,6 +69,7 @@ class ViewerWindowTest : public ::testing::Test {
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
     ScriptedDialogs dialogs;
+    PictureFiles decoders;
     std::unique_ptr<TForm5> model;
     std::unique_ptr<ViewerWindow> window;
 
@@ -75,7 +77,7 @@ class ViewerWindowTest : public ::testing::Test {
         writeJpeg(pictures.file("a.jpg"), 640, 480);
         writeJpeg(pictures.file("b.jpg"), 120, 90);
         model = std::make_unique<TForm5>(settings, home.file("kd2.sys"), mainDrive, mainDirectory,
-                                         pictures.path());
+                                         pictures.path(), &decoders);
         window = std::make_unique<ViewerWindow>(*model, dialogs);
         window->show();
         QApplication::processEvents();
@@ -217,7 +219,8 @@ TEST_F(ViewerWindowTest, AnErrorIsShownAndThePictureStays) {
     selectFile(2);
     ASSERT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(dialogs.texts()[0].rfind("JPEG error #", 0), 0u);
-    EXPECT_EQ(model->Image1.displayed().size(), QSize(120, 90));
+    ASSERT_TRUE(model->Image1.hasPicture());
+    EXPECT_EQ(imageOf(*model->Image1.displayed()).size(), QSize(120, 90));
 }
 
 TEST_F(ViewerWindowTest, KoniecAndTheCloseBoxBothWriteTheSettings) {

@@ -1,4 +1,4 @@
-#include "viewer/picture_file.h"
+#include "pictures/picture_file.h"
 
 #include <QImageReader>
 
@@ -43,7 +43,7 @@ PictureFile readWithQt(const std::string& path, const char* format, const char* 
     return {std::move(image), {}};
 }
 
-PictureFile readPictureFile(const std::string& path, const DecodeProgress& progress, bool progressive) {
+PictureFile readPictureFile(const std::string& path, const ImageProgress& progress, bool progressive) {
     std::string extension = extensionOf(path);
     std::string kind = lower(extension);
     bool known =

@@ -1,5 +1,5 @@
+#include "pictures/picture_file.h"
 #include "support/temp_dir.h"
-#include "viewer/picture_file.h"
 #include "viewer/picture_fixtures.h"
 
 #include <QBuffer>

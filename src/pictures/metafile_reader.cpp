@@ -1,7 +1,7 @@
-#include "viewer/picture_file.h"
+#include "pictures/picture_file.h"
 
 #include "controls/whole_file.h"
-#include "viewer/isolated.h"
+#include "pictures/isolated.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

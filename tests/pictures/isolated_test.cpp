@@ -1,4 +1,4 @@
-#include "viewer/isolated.h"
+#include "pictures/isolated.h"
 
 #include <gtest/gtest.h>
 

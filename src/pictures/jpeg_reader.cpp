@@ -1,4 +1,4 @@
-#include "viewer/picture_file.h"
+#include "pictures/picture_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -58,7 +58,7 @@ struct Decoding {
     QImage image;
     // Rows written by any pass so far; the rest of the picture holds nothing yet.
     int rowsDone = 0;
-    const DecodeProgress* progress = nullptr;
+    const ImageProgress* progress = nullptr;
     // Four-channel rows of a CMYK picture, read here and turned into RGB in the picture.
     std::vector<JSAMPLE> cmyk;
 
@@ -145,7 +145,7 @@ bool decode(Decoding& d, bool passByPass) {
 
 } // namespace
 
-PictureFile readJpeg(const std::string& path, const DecodeProgress& progress, bool progressive) {
+PictureFile readJpeg(const std::string& path, const ImageProgress& progress, bool progressive) {
     Decoding d;
     d.progress = &progress;
     d.cinfo.err = jpeg_std_error(&d.trap.manager);

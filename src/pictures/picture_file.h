@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/errors.h"
+#include "viewer/picture.h"
 
 #include <QImage>
 #include <QRect>
@@ -10,14 +10,8 @@
 
 namespace kd2 {
 
-// A picture file that cannot be shown; the text is the message the user sees.
-class PictureError : public PlatformError {
-  public:
-    using PlatformError::PlatformError;
-};
-
 // Told each time a part of the picture has been decoded: the picture so far and the part that is new.
-using DecodeProgress = std::function<void(const QImage& image, QRect updated)>;
+using ImageProgress = std::function<void(const QImage& image, QRect updated)>;
 
 // What reading a picture file gave: the picture (null when nothing could be read) and the error
 // met on the way (empty when none). A damaged file whose header reads gives both.
@@ -33,10 +27,10 @@ constexpr long long MaxPicturePixels = 8192LL * 8192LL;
 // Reads a picture, format by the extension of `path` (letter case ignored). `progressive` asks a
 // progressive JPEG to be shown pass by pass. Throws PictureError for an unknown extension and for a
 // file that cannot be opened.
-PictureFile readPictureFile(const std::string& path, const DecodeProgress& progress, bool progressive);
+PictureFile readPictureFile(const std::string& path, const ImageProgress& progress, bool progressive);
 
 // The format readers behind it.
-PictureFile readJpeg(const std::string& path, const DecodeProgress& progress, bool progressive);
+PictureFile readJpeg(const std::string& path, const ImageProgress& progress, bool progressive);
 PictureFile readWithQt(const std::string& path, const char* format, const char* invalidText);
 PictureFile readEnhancedMetafile(const std::string& path);
 PictureFile readWindowsMetafile(const std::string& path);

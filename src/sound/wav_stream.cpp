@@ -1,4 +1,4 @@
-#include "player/wav_stream.h"
+#include "sound/wav_stream.h"
 
 #include "player/media_error.h"
 
@@ -46,6 +46,10 @@ std::size_t WavStream::read(float* out, std::size_t count) {
 
 bool WavStream::seek(long long frame) {
     return sf_seek(file_, frame, SEEK_SET) == frame;
+}
+
+std::unique_ptr<SoundFile> readWav(const std::string& path) {
+    return std::make_unique<WavStream>(path);
 }
 
 } // namespace kd2

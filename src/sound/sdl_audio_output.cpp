@@ -1,4 +1,4 @@
-#include "player/sdl_audio_output.h"
+#include "sound/sdl_audio_output.h"
 
 #include "player/media_error.h"
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "viewer/picture.h"
+
+#include <QImage>
+
+namespace kd2 {
+
+// The viewer's decoders: libjpeg, Qt's bitmap and icon readers, and the metafile converters, each
+// giving a QImage.
+class PictureFiles : public PictureLoader {
+  public:
+    LoadedPicture load(const std::string& path, const DecodeProgress& progress,
+                       bool progressive) const override;
+};
+
+// The pixels of a picture these decoders made, for the screen to paint; a null image for any other.
+const QImage& imageOf(const Picture& picture);
+
+} // namespace kd2

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "player/audio_output.h"
+#include "player/media_error.h"
+
+namespace kd2 {
+
+// Where a player without a sound output plays: the command line's, which never opens its window.
+// Opening fails as a device that cannot be opened does.
+class NoAudioOutput : public AudioOutput {
+  public:
+    void open(int, int, Source) override { throw EMCIDeviceError("No sound output"); }
+    void resume() override {}
+    void pause() override {}
+    void close() override {}
+};
+
+} // namespace kd2

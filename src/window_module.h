@@ -1,0 +1,9 @@
+#pragma once
+
+// The window module: the file kodrava2 loads to open the main window, and its entry point, which
+// runs the window and returns the tool's exit status when it closes.
+namespace kd2 {
+inline constexpr const char* WindowModuleFile = "libkodrava2-window.so";
+inline constexpr const char* WindowEntryName = "kodrava2_run_window";
+using WindowEntry = int(int argc, char** argv);
+} // namespace kd2
