@@ -54,7 +54,7 @@ void MainWindow::buildFileColumn(QWidget* client) {
           97);
     fileList_ = place(new FileListWidget(form_.FileListBox1, "FileListBox1", dispatch_, p), 8, 160, 113, 209);
     auto* count = place(new LabelWidget(form_.Label1, "Label1", dispatch_, p), 8, 376, 113, 17);
-    count->setFont(countFont());
+    count->setFittedFont(countFont());
     firstFocus_ = drives;
 }
 

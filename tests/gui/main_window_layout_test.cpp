@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -125,4 +126,20 @@ TEST_F(MainWindowTest, CaptionsAndTheExtensionListAreAsLaidOut) {
 }
 
 } // namespace
+// A photo archive holds thousands of files: the count is shown whole, in a smaller face where needed.
+TEST_F(MainWindowTest, TheFileCountIsNeverCutOff) {
+    show();
+    auto* label = find<QLabel>("Label1");
+    const int usual = label->font().pixelSize();
+    for (const char* caption : {"Počet súborov: 12", "Počet súborov: 1000", "Počet súborov: 100000"}) {
+        form().Label1.Caption = caption;
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption));
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width())
+            << caption;
+        EXPECT_LE(label->font().pixelSize(), usual);
+    }
+    form().Label1.Caption = "Počet súborov: 3";
+    EXPECT_EQ(label->font().pixelSize(), usual);
+}
+
 } // namespace kd2::test

@@ -1,5 +1,7 @@
 #include "gui/widgets/choice_widgets.h"
 
+#include <QFontMetrics>
+
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -62,7 +64,27 @@ LabelWidget::LabelWidget(Label& model, const char* name, const Dispatch& dispatc
     : QLabel(toQt(model.Caption()), parent), model_(model), dispatch_(dispatch) {
     bindControl(*this, model, name, false);
     setTextFormat(Qt::PlainText);
-    follow(model.Caption, this, [&model](LabelWidget* w) { w->setText(toQt(model.Caption())); });
+    follow(model.Caption, this, [&model](LabelWidget* w) {
+        w->setText(toQt(model.Caption()));
+        w->fitFont();
+    });
+}
+
+void LabelWidget::setFittedFont(const QFont& font) {
+    preferredPixelSize_ = font.pixelSize();
+    setFont(font);
+    fitFont();
+}
+
+void LabelWidget::fitFont() {
+    if (preferredPixelSize_ <= 0) return;
+    QFont font = this->font();
+    constexpr int smallest = 8;
+    for (int size = preferredPixelSize_; size >= smallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text()) <= contentsRect().width() || size == smallest) break;
+    }
+    setFont(font);
 }
 
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -40,13 +40,19 @@ class LabelWidget : public QLabel {
     // What a click does; also the press action offered to assistive technology.
     void click();
     bool clickable() const { return static_cast<bool>(model_.OnClick); }
+    // Shows the text in `font`, or in a smaller size of it where the text would not fit the width, so
+    // a long caption (a file count of many digits) is never cut off.
+    void setFittedFont(const QFont& font);
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void fitFont();
+
     Label& model_;
     Dispatch dispatch_;
+    int preferredPixelSize_ = 0;
 };
 
 } // namespace kd2::gui
