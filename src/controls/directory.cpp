@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -26,6 +27,28 @@ bool isListable(int dirFd, const dirent* e) {
     if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) return false;
     struct stat st {};
     return ::fstatat(dirFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+struct SortKey {
+    std::uint64_t head, tail;
+    std::size_t index;
+};
+
+// The first 16 bytes of a name with ASCII letters folded, big-endian and padded with zeros, so that
+// comparing the integers compares those bytes as lessIgnoringCase does. A name from a directory holds
+// no zero byte, so a shorter name's padding sorts it before a longer one of the same beginning.
+SortKey sortKey(std::string_view name, std::size_t index) {
+    unsigned char folded[16] = {};
+    std::size_t n = std::min<std::size_t>(name.size(), 16);
+    for (std::size_t i = 0; i < n; ++i)
+        folded[i] = static_cast<unsigned char>(foldCase(name[i]));
+    auto word = [&](int at) {
+        std::uint64_t w = 0;
+        for (int i = 0; i < 8; ++i)
+            w = (w << 8) | folded[at + i];
+        return w;
+    };
+    return {word(0), word(8), index};
 }
 
 struct DirCloser {
@@ -62,13 +85,21 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
 }
 
 std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
-    std::vector<std::string> out;
-    // Usually nearly every name matches: growing by doubling would hold two copies at its peak.
-    out.reserve(names_.size());
+    std::vector<SortKey> keys;
+    keys.reserve(names_.size());
     for (std::size_t i = 0; i < names_.size(); ++i)
-        if (listable_[i] && mask.matches(names_[i])) out.push_back(names_[i]);
-    std::sort(out.begin(), out.end(),
-              [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
+        if (listable_[i] && mask.matches(names_[i])) keys.push_back(sortKey(names_[i], i));
+    // The keys decide nearly every comparison from two integers; only names alike in their first
+    // 16 letters are compared whole. The strings themselves are copied once, already in order.
+    std::sort(keys.begin(), keys.end(), [this](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head) return a.head < b.head;
+        if (a.tail != b.tail) return a.tail < b.tail;
+        return lessIgnoringCase(names_[a.index], names_[b.index]);
+    });
+    std::vector<std::string> out;
+    out.reserve(keys.size());
+    for (const auto& k : keys)
+        out.push_back(names_[k.index]);
     return out;
 }
 

@@ -19,6 +19,11 @@ class Wildcard {
     std::vector<std::string> patterns_;
 };
 
+// ASCII letter case folded to lower case; every other byte stays.
+inline char foldCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Ascending order with letter case ignored; names equal but for case are ordered by their bytes,
 // so the order never depends on the order the directory gave them in.
 bool lessIgnoringCase(std::string_view a, std::string_view b);

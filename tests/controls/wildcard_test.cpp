@@ -29,6 +29,11 @@ const Match matchCases[] = {
     {"*.JPG", ".jpg", true},
     {"*.JPG", "\xff\xfe.jpg", true},
     {"*.jpg", "A.JPG", true},
+    {"*.JPG", "JPG", false},
+    {"*.JPG", "", false},
+    {"*JPG", "xjpg", true},
+    {"*", "a", true},
+    {"*.", "a.", true},
     // A pattern ending in "." stands for names without an extension.
     {"*.", "README", true},
     {"*.", "a.txt", false},
