@@ -75,31 +75,36 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
         }
         std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
-        s.names_.emplace_back(name);
+        s.chars_.insert(s.chars_.end(), name.data(), name.data() + name.size() + 1);
+        if (s.chars_.size() > UINT32_MAX)
+            throw PlatformError(describeSystemError("Cannot read the directory", directory, EOVERFLOW));
+        s.starts_.push_back(static_cast<std::uint32_t>(s.chars_.size()));
         s.listable_.push_back(isListable(fd, e));
     }
-    s.index_.reserve(s.names_.size());
-    for (const auto& n : s.names_)
-        s.index_.insert(n);
+    // The blocks are complete: from here on the index may point into them.
+    Names names{s.chars_.data(), s.starts_.data()};
+    s.index_ = decltype(s.index_)(s.listable_.size(), NameHash{names}, NameEq{names});
+    for (std::uint32_t i = 0; i < s.listable_.size(); ++i)
+        s.index_.insert(i);
     return s;
 }
 
 std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
     std::vector<SortKey> keys;
-    keys.reserve(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        if (listable_[i] && mask.matches(names_[i])) keys.push_back(sortKey(names_[i], i));
+    keys.reserve(listable_.size());
+    for (std::size_t i = 0; i < listable_.size(); ++i)
+        if (listable_[i] && mask.matches(name(i))) keys.push_back(sortKey(name(i), i));
     // The keys decide nearly every comparison from two integers; only names alike in their first
-    // 16 letters are compared whole. The strings themselves are copied once, already in order.
+    // 16 letters are compared whole. The strings themselves are made once, already in order.
     std::sort(keys.begin(), keys.end(), [this](const SortKey& a, const SortKey& b) {
         if (a.head != b.head) return a.head < b.head;
         if (a.tail != b.tail) return a.tail < b.tail;
-        return lessIgnoringCase(names_[a.index], names_[b.index]);
+        return lessIgnoringCase(name(a.index), name(b.index));
     });
     std::vector<std::string> out;
     out.reserve(keys.size());
     for (const auto& k : keys)
-        out.push_back(names_[k.index]);
+        out.emplace_back(name(k.index));
     return out;
 }
 

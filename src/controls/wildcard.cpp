@@ -1,5 +1,7 @@
 #include "controls/wildcard.h"
 
+#include <algorithm>
+
 namespace kd2 {
 namespace {
 
@@ -15,7 +17,8 @@ bool endsWithIgnoringCase(std::string_view name, std::string_view suffix) {
 bool globMatch(std::string_view pattern, std::string_view name) {
     // "*" and plain text, as every extension mask is: the name must end in that text, and the
     // backtracking below would try every position of the name to find that out.
-    if (!pattern.empty() && pattern[0] == '*' && pattern.find_first_of("*?", 1) == std::string_view::npos)
+    if (!pattern.empty() && pattern[0] == '*' &&
+        std::none_of(pattern.begin() + 1, pattern.end(), [](char c) { return c == '*' || c == '?'; }))
         return endsWithIgnoringCase(name, pattern.substr(1));
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
