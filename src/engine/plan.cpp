@@ -89,10 +89,12 @@ void MainWindowState::lowerStartIndex() {
 
 namespace {
 
-// Each text is built at its final length: one allocation per line, no temporaries.
-std::string joined(std::string_view a, std::string_view b, std::string_view c, std::string_view d = {}) {
+// Each text is built in one allocation, with no temporaries. `room`: bytes kept free for a later
+// append, such as the run's mark (a few bytes more stay inside the same block of the allocator).
+std::string joined(std::size_t room, std::string_view a, std::string_view b, std::string_view c,
+                   std::string_view d = {}) {
     std::string out;
-    out.reserve(a.size() + b.size() + c.size() + d.size());
+    out.reserve(a.size() + b.size() + c.size() + d.size() + room);
     out.append(a).append(b).append(c).append(d);
     return out;
 }
@@ -103,10 +105,11 @@ void MainWindowState::namePass() {
     for (ScanPos = 0; ScanPos < FileCount; ++ScanPos) {
         long long sum = SpinEdit1.value() + FileCount;
         if (auto index = indexText(sum, NextIndex))
-            Memo2.put(ScanPos, joined(Edit1.Text(), *index, ".", Edit2.Text()));
+            Memo2.put(ScanPos, joined(0, Edit1.Text(), *index, ".", Edit2.Text()));
         ++NextIndex;
         Gauge1.Position = ScanPos + 1;
-        RichEdit1.put(ScanPos + 1, joined(Memo1.view(ScanPos), " >>> ", Memo2.view(ScanPos)));
+        RichEdit1.put(ScanPos + 1, joined(std::string_view(" ERR").size(), Memo1.view(ScanPos), " >>> ",
+                                          Memo2.view(ScanPos)));
     }
 }
 
