@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -27,28 +26,6 @@ bool isListable(int dirFd, const dirent* e) {
     if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) return false;
     struct stat st {};
     return ::fstatat(dirFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
-}
-
-struct SortKey {
-    std::uint64_t head, tail;
-    std::size_t index;
-};
-
-// The first 16 bytes of a name with ASCII letters folded, big-endian and padded with zeros, so that
-// comparing the integers compares those bytes as lessIgnoringCase does. A name from a directory holds
-// no zero byte, so a shorter name's padding sorts it before a longer one of the same beginning.
-SortKey sortKey(std::string_view name, std::size_t index) {
-    unsigned char folded[16] = {};
-    std::size_t n = std::min<std::size_t>(name.size(), 16);
-    for (std::size_t i = 0; i < n; ++i)
-        folded[i] = static_cast<unsigned char>(foldCase(name[i]));
-    auto word = [&](int at) {
-        std::uint64_t w = 0;
-        for (int i = 0; i < 8; ++i)
-            w = (w << 8) | folded[at + i];
-        return w;
-    };
-    return {word(0), word(8), index};
 }
 
 struct DirCloser {
@@ -90,17 +67,12 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
 }
 
 std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
-    std::vector<SortKey> keys;
+    std::vector<CaseKey> keys;
     keys.reserve(listable_.size());
     for (std::size_t i = 0; i < listable_.size(); ++i)
-        if (listable_[i] && mask.matches(name(i))) keys.push_back(sortKey(name(i), i));
-    // The keys decide nearly every comparison from two integers; only names alike in their first
-    // 16 letters are compared whole. The strings themselves are made once, already in order.
-    std::sort(keys.begin(), keys.end(), [this](const SortKey& a, const SortKey& b) {
-        if (a.head != b.head) return a.head < b.head;
-        if (a.tail != b.tail) return a.tail < b.tail;
-        return lessIgnoringCase(name(a.index), name(b.index));
-    });
+        if (listable_[i] && mask.matches(name(i))) keys.push_back(caseKey(name(i), i));
+    // The strings are made once, already in order.
+    sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
     std::vector<std::string> out;
     out.reserve(keys.size());
     for (const auto& k : keys)

@@ -77,4 +77,31 @@ bool lessIgnoringCase(std::string_view a, std::string_view b) {
     return a < b;
 }
 
+CaseKey caseKey(std::string_view name, std::size_t index) {
+    unsigned char folded[16] = {};
+    std::size_t n = std::min<std::size_t>(name.size(), 16);
+    for (std::size_t i = 0; i < n; ++i)
+        folded[i] = static_cast<unsigned char>(foldCase(name[i]));
+    auto word = [&](int at) {
+        std::uint64_t w = 0;
+        for (int i = 0; i < 8; ++i)
+            w = (w << 8) | folded[at + i];
+        return w;
+    };
+    return {word(0), word(8), index};
+}
+
+void sortIgnoringCase(std::vector<std::string>& names) {
+    std::vector<CaseKey> keys;
+    keys.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        keys.push_back(caseKey(names[i], i));
+    sortCaseKeys(keys, [&](std::size_t i) -> std::string_view { return names[i]; });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const auto& k : keys)
+        sorted.push_back(std::move(names[k.index]));
+    names = std::move(sorted);
+}
+
 } // namespace kd2

@@ -100,4 +100,32 @@ TEST(LessIgnoringCase, IsAStableTotalOrder) {
     } while (std::next_permutation(names.begin(), names.end()));
 }
 
+// The sort through keys gives the comparison's order, also where the keys cannot tell: names alike
+// in their first 16 bytes, or apart only in case, in length, in zero bytes or in bytes above 127.
+TEST(SortIgnoringCase, GivesTheOrderOfTheComparison) {
+    std::vector<std::string> names;
+    const std::string stems[] = {"Img_0000000000",
+                                 "img_0000000000",
+                                 "IMG_000000000",
+                                 "img_00000000000",
+                                 std::string("a\0", 2),
+                                 std::string("a\0\0b", 4),
+                                 "a",
+                                 "A",
+                                 "\xff",
+                                 "Z",
+                                 "_"};
+    const std::string tails[] = {
+        "", "1", "A", "a", "_b", "\xe9", std::string(1, '\0'), "12345678901234567890"};
+    for (const auto& stem : stems)
+        for (const auto& tail : tails)
+            names.push_back(stem + tail);
+    std::vector<std::string> expected = names;
+    std::sort(expected.begin(), expected.end(),
+              [](const auto& a, const auto& b) { return lessIgnoringCase(a, b); });
+    std::reverse(names.begin(), names.end());
+    kd2::sortIgnoringCase(names);
+    EXPECT_EQ(names, expected);
+}
+
 } // namespace
