@@ -36,8 +36,9 @@ struct Tool {
     TForm1& f() { return app.form1; }
 };
 
-// Floor of a plan: one directory read collecting the names, then the listing's sort.
-std::vector<std::string> readAndSort(const std::string& path) {
+// Floor of a plan: one directory read collecting the names, then the listing's sort: by the
+// comparison alone, or (`keys`) through the case-folded keys as the tool sorts.
+std::vector<std::string> readAndSort(const std::string& path, bool keys = false) {
     std::vector<std::string> names;
     DIR* d = ::opendir(path.c_str());
     check(d != nullptr, "opendir");
@@ -46,8 +47,11 @@ std::vector<std::string> readAndSort(const std::string& path) {
         names.emplace_back(e->d_name);
     }
     ::closedir(d);
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
+    if (keys)
+        sortIgnoringCase(names);
+    else
+        std::sort(names.begin(), names.end(),
+                  [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
     return names;
 }
 
@@ -75,9 +79,11 @@ void benchPlan(const std::string& home, std::size_t n, int reps) {
     f.DirectoryListBox1.setDirectory(dir.path());
     check(f.FileCount == static_cast<std::int32_t>(n), "plan count");
     readAndSort(dir.path());
-    std::vector<double> floor, label, button;
+    std::vector<double> floor, keyFloor, label, button;
     for (int r = 0; r < reps; ++r) {
         floor.push_back(milliseconds([&] { check(readAndSort(dir.path()).size() == n, "floor count"); }));
+        keyFloor.push_back(
+            milliseconds([&] { check(readAndSort(dir.path(), true).size() == n, "floor count"); }));
         label.push_back(milliseconds([&] { f.Label1Click(); }));
         button.push_back(milliseconds([&] { f.Button6Click(); }));
     }
@@ -85,6 +91,8 @@ void benchPlan(const std::string& home, std::size_t n, int reps) {
     std::string size = std::to_string(n / 1000) + "k";
     rows.push_back({"plan " + size + " Label1Click", median(label), median(floor)});
     rows.push_back({"plan " + size + " Button6Click", median(button), median(floor)});
+    // The same against a floor that sorts through the keys too: what the plan adds to the listing.
+    rows.push_back({"plan " + size + " Label1Click (floor: key sort)", median(label), median(keyFloor)});
 
     // Memory: a tool that has planned an empty directory turns to this one (one reading, one plan).
     Tool fresh(home);

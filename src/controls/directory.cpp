@@ -52,23 +52,31 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
         }
         std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
-        s.names_.emplace_back(name);
+        s.chars_.insert(s.chars_.end(), name.data(), name.data() + name.size() + 1);
+        if (s.chars_.size() > UINT32_MAX)
+            throw PlatformError(describeSystemError("Cannot read the directory", directory, EOVERFLOW));
+        s.starts_.push_back(static_cast<std::uint32_t>(s.chars_.size()));
         s.listable_.push_back(isListable(fd, e));
     }
-    s.index_.reserve(s.names_.size());
-    for (const auto& n : s.names_)
-        s.index_.insert(n);
+    // The blocks are complete: from here on the index may point into them.
+    Names names{s.chars_.data(), s.starts_.data()};
+    s.index_ = decltype(s.index_)(s.listable_.size(), NameHash{names}, NameEq{names});
+    for (std::uint32_t i = 0; i < s.listable_.size(); ++i)
+        s.index_.insert(i);
     return s;
 }
 
 std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
+    std::vector<CaseKey> keys;
+    keys.reserve(listable_.size());
+    for (std::size_t i = 0; i < listable_.size(); ++i)
+        if (listable_[i] && mask.matches(name(i))) keys.push_back(caseKey(name(i), i));
+    // The strings are made once, already in order.
+    sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
     std::vector<std::string> out;
-    // Usually nearly every name matches: growing by doubling would hold two copies at its peak.
-    out.reserve(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        if (listable_[i] && mask.matches(names_[i])) out.push_back(names_[i]);
-    std::sort(out.begin(), out.end(),
-              [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
+    out.reserve(keys.size());
+    for (const auto& k : keys)
+        out.emplace_back(name(k.index));
     return out;
 }
 

@@ -3,7 +3,9 @@
 #include "controls/wildcard.h"
 
 #include <absl/container/flat_hash_set.h>
+#include <absl/hash/hash.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,23 +20,56 @@ class DirectorySnapshot {
     // Throws PlatformError when the directory cannot be opened or read.
     static DirectorySnapshot read(const std::string& directory);
     DirectorySnapshot() = default;
-    // The index points into the names, so a snapshot moves but is never copied.
+    // The index points into the names' storage, so a snapshot moves but is never copied.
     DirectorySnapshot(DirectorySnapshot&&) = default;
     DirectorySnapshot& operator=(DirectorySnapshot&&) = default;
     DirectorySnapshot(const DirectorySnapshot&) = delete;
     DirectorySnapshot& operator=(const DirectorySnapshot&) = delete;
 
     // An entry of exactly this name, byte for byte, of any kind. A name with "/" is never found.
-    bool contains(std::string_view name) const { return index_.count(name) != 0; }
+    bool contains(std::string_view name) const { return index_.contains(name); }
     // Listable names matching the mask, sorted by lessIgnoringCase.
     std::vector<std::string> listing(const Wildcard& mask) const;
 
   private:
-    std::vector<std::string> names_;
+    // The index holds entry numbers and finds them by name. It reads the names through the blocks'
+    // own storage, which a move hands over unchanged.
+    struct Names {
+        const char* chars = nullptr;
+        const std::uint32_t* starts = nullptr;
+        std::string_view operator()(std::uint32_t i) const {
+            return {chars + starts[i], starts[i + 1] - starts[i] - 1};
+        }
+    };
+    struct NameHash {
+        using is_transparent = void;
+        Names names;
+        std::size_t operator()(std::string_view n) const { return absl::Hash<std::string_view>{}(n); }
+        std::size_t operator()(std::uint32_t i) const { return (*this)(names(i)); }
+    };
+    struct NameEq {
+        using is_transparent = void;
+        Names names;
+        std::string_view text(std::string_view n) const { return n; }
+        std::string_view text(std::uint32_t i) const { return names(i); }
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return text(a) == text(b);
+        }
+    };
+
+    // Every name, each followed by a NUL, in the order the directory gave them; where each begins,
+    // with one more start past the last. One block instead of a string per name: a plan of 100 000
+    // names reads and hashes them in a third of the memory.
+    std::vector<char> chars_;
+    std::vector<std::uint32_t> starts_{0};
     std::vector<bool> listable_;
-    // Open addressing keeps a lookup to about one cache miss, which is what a plan of 100 000
-    // names spends its collision pass on.
-    absl::flat_hash_set<std::string_view> index_;
+    // Open addressing over four-byte entries keeps the table of 100 000 names in the cache the
+    // collision pass works in.
+    absl::flat_hash_set<std::uint32_t, NameHash, NameEq> index_;
+
+    std::string_view name(std::size_t i) const {
+        return Names{chars_.data(), starts_.data()}(static_cast<std::uint32_t>(i));
+    }
 };
 
 // Absolute form of a path; "" and relative paths are taken from the process's current directory.

@@ -34,6 +34,14 @@ void LineList::put(long long index, std::string_view text) {
     lines_[static_cast<std::size_t>(index)].assign(text);
 }
 
+void LineList::append(long long index, std::string_view text) {
+    if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) return;
+    std::string& line = lines_[static_cast<std::size_t>(index)];
+    // What get would have read of it.
+    if (line.size() > MaxReadLength) line.resize(MaxReadLength);
+    line.append(text);
+}
+
 void LineList::assign(const std::vector<std::string>& texts) {
     // Reserving the trailing line up front keeps a list of 100 000 names from doubling its storage.
     prepareFor(texts.size() + 1);

@@ -28,6 +28,8 @@ class LineList {
     void put(long long index, std::string text);
     void put(long long index, std::string_view text);
     void put(long long index, const char* text) { put(index, std::string_view(text)); }
+    // As put(index, get(index) + text), without copying the line.
+    void append(long long index, std::string_view text);
     void assign(const std::vector<std::string>& texts);
     void clear() { lines_.assign(1, std::string()); }
     // Lines up to the first empty one.

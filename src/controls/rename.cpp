@@ -1,5 +1,6 @@
 #include "controls/rename.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +9,11 @@
 namespace kd2 {
 
 bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string_view("/\0\r\n", 4)) == std::string_view::npos;
+    // A plain loop: find_first_of searches the four bytes one memchr at a time, and every rename of a
+    // run checks two names.
+    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\0' || c == '\r' || c == '\n';
+    });
 }
 
 RenameDirectory::RenameDirectory(const std::string& path, FileSystemCalls& calls)

@@ -1,20 +1,31 @@
 #include "controls/wildcard.h"
 
+#include <algorithm>
+
 namespace kd2 {
 namespace {
 
-char fold(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+bool endsWithIgnoringCase(std::string_view name, std::string_view suffix) {
+    if (name.size() < suffix.size()) return false;
+    name.remove_prefix(name.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (foldCase(name[i]) != foldCase(suffix[i])) return false;
+    return true;
 }
 
 // Iterative glob match with one backtrack point: linear in practice for file-name masks.
 bool globMatch(std::string_view pattern, std::string_view name) {
+    // "*" and plain text, as every extension mask is: the name must end in that text, and the
+    // backtracking below would try every position of the name to find that out.
+    if (!pattern.empty() && pattern[0] == '*' &&
+        std::none_of(pattern.begin() + 1, pattern.end(), [](char c) { return c == '*' || c == '?'; }))
+        return endsWithIgnoringCase(name, pattern.substr(1));
     std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() && pattern[p] == '*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size() && (pattern[p] == '?' || fold(pattern[p]) == fold(name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == '?' || foldCase(pattern[p]) == foldCase(name[n]))) {
             ++p;
             ++n;
         } else if (starP != std::string_view::npos) {
@@ -59,11 +70,38 @@ bool Wildcard::matches(std::string_view name) const {
 bool lessIgnoringCase(std::string_view a, std::string_view b) {
     std::size_t n = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < n; ++i) {
-        char x = fold(a[i]), y = fold(b[i]);
+        char x = foldCase(a[i]), y = foldCase(b[i]);
         if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
     }
     if (a.size() != b.size()) return a.size() < b.size();
     return a < b;
+}
+
+CaseKey caseKey(std::string_view name, std::size_t index) {
+    unsigned char folded[16] = {};
+    std::size_t n = std::min<std::size_t>(name.size(), 16);
+    for (std::size_t i = 0; i < n; ++i)
+        folded[i] = static_cast<unsigned char>(foldCase(name[i]));
+    auto word = [&](int at) {
+        std::uint64_t w = 0;
+        for (int i = 0; i < 8; ++i)
+            w = (w << 8) | folded[at + i];
+        return w;
+    };
+    return {word(0), word(8), index};
+}
+
+void sortIgnoringCase(std::vector<std::string>& names) {
+    std::vector<CaseKey> keys;
+    keys.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        keys.push_back(caseKey(names[i], i));
+    sortCaseKeys(keys, [&](std::size_t i) -> std::string_view { return names[i]; });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const auto& k : keys)
+        sorted.push_back(std::move(names[k.index]));
+    names = std::move(sorted);
 }
 
 } // namespace kd2

@@ -87,23 +87,42 @@ void MainWindowState::lowerStartIndex() {
     dialogs.message(text);
 }
 
+namespace {
+
+// Each text is built in one allocation, with no temporaries. `room`: bytes kept free for a later
+// append, such as the run's mark (a few bytes more stay inside the same block of the allocator).
+std::string joined(std::size_t room, std::string_view a, std::string_view b, std::string_view c,
+                   std::string_view d = {}) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size() + d.size() + room);
+    out.append(a).append(b).append(c).append(d);
+    return out;
+}
+
+} // namespace
+
 void MainWindowState::namePass() {
     for (ScanPos = 0; ScanPos < FileCount; ++ScanPos) {
         long long sum = SpinEdit1.value() + FileCount;
         if (auto index = indexText(sum, NextIndex))
-            Memo2.put(ScanPos, Edit1.Text() + *index + "." + Edit2.Text());
+            Memo2.put(ScanPos, joined(0, Edit1.Text(), *index, ".", Edit2.Text()));
         ++NextIndex;
         Gauge1.Position = ScanPos + 1;
-        RichEdit1.put(ScanPos + 1, Memo1.get(ScanPos) + " >>> " + Memo2.get(ScanPos));
+        RichEdit1.put(ScanPos + 1, joined(std::string_view(" ERR").size(), Memo1.view(ScanPos), " >>> ",
+                                          Memo2.view(ScanPos)));
     }
 }
 
 void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& directory) {
     for (ScanPos = 0; ScanPos < FileCount; ++ScanPos) {
-        std::string newName = Memo2.get(ScanPos);
-        SearchRecName.clear();
-        if (directory.contains(newName)) SearchRecName = newName;
-        if (!newName.empty() && SearchRecName == newName) {
+        std::string_view newName = Memo2.view(ScanPos);
+        bool found = directory.contains(newName);
+        // The shared variable ends as the search leaves it: the last name found, or empty.
+        if (found)
+            SearchRecName.assign(newName);
+        else
+            SearchRecName.clear();
+        if (!newName.empty() && found) {
             if (DupLine == ReportHeaderLines) reportDuplicate(entry);
             RichEdit1.put(DupLine, newName);
             ++DupLine;

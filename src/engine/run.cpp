@@ -35,7 +35,7 @@ void MainWindowState::runPairs(std::int32_t count, const std::string& directory,
         ScanPos = k + 1;
         bool ok = renamed && dir.holdsRegularFile(target);
         if (!ok) ++LastRun.failed;
-        RichEdit1.put(k + 1, RichEdit1.get(k + 1) + (ok ? " OK" : " ERR"));
+        RichEdit1.append(k + 1, ok ? " OK" : " ERR");
     }
     Cursor = CursorShape::Arrow;
     ProgressBar1.Position = 0;

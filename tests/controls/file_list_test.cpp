@@ -67,6 +67,32 @@ TEST(DirectorySnapshot, ListsRegularNonHiddenFilesSortedByMask) {
         EXPECT_EQ(snap.listing(Wildcard(c.mask)), c.listing) << "mask " << c.mask;
 }
 
+// The listing's order is lessIgnoringCase's, also where names differ only past their 16th byte, only
+// in letter case, only in length, or in bytes above 127.
+TEST(DirectorySnapshot, ListingIsInTheCaseIgnoringOrderOfItsComparison) {
+    TempDir d;
+    Names names;
+    const std::string stems[] = {"Img_0000000000",
+                                 "img_0000000000",
+                                 "IMG_000000000",
+                                 "img_00000000000",
+                                 "\xc3\xa9t\xc3\xa9_photo",
+                                 "Z",
+                                 "z_",
+                                 "[x]",
+                                 "_x",
+                                 "a"};
+    const std::string tails[] = {"", "1", "A", "a", "B", "_b", "\xe9", "12345678901234567890"};
+    for (const auto& stem : stems)
+        for (const auto& tail : tails)
+            names.push_back(stem + tail + ".jpg");
+    for (const auto& n : names)
+        d.touch(n);
+    Names expected = names;
+    std::sort(expected.begin(), expected.end(), kd2::lessIgnoringCase);
+    EXPECT_EQ(DirectorySnapshot::read(d.path()).listing(Wildcard("*.jpg")), expected);
+}
+
 TEST(DirectorySnapshot, ContainsExactNamesOfAnyKind) {
     Sample s;
     auto snap = DirectorySnapshot::read(s.dir.path());

@@ -48,6 +48,19 @@ const Case cases[] = {
      },
      "c|||",
      {"a", "b", "c", ""}},
+    // An append is a read of the line followed by a write: a line longer than a read gives is cut
+    // to what a read gives before the text is added.
+    {"AppendAddsToTheLineAsItReads",
+     [](LineList& l, auto&) {
+         l.assign({"a", long5000});
+         l.append(0, " OK");
+         l.append(1, " ERR");
+         l.append(3, "x");
+         l.append(-1, "x");
+         return std::string();
+     },
+     "",
+     {"a OK", long5000.substr(0, LineList::MaxReadLength) + " ERR", ""}},
     {"WritePastEndChangesNothing",
      [](LineList& l, auto&) {
          l.assign({"a", "b", "c"});

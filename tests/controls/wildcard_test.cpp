@@ -29,6 +29,11 @@ const Match matchCases[] = {
     {"*.JPG", ".jpg", true},
     {"*.JPG", "\xff\xfe.jpg", true},
     {"*.jpg", "A.JPG", true},
+    {"*.JPG", "JPG", false},
+    {"*.JPG", "", false},
+    {"*JPG", "xjpg", true},
+    {"*", "a", true},
+    {"*.", "a.", true},
     // A pattern ending in "." stands for names without an extension.
     {"*.", "README", true},
     {"*.", "a.txt", false},
@@ -93,6 +98,34 @@ TEST(LessIgnoringCase, IsAStableTotalOrder) {
         std::sort(s.begin(), s.end(), [](const auto& a, const auto& b) { return lessIgnoringCase(a, b); });
         ASSERT_EQ(s, sorted);
     } while (std::next_permutation(names.begin(), names.end()));
+}
+
+// The sort through keys gives the comparison's order, also where the keys cannot tell: names alike
+// in their first 16 bytes, or apart only in case, in length, in zero bytes or in bytes above 127.
+TEST(SortIgnoringCase, GivesTheOrderOfTheComparison) {
+    std::vector<std::string> names;
+    const std::string stems[] = {"Img_0000000000",
+                                 "img_0000000000",
+                                 "IMG_000000000",
+                                 "img_00000000000",
+                                 std::string("a\0", 2),
+                                 std::string("a\0\0b", 4),
+                                 "a",
+                                 "A",
+                                 "\xff",
+                                 "Z",
+                                 "_"};
+    const std::string tails[] = {
+        "", "1", "A", "a", "_b", "\xe9", std::string(1, '\0'), "12345678901234567890"};
+    for (const auto& stem : stems)
+        for (const auto& tail : tails)
+            names.push_back(stem + tail);
+    std::vector<std::string> expected = names;
+    std::sort(expected.begin(), expected.end(),
+              [](const auto& a, const auto& b) { return lessIgnoringCase(a, b); });
+    std::reverse(names.begin(), names.end());
+    kd2::sortIgnoringCase(names);
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace
