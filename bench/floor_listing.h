@@ -4,7 +4,6 @@
 // non-hidden files whose extension is `ext` with letter case ignored, sorted as the tool sorts.
 #include "controls/wildcard.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -31,8 +30,8 @@ inline std::vector<std::string> floorListing(const char* dir, const std::string&
         names.emplace_back(name);
     }
     ::closedir(d);
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
+    // The tool's own sort, so the floor is never slower than the tool at sorting.
+    sortIgnoringCase(names);
     return names;
 }
 
