@@ -9,7 +9,6 @@ namespace kd2 {
 namespace {
 
 // Built whole and written once: a plan of 100 000 pairs is 100 000 lines.
-// Built whole and written once: a plan of 100 000 pairs is 100 000 lines.
 void printPairs(const Session& session, std::ostream& out) {
     bool undo = session.undoing();
     std::string text;
