@@ -22,7 +22,7 @@ void killAt(const char* name, long call) {
 } // namespace
 
 // glibc declares renameat2 in <stdio.h>; it is defined here without that header so that the
-// declaration's exception specification does not clash.
+// declaration's noexcept does not clash with this definition.
 extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char* newPath, unsigned flags) {
     static long calls = 0;
     ++calls;
