@@ -49,7 +49,12 @@ void DirectoryListBox::setDirectory(const std::string& path) {
     Directory = absolute;
 }
 
-DriveComboBox::DriveComboBox(std::string hint) : Control(std::move(hint)), drives_(mountPoints()) {}
+DriveComboBox::DriveComboBox(std::string hint) : Control(std::move(hint)) {}
+
+const std::vector<std::string>& DriveComboBox::drives() const {
+    if (!drives_) drives_ = mountPoints();
+    return *drives_;
+}
 
 std::string DriveComboBox::rememberedDirectory(const std::string& drive) const {
     auto it = remembered_.find(drive);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,13 +61,15 @@ class DriveComboBox : public Control {
   public:
     explicit DriveComboBox(std::string hint);
     Prop<std::string> Drive;
-    const std::vector<std::string>& drives() const { return drives_; }
+    // The mounted volumes, read when first asked for: the side windows' boxes are never asked on the
+    // command line.
+    const std::vector<std::string>& drives() const;
     std::string rememberedDirectory(const std::string& drive) const;
     void remember(const std::string& directory);
-    std::string driveOf(const std::string& directory) const { return mountPointOf(directory, drives_); }
+    std::string driveOf(const std::string& directory) const { return mountPointOf(directory, drives()); }
 
   private:
-    std::vector<std::string> drives_;
+    mutable std::optional<std::vector<std::string>> drives_;
     std::map<std::string, std::string> remembered_;
 };
 
