@@ -12,13 +12,8 @@
 namespace kd2::test {
 namespace {
 
-class BadInputTest : public ::testing::Test {
+class BadInputTest : public ScriptedDeviceTest {
   protected:
-    TempDir dir;
-    ScriptedDevice scripted;
-    ScriptedAudioOutput* output = scripted.output;
-    MediaDevice& device = scripted.device;
-
     // The text the open failed with; empty when it opened.
     std::string openError(const std::string& path) {
         device.FileName = path;

@@ -12,13 +12,8 @@
 namespace kd2::test {
 namespace {
 
-class MediaDeviceTest : public ::testing::Test {
+class MediaDeviceTest : public ScriptedDeviceTest {
   protected:
-    TempDir dir;
-    ScriptedDevice scripted;
-    ScriptedAudioOutput* output = scripted.output;
-    MediaDevice& device = scripted.device;
-
     std::string wav(const std::string& name, const WavShape& shape) {
         std::string path = dir.file(name);
         writeWav(path, shape);

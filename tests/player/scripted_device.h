@@ -3,6 +3,9 @@
 #include "player/media_device.h"
 #include "player/scripted_audio_output.h"
 #include "sound/wav_stream.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -20,6 +23,15 @@ struct ScriptedDevice {
     ScriptedOutput scripted;
     ScriptedAudioOutput* output = &scripted.output;
     MediaDevice device{scripted.handOver(), readWav};
+};
+
+// A test of the media device over recordings it writes into its own directory.
+class ScriptedDeviceTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    ScriptedDevice scripted;
+    ScriptedAudioOutput* output = scripted.output;
+    MediaDevice& device = scripted.device;
 };
 
 } // namespace kd2::test
