@@ -1,40 +1,26 @@
 #include "main_window_fixture.h"
 
 #include "controls/errors.h"
+#include "gui/pdf_reading.h"
 #include "gui/qt_printer.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTest>
 
 namespace kd2::test {
 namespace {
 
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The value of one field of pdfinfo's report.
-QString pdfInfo(const QString& pdf, const QString& field) {
-    for (const QString& line : run(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
-        if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
-    return {};
-}
-
 class PrintingTest : public MainWindowTest {
   protected:
     std::unique_ptr<gui::QtPrinter> pdf;
-    QString pdfPath;
+    std::string pdfPath;
 
     void printRegister(const std::vector<std::string>& files) {
         show(files);
-        pdfPath = QString::fromStdString(home.file("register.pdf"));
-        pdf = gui::QtPrinter::toPdf(pdfPath);
+        pdfPath = home.file("register.pdf");
+        pdf = gui::QtPrinter::toPdf(QString::fromStdString(pdfPath));
         form().usePrinter(*pdf);
         find<QAction>("Povolen1")->trigger();
         QTest::mouseClick(find<QAbstractButton>("Button7"), Qt::LeftButton);
@@ -44,10 +30,9 @@ class PrintingTest : public MainWindowTest {
 TEST_F(PrintingTest, TheRegisterPrintsAsOneJobNamedProtokolWithEveryLine) {
     printRegister({"a.JPG", "b.JPG", "č.JPG"});
     EXPECT_THAT(dialogs.texts(), ::testing::IsEmpty());
-    EXPECT_EQ(pdfInfo(pdfPath, QStringLiteral("Title")), QStringLiteral("Protokol"));
-    EXPECT_EQ(pdfInfo(pdfPath, QStringLiteral("Pages")), QStringLiteral("1"));
-    QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    EXPECT_EQ(pdfInfo(pdfPath, "Title"), "Protokol");
+    EXPECT_EQ(pdfInfo(pdfPath, "Pages"), "1");
+    QString text = QString::fromStdString(pdfText(pdfPath));
     EXPECT_TRUE(text.contains(QString::fromStdString(pictures.path())));
     EXPECT_TRUE(text.contains(QStringLiteral("a.JPG >>> Obrazok1.JPG")));
     EXPECT_TRUE(text.contains(QStringLiteral("b.JPG >>> Obrazok2.JPG")));
@@ -59,9 +44,8 @@ TEST_F(PrintingTest, ALongRegisterGoesOverSeveralPagesAndLosesNoLine) {
     for (int i = 0; i < 250; ++i)
         files.push_back("p" + std::to_string(1000 + i) + ".JPG");
     printRegister(files);
-    EXPECT_GT(pdfInfo(pdfPath, QStringLiteral("Pages")).toInt(), 1);
-    QString text =
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
+    EXPECT_GT(std::stoi("0" + pdfInfo(pdfPath, "Pages")), 1);
+    QString text = QString::fromStdString(pdfText(pdfPath));
     for (int i = 0; i < 250; ++i) {
         QString line =
             QStringLiteral("p%1.JPG >>> Obrazok%2.JPG").arg(1000 + i).arg(i + 1, 3, 10, QLatin1Char('0'));

@@ -1,6 +1,7 @@
 #include "controls/scripted_dialogs.h"
 #include "gui/help/help_window.h"
-#include "gui/help/pdf_printer.h"
+#include "gui/pdf_reading.h"
+#include "gui/qt_printer.h"
 #include "help/broken_printer.h"
 #include "support/temp_dir.h"
 
@@ -186,16 +187,17 @@ TEST_F(HelpWindowTest, APrinterErrorIsShownAndTheWindowStays) {
 
 TEST_F(HelpWindowTest, EachPrintedPdfCarriesItsTopicsTitle) {
     TempDir out;
-    PdfPrinter pdf(out.path());
-    open(&pdf);
+    const std::string file = out.file("topic.pdf");
+    auto pdf = gui::QtPrinter::toPdf(QString::fromStdString(file));
+    open(pdf.get());
     settings.put(8, "True");
     for (std::size_t i = 0; i < HelpTopicCount; ++i) {
         link(i)->click();
         child<QPushButton>("Button2")->click();
-        EXPECT_EQ(pdfInfo(pdf.lastFile, "Title"), helpTopics[i].printTitle);
+        EXPECT_EQ(pdfInfo(file, "Title"), helpTopics[i].printTitle);
         std::string heading(helpText(i).substr(0, helpText(i).find('\n')));
-        EXPECT_THAT(pdfText(pdf.lastFile), HasSubstr(heading));
-        EXPECT_GE(std::stoi("0" + pdfInfo(pdf.lastFile, "Pages")), 1);
+        EXPECT_THAT(pdfText(file), HasSubstr(heading));
+        EXPECT_GE(std::stoi("0" + pdfInfo(file, "Pages")), 1);
     }
 }
 
