@@ -3,18 +3,12 @@
 #include "controls/directory.h"
 #include "controls/errors.h"
 #include "register/export.h"
+#include "register/pair_count.h"
 
 #include <optional>
 
 namespace kd2 {
 namespace {
-
-// The number of pairs: the first even line from 4 on that holds a single blank is line 2n + 2.
-std::optional<std::int32_t> pairCount(const LineList& file) {
-    for (std::size_t line = 4; line < file.size(); line += 2)
-        if (file.line(line) == " ") return static_cast<std::int32_t>((line - 2) / 2);
-    return std::nullopt;
-}
 
 void copyPairs(MainWindowState& f, std::int32_t n) {
     // Registers larger than the template still get a line for every pair.
@@ -84,7 +78,7 @@ void importRegister(MainWindowState& f) {
     if (!path) return;
     f.Memo5.load(*path);
     if (f.Memo5.get(2) == " ") return;
-    auto n = pairCount(f.Memo5);
+    auto n = registerPairCount(f.Memo5);
     if (!n) {
         f.dialogs.message("Súbor " + *path + " nie je register: chýba koniec zoznamu mien.");
         return;

@@ -4,6 +4,7 @@
 #include "controls/errors.h"
 #include "controls/line_list.h"
 #include "controls/rename.h"
+#include "register/pair_count.h"
 
 #include <absl/container/flat_hash_map.h>
 
@@ -46,15 +47,11 @@ RegisterPairs readRegisterPairs(const std::string& path) {
     LineList file;
     file.load(path);
     RegisterPairs reg{file.line(0), {}};
-    if (file.get(2) == " ") return reg;
-    std::size_t end = 4;
-    while (end < file.size() && file.line(end) != " ")
-        end += 2;
-    if (end >= file.size())
+    auto n = registerPairCount(file);
+    if (!n)
         throw PlatformError("The file " + path + " is no register: the end of its list of names is missing.");
-    std::size_t n = (end - 2) / 2;
-    reg.pairs.reserve(n);
-    for (std::size_t k = 0; k < n; ++k)
+    reg.pairs.reserve(static_cast<std::size_t>(*n));
+    for (std::size_t k = 0; k < static_cast<std::size_t>(*n); ++k)
         reg.pairs.push_back({file.line(2 * k + 1), file.line(2 * k + 2)});
     return reg;
 }
