@@ -131,7 +131,7 @@ void benchRenameRun(const std::string& home, std::size_t n, int reps, std::uniqu
         f.Label1Click();
         check(f.Button3.Enabled() && f.StatusBar1.panel(1)() == "RENAME", "plan ready");
         ours.push_back(milliseconds([&] { f.Button3Click(); }));
-        check(f.LastRun.happened && f.LastRun.failed == 0, "every pair OK");
+        check(f.LastRun && f.LastRun->failed == 0, "every pair OK");
     }
     rows.push_back({"run RENAME " + std::to_string(n / 1000) + "k", median(ours), median(floor)});
     // Leave the directory planned for the export.
@@ -166,8 +166,7 @@ void benchUndoRun(const std::string& home, std::size_t n, int reps) {
         f.Button2Click();
         check(f.Button3.Enabled() && f.StatusBar1.panel(1)() == "UNDO", "import ready");
         ours.push_back(milliseconds([&] { f.Button3Click(); }));
-        check(f.LastRun.happened && f.LastRun.pairs == static_cast<std::int32_t>(n) && f.LastRun.failed == 0,
-              "every pair OK");
+        check(f.LastRun && f.LastRun->pairs.size() == n && f.LastRun->failed == 0, "every pair OK");
     }
     rows.push_back({"run UNDO " + std::to_string(n / 1000) + "k", median(ours), median(floor)});
 }

@@ -84,27 +84,10 @@ void Session::importRegister(const std::string& file) {
 }
 
 void Session::run(const std::string& registerFile) {
-    const LineList& view = app_.form1.RichEdit1;
-    auto lineOf = [&](std::int32_t k) {
-        auto at = static_cast<std::size_t>(k) + 1;
-        return at < view.size() ? view.line(at) : std::string();
-    };
-    std::int32_t n = pairCount();
-    std::vector<std::string> before;
-    for (std::int32_t k = 0; k < n; ++k)
-        before.push_back(lineOf(k));
     dialogs_.confirmAnswers = {!registerFile.empty()};
     dialogs_.fileAnswers.clear();
     if (!registerFile.empty()) dialogs_.fileAnswers.push_back(registerFile);
     press(app_.form1.Button3);
-    if (!app_.form1.LastRun.happened) return;
-    // The mark is what the run appended to the pair's line; the names themselves may end in " OK".
-    marks_.assign(static_cast<std::size_t>(n), {});
-    for (std::int32_t k = 0; k < n; ++k) {
-        std::string after = lineOf(k);
-        const std::string& was = before[static_cast<std::size_t>(k)];
-        if (after.size() > was.size() + 1) marks_[static_cast<std::size_t>(k)] = after.substr(was.size() + 1);
-    }
 }
 
 void Session::press(Button& button) {
@@ -122,8 +105,10 @@ std::int32_t Session::pairCount() const {
 ShownPair Session::pair(std::int32_t k) const {
     const TForm1& f = app_.form1;
     auto i = static_cast<std::size_t>(k);
-    return {f.Memo1.view(k), f.Memo2.view(k),
-            i < marks_.size() ? std::string_view(marks_[i]) : std::string_view()};
+    std::string_view mark;
+    if (f.LastRun && i < f.LastRun->pairs.size())
+        mark = f.LastRun->pairs[i].mark == PairMark::Ok ? "OK" : "ERR";
+    return {f.Memo1.view(k), f.Memo2.view(k), mark};
 }
 
 std::string Session::directory() const {

@@ -43,7 +43,9 @@ class Session {
     void run(const std::string& registerFile);
 
     bool undoing() const { return directory_.empty(); }
-    bool runSucceeded() const { return app_.form1.LastRun.happened && app_.form1.LastRun.failed == 0; }
+    // What the last "Štart" renamed, pair by pair; nothing when it renamed nothing.
+    const std::optional<RunResult>& lastRun() const { return app_.form1.LastRun; }
+    bool runSucceeded() const { return lastRun() && lastRun()->failed == 0; }
     const TForm1& form() const { return app_.form1; }
     std::vector<std::string> messages() const { return dialogs_.texts(); }
     // The plan's pairs, or after an import that passed its check the register's pairs; none else.
@@ -61,7 +63,6 @@ class Session {
     std::string directory_;
     ScriptedDialogs dialogs_;
     Application app_;
-    std::vector<std::string> marks_;
 };
 
 } // namespace kd2

@@ -27,15 +27,15 @@ bool isOneOfThePairs(const Session& session, const std::string& file) {
 }
 
 std::vector<std::string> runNotes(const Session& session) {
-    const auto& last = session.form().LastRun;
+    const RunResult& last = *session.lastRun();
     if (last.failed == 0) return {};
-    return {std::to_string(last.failed) + " of " + std::to_string(last.pairs) +
+    return {std::to_string(last.failed) + " of " + std::to_string(last.pairs.size()) +
             " pairs could not be renamed: their lines end in ERR."};
 }
 
 int runAndFinish(Session& session, bool json, const std::string& registerFile) {
     session.run(registerFile);
-    if (!session.form().LastRun.happened) return finish(session, json, {}, Refused);
+    if (!session.lastRun()) return finish(session, json, {}, Refused);
     return finish(session, json, runNotes(session), session.runSucceeded() ? Done : Partial);
 }
 

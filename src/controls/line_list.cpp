@@ -49,6 +49,11 @@ void LineList::assign(const std::vector<std::string>& texts) {
     lines_.emplace_back();
 }
 
+void LineList::assign(std::vector<std::string>&& texts) {
+    lines_ = std::move(texts);
+    lines_.emplace_back();
+}
+
 std::size_t LineList::countToFirstEmpty() const {
     std::size_t n = 0;
     while (n < lines_.size() && !lines_[n].empty())

@@ -31,6 +31,7 @@ class LineList {
     // As put(index, get(index) + text), without copying the line.
     void append(long long index, std::string_view text);
     void assign(const std::vector<std::string>& texts);
+    void assign(std::vector<std::string>&& texts);
     void clear() { lines_.assign(1, std::string()); }
     // Lines up to the first empty one.
     std::size_t countToFirstEmpty() const;

@@ -17,14 +17,23 @@ bool isPlainFileName(std::string_view name) {
 }
 
 RenameDirectory::RenameDirectory(const std::string& path, FileSystemCalls& calls)
-    : calls_(calls), fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    : calls_(calls), fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) openError_ = errno;
+}
 
 RenameDirectory::~RenameDirectory() {
     if (fd_ >= 0) ::close(fd_);
 }
 
 bool RenameDirectory::renameNoReplace(const std::string& from, const std::string& to) {
-    if (fd_ < 0 || !isPlainFileName(from) || !isPlainFileName(to)) return false;
+    if (fd_ < 0) {
+        errno = openError_;
+        return false;
+    }
+    if (!isPlainFileName(from) || !isPlainFileName(to)) {
+        errno = EINVAL;
+        return false;
+    }
     // The method that worked last is tried first; a file system keeps refusing what it refused once.
     if (method_ == Method::NoReplaceFlag) {
         if (calls_.renameNoReplace(fd_, from.c_str(), to.c_str()) == 0) return true;
@@ -42,8 +51,10 @@ bool RenameDirectory::linkThenUnlink(const char* from, const char* to) {
         return reserveThenRename(from, to);
     }
     if (calls_.unlink(fd_, from) == 0) return true;
+    int error = errno;
     // Keep exactly one name: take the new link back so nothing is left half-renamed.
     calls_.unlink(fd_, to);
+    errno = error;
     return false;
 }
 

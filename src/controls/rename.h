@@ -23,7 +23,8 @@ class RenameDirectory {
     // True when `from` now bears the name `to`. Never replaces an entry named `to`: renameat2 with
     // RENAME_NOREPLACE; where the file system refuses that flag, link then unlink; where it refuses
     // links too, `to` is first reserved by creating it exclusively and then renamed over. Names that
-    // are not plain file names are refused without a system call.
+    // are not plain file names are refused without a system call. On false, errno tells why: EINVAL
+    // for a name refused, the open's errno for a directory that could not be opened.
     bool renameNoReplace(const std::string& from, const std::string& to);
     // A regular file (or a link to one) stands under `name`.
     bool holdsRegularFile(const std::string& name) const;
@@ -36,6 +37,7 @@ class RenameDirectory {
     enum class Method { NoReplaceFlag, LinkThenUnlink, ReserveThenRename };
     FileSystemCalls& calls_;
     int fd_;
+    int openError_ = 0;
     Method method_ = Method::NoReplaceFlag;
 };
 

@@ -5,10 +5,12 @@
 #include "controls/file_list.h"
 #include "controls/line_list.h"
 #include "controls/spin_edit.h"
+#include "engine/rename_run.h"
 #include "engine/support_files.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kd2 {
@@ -46,12 +48,9 @@ class MainWindowState {
     std::uint8_t CaptionStep = 0;
     std::string SearchRecName;
 
-    // What the last run did, for the caller that pressed "Štart" (the view carries the same marks).
-    struct RunOutcome {
-        bool happened = false;
-        std::int32_t pairs = 0;
-        std::int32_t failed = 0;
-    } LastRun;
+    // What the last run did with each pair, for the caller that pressed "Štart" (the view carries
+    // the same marks); nothing when "Štart" renamed nothing.
+    std::optional<RunResult> LastRun;
 
     // The plan's inputs.
     Edit Edit1{"Obrazok", "Nové meno súboru"};
@@ -106,11 +105,11 @@ class MainWindowState {
   private:
     enum class PlanEntry { List, Button };
     void plan(PlanEntry entry);
-    void namePass();
+    void namePass(const std::vector<std::string>& listing);
     void collisionPass(PlanEntry entry, const DirectorySnapshot& directory);
     void reportDuplicate(PlanEntry entry);
-    void lowerStartIndex();
-    void runPairs(std::int32_t count, const std::string& directory, const LineList& from, const LineList& to);
+    void lowerStartIndex(long long lowered);
+    void carryOut(std::int32_t count, const std::string& directory, const LineList& from, const LineList& to);
     void showDiskFigures();
     void wire();
 };

@@ -1,5 +1,5 @@
 #include "engine/main_window_state.h"
-#include "engine/width_rule.h"
+#include "engine/rename_plan.h"
 
 namespace kd2 {
 namespace {
@@ -36,7 +36,6 @@ void MainWindowState::plan(PlanEntry entry) {
 
     const auto& listing = FileListBox1.items();
     Memo1.assign(listing);
-    Memo2.assign(listing);
     RichEdit1.assign(listing);
     if (Memo1.get(0).empty()) {
         Button1.Enabled = false;
@@ -53,10 +52,10 @@ void MainWindowState::plan(PlanEntry entry) {
     Label1.Caption = "Počet súborov: " + std::to_string(FileCount);
     Gauge1.Max = FileCount;
     NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
-    if (static_cast<long long>(NextIndex) + FileCount > 10000) lowerStartIndex();
+    if (auto lowered = loweredStartIndex(NextIndex, FileCount)) lowerStartIndex(*lowered);
 
     Cursor = CursorShape::Wait;
-    namePass();
+    namePass(listing);
     Gauge1.Position = 0;
     Memo2.put(FileCount, workingDirectory());
     RichEdit1.put(0, Memo2.get(FileCount));
@@ -67,6 +66,7 @@ void MainWindowState::plan(PlanEntry entry) {
     } else if (FileCount > 0) {
         collisionPass(entry, DirectorySnapshot::read(workingDirectory()));
     }
+    ScanPos = FileCount;
     Cursor = CursorShape::Arrow;
     Gauge1.Position = 0;
     Button3.Enabled = DupLine == ReportHeaderLines && !Memo1.get(0).empty();
@@ -78,8 +78,8 @@ void MainWindowState::showDiskFigures() {
                       " MB volné: " + std::to_string(toMegabytes(d.freeBytes)) + " MB";
 }
 
-void MainWindowState::lowerStartIndex() {
-    SpinEdit1.setValue(10000LL - FileCount);
+void MainWindowState::lowerStartIndex(long long lowered) {
+    SpinEdit1.setValue(lowered);
     NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
     std::string text = "Index presiahol max. hodnotu. Upravený na " + std::to_string(NextIndex);
     Label1.Caption = text;
@@ -101,34 +101,29 @@ std::string joined(std::size_t room, std::string_view a, std::string_view b, std
 
 } // namespace
 
-void MainWindowState::namePass() {
-    for (ScanPos = 0; ScanPos < FileCount; ++ScanPos) {
-        long long sum = SpinEdit1.value() + FileCount;
-        if (auto index = indexText(sum, NextIndex))
-            Memo2.put(ScanPos, joined(0, Edit1.Text(), *index, ".", Edit2.Text()));
-        ++NextIndex;
-        Gauge1.Position = ScanPos + 1;
-        RichEdit1.put(ScanPos + 1, joined(std::string_view(" ERR").size(), Memo1.view(ScanPos), " >>> ",
-                                          Memo2.view(ScanPos)));
-    }
+void MainWindowState::namePass(const std::vector<std::string>& listing) {
+    PlanInputs inputs{Edit1.Text(), SpinEdit1.value(), Edit2.Text()};
+    Memo2.assign(newNamesOf(listing, inputs, NextIndex, [this](std::int32_t k) { Gauge1.Position = k + 1; }));
+    for (std::int32_t k = 0; k < FileCount; ++k)
+        RichEdit1.put(k + 1, joined(std::string_view(" ERR").size(), Memo1.view(k), " >>> ", Memo2.view(k)));
+    NextIndex += FileCount;
 }
 
 void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& directory) {
-    for (ScanPos = 0; ScanPos < FileCount; ++ScanPos) {
-        std::string_view newName = Memo2.view(ScanPos);
-        bool found = directory.contains(newName);
-        // The shared variable ends as the search leaves it: the last name found, or empty.
-        if (found)
-            SearchRecName.assign(newName);
-        else
-            SearchRecName.clear();
-        if (!newName.empty() && found) {
-            if (DupLine == ReportHeaderLines) reportDuplicate(entry);
-            RichEdit1.put(DupLine, newName);
-            ++DupLine;
-        }
-        Gauge1.Position = ScanPos + 2;
+    std::span<const std::string> newNames(Memo2.lines().data(), static_cast<std::size_t>(FileCount));
+    auto duplicates = duplicatesOf(newNames, directory, [this](std::int32_t k) { Gauge1.Position = k + 2; });
+    // The shared variable ends as the last search leaves it: the last name found, or empty.
+    bool lastFound = !duplicates.empty() && duplicates.back() == FileCount - 1;
+    if (!duplicates.empty()) {
+        SearchRecName = Memo2.get(duplicates.front());
+        reportDuplicate(entry);
     }
+    for (std::int32_t k : duplicates)
+        RichEdit1.put(DupLine++, Memo2.view(k));
+    if (lastFound)
+        SearchRecName = Memo2.get(FileCount - 1);
+    else
+        SearchRecName.clear();
 }
 
 void MainWindowState::reportDuplicate(PlanEntry entry) {

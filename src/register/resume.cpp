@@ -3,7 +3,7 @@
 #include "controls/directory.h"
 #include "controls/errors.h"
 #include "controls/line_list.h"
-#include "controls/rename.h"
+#include "engine/rename_run.h"
 #include "register/pair_count.h"
 
 #include <absl/container/flat_hash_map.h>
@@ -86,19 +86,22 @@ bool looksCutOff(const RegisterPairs& reg) {
 
 std::vector<ResumeMark> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
                                   ResumeDirection direction) {
-    RenameDirectory dir(reg.directory);
     bool back = direction == ResumeDirection::Back;
-    std::vector<ResumeMark> marks;
-    marks.reserve(reg.pairs.size());
+    std::vector<RenamePair> due;
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
         const auto& p = reg.pairs[k];
-        if (check.renamed[k] != back) {
+        if (check.renamed[k] == back)
+            due.push_back(back ? RenamePair{p.newName, p.oldName} : RenamePair{p.oldName, p.newName});
+    }
+    RunResult run = runPairs(reg.directory, due, PairCheck::RenameOnly);
+    std::vector<ResumeMark> marks;
+    marks.reserve(reg.pairs.size());
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
+        if (check.renamed[k] != back)
             marks.push_back(ResumeMark::Already);
-            continue;
-        }
-        bool renamed =
-            back ? dir.renameNoReplace(p.newName, p.oldName) : dir.renameNoReplace(p.oldName, p.newName);
-        marks.push_back(renamed ? ResumeMark::Ok : ResumeMark::Err);
+        else
+            marks.push_back(run.pairs[next++].mark == PairMark::Ok ? ResumeMark::Ok : ResumeMark::Err);
     }
     return marks;
 }

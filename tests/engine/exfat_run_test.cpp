@@ -32,7 +32,7 @@ TEST_F(ExfatTest, ARunOnACardThatIgnoresLetterCaseReplacesNothing) {
     EXPECT_EQ(f.RichEdit1.get(1), "DSC1.JPG >>> Obrazok1.JPG OK");
     EXPECT_EQ(f.RichEdit1.get(2), "DSC2.JPG >>> Obrazok2.JPG ERR");
     EXPECT_EQ(f.RichEdit1.get(3), "DSC3.JPG >>> Obrazok3.JPG OK");
-    EXPECT_EQ(f.LastRun.failed, 1);
+    EXPECT_EQ(f.LastRun.value().failed, 1);
     EXPECT_EQ(readFile(file("Obrazok1.JPG")), "DSC1.JPG");
     EXPECT_EQ(readFile(file("DSC2.JPG")), "DSC2.JPG");
     EXPECT_EQ(readFile(file("Obrazok3.JPG")), "DSC3.JPG");

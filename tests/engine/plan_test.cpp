@@ -471,7 +471,7 @@ class PlanEndsEarly : public FormTest {
         EXPECT_EQ(takeTexts().size(), 1u);
         EXPECT_FALSE(f.Button3.Enabled());
         pressStart();
-        EXPECT_FALSE(f.LastRun.happened);
+        EXPECT_FALSE(f.LastRun.has_value());
         EXPECT_EQ(names(), before);
     }
 };

@@ -44,9 +44,9 @@ TEST_F(RunTest, AReadyPlanIsCarriedOutAndEveryLineMarkedOk) {
     EXPECT_EQ(view(), markedView(dir.path(), " OK", " OK", " OK"));
     EXPECT_FALSE(f.Button3.Enabled());
     EXPECT_EQ(f.StatusBar1.panel(1)(), "RENAME");
-    EXPECT_TRUE(f.LastRun.happened);
-    EXPECT_EQ(f.LastRun.pairs, 3);
-    EXPECT_EQ(f.LastRun.failed, 0);
+    EXPECT_TRUE(f.LastRun.has_value());
+    EXPECT_EQ(f.LastRun.value().pairs.size(), 3u);
+    EXPECT_EQ(f.LastRun.value().failed, 0);
     EXPECT_EQ(f.ProgressBar1.Max(), 3);
     EXPECT_EQ(f.ProgressBar1.Position(), 0);
     EXPECT_EQ(f.Cursor(), CursorShape::Arrow);
@@ -67,7 +67,7 @@ TEST_F(RunTest, ASourceDeletedBeforeTheRunIsMarkedErrAndTheRestGoOn) {
 
     EXPECT_THAT(dir.names(), ElementsAre("Obrazok1.JPG", "Obrazok3.JPG"));
     EXPECT_EQ(view(), markedView(dir.path(), " OK", " ERR", " OK"));
-    EXPECT_EQ(form().LastRun.failed, 1);
+    EXPECT_EQ(form().LastRun.value().failed, 1);
     EXPECT_THAT(takeTexts(), IsEmpty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(RunTest, ATargetCreatedAfterThePlanIsNeverReplaced) {
     EXPECT_EQ(readFile(dir.file("b.JPG")), "b.JPG");
     EXPECT_EQ(readFile(dir.file("Obrazok3.JPG")), "c.JPG");
     EXPECT_EQ(view(), markedView(dir.path(), " OK", " ERR", " OK"));
-    EXPECT_EQ(form().LastRun.failed, 1);
+    EXPECT_EQ(form().LastRun.value().failed, 1);
 }
 
 TEST_F(RunTest, ANewNameThatWouldLeaveTheDirectoryIsRefused) {
@@ -117,7 +117,7 @@ TEST_F(RunTest, ARunAfterALoweredStartIndexAsksButRenamesNothing) {
     EXPECT_EQ(dir.names(), files);
     EXPECT_EQ(view(), before);
     EXPECT_FALSE(f.Button3.Enabled());
-    EXPECT_FALSE(f.LastRun.happened);
+    EXPECT_FALSE(f.LastRun.has_value());
     EXPECT_EQ(f.StatusBar1.panel(1)(), "ERROR");
 }
 
@@ -192,7 +192,7 @@ TEST_F(RunTest, ARegisterThatCannotBeWrittenStopsTheRunBeforeAnyRename) {
     EXPECT_THAT(dir.names(), ElementsAre("a.JPG", "b.JPG", "c.JPG"));
     EXPECT_EQ(view(), before);
     EXPECT_FALSE(f.RegisterSaved);
-    EXPECT_FALSE(f.LastRun.happened);
+    EXPECT_FALSE(f.LastRun.has_value());
     EXPECT_THAT(out.names(), IsEmpty());
 
     // Nothing was saved, so the next run asks again.
@@ -221,7 +221,7 @@ TEST_F(RunTest, ATemplateThatCannotBeReadAtTheSaveStopsEveryRunThatAskedForTheRe
         EXPECT_EQ(texts[0], SaveQuestion);
         EXPECT_THAT(texts[1], HasSubstr(home.file("kd2.for")));
         EXPECT_FALSE(f.RegisterSaved);
-        EXPECT_FALSE(f.LastRun.happened);
+        EXPECT_FALSE(f.LastRun.has_value());
         EXPECT_THAT(dir.names(), ElementsAre("a.JPG", "b.JPG", "c.JPG"));
         EXPECT_EQ(view(), before);
     }
@@ -262,8 +262,8 @@ TEST_F(RunTest, AnUndoRunRenamesBackInTheRegistersDirectory) {
     EXPECT_THAT(view(),
                 ElementsAre(reg.path(), "Obrazok1.JPG undo a.JPG OK", "Obrazok2.JPG undo b.JPG OK",
                             "Obrazok3.JPG undo c.JPG ERR", "Obrazok4.JPG undo ../" + escaped + " ERR", ""));
-    EXPECT_EQ(f.LastRun.pairs, 4);
-    EXPECT_EQ(f.LastRun.failed, 2);
+    EXPECT_EQ(f.LastRun.value().pairs.size(), 4u);
+    EXPECT_EQ(f.LastRun.value().failed, 2);
     EXPECT_EQ(f.StatusBar1.panel(1)(), "UNDO");
     EXPECT_FALSE(f.Button3.Enabled());
 }

@@ -200,7 +200,7 @@ TEST_P(LineBreakDirectoryExport, IsRefusedAndTheRunRenamesNothing) {
     dialogs.fileAnswers = {out.file("reg.kd2")};
     pressStart();
     EXPECT_EQ(takeTexts().size(), 2u); // the question, then the refusal
-    EXPECT_FALSE(form().LastRun.happened);
+    EXPECT_FALSE(form().LastRun.has_value());
     EXPECT_THAT(out.names(), IsEmpty());
     EXPECT_THAT(contents(odd), ::testing::ElementsAre(::testing::Pair("DSC0001.JPG", "DSC0001.JPG"),
                                                       ::testing::Pair("DSC0002.JPG", "DSC0002.JPG")));

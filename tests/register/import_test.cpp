@@ -194,7 +194,7 @@ TEST_F(ImportTest, OldNamesThatLeaveTheDirectoryAreNeverRenamedTo) {
     EXPECT_THAT(takeTexts(), IsEmpty());
     for (int k = 1; k <= 4; ++k)
         EXPECT_THAT(form().RichEdit1.get(k), ::testing::EndsWith(" ERR"));
-    EXPECT_EQ(form().LastRun.failed, 4);
+    EXPECT_EQ(form().LastRun.value().failed, 4);
     EXPECT_THAT(base.names(), ElementsAre("reg"));
     EXPECT_THAT(contents(directory), (std::map<std::string, std::string>{{"Obrazok1.JPG", "Obrazok1.JPG"},
                                                                          {"Obrazok2.JPG", "Obrazok2.JPG"},
@@ -233,8 +233,8 @@ TEST_F(ImportTest, TwentyPairsAreCheckedInTheRegistersOwnDirectory) {
     }
 
     pressStart();
-    EXPECT_EQ(f.LastRun.pairs, 20);
-    EXPECT_EQ(f.LastRun.failed, 0);
+    EXPECT_EQ(f.LastRun.value().pairs.size(), 20u);
+    EXPECT_EQ(f.LastRun.value().failed, 0);
     EXPECT_THAT(f.RichEdit1.get(20), ::testing::EndsWith(" OK"));
     auto back = contents(reg.path());
     ASSERT_EQ(back.size(), 20u);
@@ -276,7 +276,7 @@ TEST_P(ImportStopsEarly, LeavesTheWindowAsItWasButNothingToStart) {
     EXPECT_EQ(form().Memo1.get(0), " ");
     EXPECT_EQ(form().Memo2.get(0), " ");
     pressStart();
-    EXPECT_FALSE(form().LastRun.happened);
+    EXPECT_FALSE(form().LastRun.has_value());
     EXPECT_THAT(reg.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
     EXPECT_THAT(shown.names(), ElementsAre("a.JPG"));
 }

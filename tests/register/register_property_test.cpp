@@ -51,7 +51,7 @@ TEST(TemplateProperty, AnyTemplateGivesARegisterThatUndoes) {
         Started s(home, dir.path());
         s.exportTo(out.file("reg.kd2"));
         s.start();
-        ASSERT_EQ(s.app.form1.LastRun.failed, 0) << ::testing::PrintToString(s.dialogs.texts());
+        ASSERT_EQ(s.app.form1.LastRun.value().failed, 0) << ::testing::PrintToString(s.dialogs.texts());
         Started undo(home, out.path());
         undo.importFrom(out.file("reg.kd2"));
         ASSERT_EQ(undo.app.form1.StatusBar1.panel(1)(), "UNDO")

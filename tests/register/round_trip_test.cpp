@@ -27,7 +27,7 @@ TEST_F(RoundTripTest, PlanExportRunImportUndoLeavesTheDirectoryAsItWas) {
     exportTo(out.file("trip.kd2"));
     pressStart();
     ASSERT_THAT(takeTexts(), IsEmpty());
-    ASSERT_EQ(f.LastRun.failed, 0);
+    ASSERT_EQ(f.LastRun.value().failed, 0);
     auto renamed = contents(dir.path());
     ASSERT_NE(renamed, original);
     ASSERT_EQ(renamed.count("Obrazok1.JPG"), 1u);
@@ -39,9 +39,9 @@ TEST_F(RoundTripTest, PlanExportRunImportUndoLeavesTheDirectoryAsItWas) {
     pressStart();
 
     EXPECT_THAT(takeTexts(), IsEmpty());
-    EXPECT_TRUE(f.LastRun.happened);
-    EXPECT_EQ(f.LastRun.pairs, 3);
-    EXPECT_EQ(f.LastRun.failed, 0);
+    EXPECT_TRUE(f.LastRun.has_value());
+    EXPECT_EQ(f.LastRun.value().pairs.size(), 3u);
+    EXPECT_EQ(f.LastRun.value().failed, 0);
     EXPECT_FALSE(f.Button3.Enabled());
     EXPECT_EQ(contents(dir.path()), original);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("album.JPG")));

@@ -1,0 +1,59 @@
+#include "engine/rename_plan.h"
+
+#include "engine/width_rule.h"
+
+#include <algorithm>
+
+namespace kd2 {
+
+std::optional<long long> loweredStartIndex(long long start, std::int32_t fileCount) {
+    if (start + fileCount <= 10000) return std::nullopt;
+    return std::clamp(10000LL - fileCount, 0LL, 9999LL);
+}
+
+std::vector<std::string> newNamesOf(std::span<const std::string> names, const PlanInputs& inputs,
+                                    long long start, const PlanProgress& progress) {
+    const auto count = static_cast<std::int32_t>(names.size());
+    const long long sum = start + count;
+    std::vector<std::string> out;
+    // One more: a line list that takes the names over adds its trailing line without moving them.
+    out.reserve(names.size() + 1);
+    for (std::int32_t k = 0; k < count; ++k) {
+        if (auto index = indexText(sum, start + k)) {
+            // Built in one allocation, with no temporaries.
+            std::string name;
+            name.reserve(inputs.base.size() + index->size() + 1 + inputs.extension.size());
+            name.append(inputs.base).append(*index).append(".").append(inputs.extension);
+            out.push_back(std::move(name));
+        } else {
+            out.push_back(names[static_cast<std::size_t>(k)]);
+        }
+        if (progress) progress(k);
+    }
+    return out;
+}
+
+std::vector<std::int32_t> duplicatesOf(std::span<const std::string> newNames,
+                                       const DirectorySnapshot& entries, const PlanProgress& progress) {
+    std::vector<std::int32_t> out;
+    const auto count = static_cast<std::int32_t>(newNames.size());
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::string& name = newNames[static_cast<std::size_t>(k)];
+        if (!name.empty() && entries.contains(name)) out.push_back(k);
+        if (progress) progress(k);
+    }
+    return out;
+}
+
+RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inputs,
+                      const DirectorySnapshot& entries) {
+    RenamePlan plan;
+    auto lowered = loweredStartIndex(inputs.start, static_cast<std::int32_t>(names.size()));
+    plan.lowered = lowered.has_value();
+    plan.start = lowered.value_or(inputs.start);
+    plan.newNames = newNamesOf(names, inputs, plan.start);
+    plan.duplicates = duplicatesOf(plan.newNames, entries);
+    return plan;
+}
+
+} // namespace kd2

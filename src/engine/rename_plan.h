@@ -1,0 +1,54 @@
+#pragma once
+
+#include "controls/directory.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kd2 {
+
+// What a plan makes of the listed files besides their names: the three fields of the main window.
+struct PlanInputs {
+    std::string base = "Obrazok";
+    // As read from its field: typed text that was not yet brought into range may lie outside 0 to 9999.
+    long long start = 1;
+    std::string extension = "JPG";
+};
+
+// A plan of a directory's listed files, all plain values.
+struct RenamePlan {
+    // The index the first new name takes: the given start index, or the lowered one.
+    long long start = 0;
+    // The given start index would have carried the last index past 9999.
+    bool lowered = false;
+    // New name k of listed file k; where the index has no text (more than 10 000 files), the old name.
+    std::vector<std::string> newNames;
+    // The files whose new name already stands in the directory, in plan order.
+    std::vector<std::int32_t> duplicates;
+};
+
+// Called after each file of a pass with the file's number.
+using PlanProgress = std::function<void(std::int32_t file)>;
+
+// The start index a plan of `fileCount` files must take instead of `start`, when start + fileCount
+// passes 10 000: 10 000 - fileCount, brought into 0 to 9999. Nothing when `start` can stay.
+std::optional<long long> loweredStartIndex(long long start, std::int32_t fileCount);
+
+// The name pass: the new name of every listed file, counting from `start` (already lowered).
+std::vector<std::string> newNamesOf(std::span<const std::string> names, const PlanInputs& inputs,
+                                    long long start, const PlanProgress& progress = {});
+
+// The collision pass: the files whose new name stands in `entries`, any kind of entry, byte for byte.
+std::vector<std::int32_t> duplicatesOf(std::span<const std::string> newNames,
+                                       const DirectorySnapshot& entries, const PlanProgress& progress = {});
+
+// The whole plan of `names` (the listing of a directory, in its order) against `entries` (that
+// directory as read): the start index lowered where it must be, the names, the duplicates.
+RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inputs,
+                      const DirectorySnapshot& entries);
+
+} // namespace kd2

@@ -1,0 +1,102 @@
+// The engine's plan as plain values, without any window: the names, the lowered index, the duplicates.
+#include "engine/rename_plan.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace kd2::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+std::vector<std::string> names(const std::string& prefix, int count, const std::string& suffix) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i)
+        out.push_back(prefix + std::to_string(i) + suffix);
+    return out;
+}
+
+struct NamingCase {
+    const char* label;
+    int files;
+    long long start;
+    long long usedStart;
+    bool lowered;
+    const char* first;
+    const char* last;
+};
+
+class Naming : public ::testing::TestWithParam<NamingCase> {};
+
+TEST_P(Naming, PadsToTheLargestIndexAndLowersAStartThatRunsPast9999) {
+    const auto& c = GetParam();
+    DirectorySnapshot empty;
+    RenamePlan plan = planRename(names("f", c.files, ".jpg"), {"Obrazok", c.start, "JPG"}, empty);
+    EXPECT_EQ(plan.start, c.usedStart);
+    EXPECT_EQ(plan.lowered, c.lowered);
+    ASSERT_EQ(plan.newNames.size(), static_cast<std::size_t>(c.files));
+    EXPECT_EQ(plan.newNames.front(), c.first);
+    EXPECT_EQ(plan.newNames.back(), c.last);
+    EXPECT_THAT(plan.duplicates, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Naming,
+    ::testing::Values(NamingCase{"Twelve", 12, 1, 1, false, "Obrazok01.JPG", "Obrazok12.JPG"},
+                      NamingCase{"TenFromZero", 10, 0, 0, false, "Obrazok0.JPG", "Obrazok9.JPG"},
+                      NamingCase{"TenFromOne", 10, 1, 1, false, "Obrazok01.JPG", "Obrazok10.JPG"},
+                      NamingCase{"FiveFrom96", 5, 96, 96, false, "Obrazok096.JPG", "Obrazok100.JPG"},
+                      NamingCase{"UpTo9999", 10, 9990, 9990, false, "Obrazok9990.JPG", "Obrazok9999.JPG"},
+                      NamingCase{"Lowered", 10, 9991, 9990, true, "Obrazok9990.JPG", "Obrazok9999.JPG"},
+                      NamingCase{"TypedAboveTheLimit", 3, 12345, 9997, true, "Obrazok9997.JPG",
+                                 "Obrazok9999.JPG"},
+                      NamingCase{"NegativeTyped", 3, -2, -2, false, "Obrazok-2.JPG", "Obrazok0.JPG"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(LoweredStartIndex, IsTheHighestStartThatFitsAndNeverBelowZero) {
+    EXPECT_EQ(loweredStartIndex(9990, 10), std::nullopt);
+    EXPECT_EQ(loweredStartIndex(9991, 10), 9990);
+    EXPECT_EQ(loweredStartIndex(0, 10000), std::nullopt);
+    EXPECT_EQ(loweredStartIndex(1, 10000), 0);
+    EXPECT_EQ(loweredStartIndex(0, 10001), 0);
+}
+
+TEST(PlanInterface, MoreThanTenThousandFilesKeepTheirNamesAndAreAllDuplicates) {
+    auto listed = names("f", 10001, ".JPG");
+    TempDir dir;
+    for (const auto& n : listed)
+        dir.touch(n);
+    RenamePlan plan = planRename(listed, {"Obrazok", 1, "JPG"}, DirectorySnapshot::read(dir.path()));
+    EXPECT_EQ(plan.start, 0);
+    EXPECT_EQ(plan.newNames, listed);
+    EXPECT_EQ(plan.duplicates.size(), listed.size());
+}
+
+TEST(PlanInterface, ADuplicateIsAnyEntryOfExactlyTheNewNameInPlanOrder) {
+    TempDir dir;
+    dir.touch("Obrazok3.JPG");
+    dir.mkdir("Obrazok1.JPG");
+    dir.touch(".Obrazok4.JPG");
+    dir.touch("obrazok2.jpg"); // letter case differs: no duplicate
+    RenamePlan plan =
+        planRename(names("a", 4, ".jpg"), {"Obrazok", 1, "JPG"}, DirectorySnapshot::read(dir.path()));
+    EXPECT_THAT(plan.newNames, ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG", "Obrazok4.JPG"));
+    EXPECT_THAT(plan.duplicates, ElementsAre(0, 2));
+}
+
+TEST(PlanInterface, EachPassReportsEveryFileInOrder) {
+    auto listed = names("a", 3, ".jpg");
+    std::vector<std::int32_t> named, looked;
+    auto newNames = newNamesOf(listed, {"", 1, "x"}, 1, [&](std::int32_t k) { named.push_back(k); });
+    EXPECT_THAT(newNames, ElementsAre("1.x", "2.x", "3.x"));
+    DirectorySnapshot empty;
+    duplicatesOf(newNames, empty, [&](std::int32_t k) { looked.push_back(k); });
+    EXPECT_THAT(named, ElementsAreArray({0, 1, 2}));
+    EXPECT_THAT(looked, ElementsAreArray({0, 1, 2}));
+}
+
+} // namespace
+} // namespace kd2::test

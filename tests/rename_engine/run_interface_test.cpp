@@ -1,0 +1,69 @@
+// The engine's run as plain values, without any window: a mark and, for a failed rename, its errno.
+#include "engine/rename_run.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace kd2::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(RunInterface, MarksEachPairAndKeepsTheErrnoOfAFailedRename) {
+    TempDir dir;
+    dir.touch("a.jpg", "a");
+    dir.touch("c.jpg", "c");
+    dir.touch("taken.jpg", "taken");
+    RunResult run = runPairs(dir.path(), {{"a.jpg", "A.JPG"}, {"gone.jpg", "B.JPG"}, {"c.jpg", "taken.jpg"}});
+    ASSERT_EQ(run.pairs.size(), 3u);
+    EXPECT_EQ(run.pairs[0].mark, PairMark::Ok);
+    EXPECT_EQ(run.pairs[0].error, 0);
+    EXPECT_EQ(run.pairs[1].mark, PairMark::Err);
+    EXPECT_EQ(run.pairs[1].error, ENOENT);
+    EXPECT_EQ(run.pairs[2].mark, PairMark::Err);
+    EXPECT_EQ(run.pairs[2].error, EEXIST);
+    EXPECT_EQ(run.failed, 2);
+    EXPECT_THAT(dir.names(), ElementsAre("A.JPG", "c.jpg", "taken.jpg"));
+    EXPECT_EQ(readFile(dir.file("taken.jpg")), "taken");
+}
+
+TEST(RunInterface, ADirectoryRenamedIsErrForTheWindowButOkForAResume) {
+    TempDir dir;
+    dir.mkdir("one");
+    dir.mkdir("two");
+    RunResult marked = runPairs(dir.path(), {{"one", "ONE"}}, PairCheck::TargetIsFile);
+    RunResult resumed = runPairs(dir.path(), {{"two", "TWO"}}, PairCheck::RenameOnly);
+    EXPECT_EQ(marked.pairs[0].mark, PairMark::Err);
+    EXPECT_EQ(marked.pairs[0].error, 0);
+    EXPECT_EQ(resumed.pairs[0].mark, PairMark::Ok);
+    EXPECT_THAT(dir.names(), ElementsAre("ONE", "TWO"));
+}
+
+TEST(RunInterface, ReportsEachPairBeforeItsRename) {
+    TempDir dir;
+    dir.touch("a");
+    dir.touch("b");
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> seen;
+    runPairs(dir.path(), {{"a", "x"}, {"b", "y"}}, PairCheck::TargetIsFile, [&](std::size_t k) {
+        seen.push_back({k, dir.names()});
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].first, 0u);
+    EXPECT_THAT(seen[0].second, ElementsAre("a", "b"));
+    EXPECT_EQ(seen[1].first, 1u);
+    EXPECT_THAT(seen[1].second, ElementsAre("b", "x"));
+}
+
+TEST(RunInterface, ADirectoryThatCannotBeOpenedFailsEveryPairWithItsErrno) {
+    TempDir dir;
+    RunResult run = runPairs(dir.file("missing"), {{"a", "b"}});
+    ASSERT_EQ(run.pairs.size(), 1u);
+    EXPECT_EQ(run.pairs[0].mark, PairMark::Err);
+    EXPECT_EQ(run.pairs[0].error, ENOENT);
+}
+
+} // namespace
+} // namespace kd2::test
