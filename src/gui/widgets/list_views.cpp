@@ -119,15 +119,27 @@ void DirectoryListWidget::showModel() {
 DriveComboWidget::DriveComboWidget(DriveComboBox& model, const char* name, const Dispatch& dispatch,
                                    QWidget* parent)
     : QComboBox(parent), model_(model) {
-    for (const std::string& drive : model.drives())
-        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), toQt(drive));
+    showDrives();
     bindControl(*this, model, name, true);
-    showModel();
     follow(model.Drive, this, [](DriveComboWidget* w) { w->showModel(); });
     connect(this, &QComboBox::activated, this, [this, dispatch](int index) {
         dispatch([&] { model_.Drive = model_.drives().at(static_cast<std::size_t>(index)); });
         showModel();
     });
+}
+
+void DriveComboWidget::showPopup() {
+    model_.readDrives();
+    showDrives();
+    QComboBox::showPopup();
+}
+
+void DriveComboWidget::showDrives() {
+    QSignalBlocker block(this);
+    clear();
+    for (const std::string& drive : model_.drives())
+        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), toQt(drive));
+    showModel();
 }
 
 void DriveComboWidget::showModel() {

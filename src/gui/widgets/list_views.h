@@ -56,8 +56,11 @@ class DirectoryListWidget : public QTreeWidget {
 class DriveComboWidget : public QComboBox {
   public:
     DriveComboWidget(DriveComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+    // Opening the list reads the volumes again: a card mounted since shows.
+    void showPopup() override;
 
   private:
+    void showDrives();
     void showModel();
     DriveComboBox& model_;
 };
