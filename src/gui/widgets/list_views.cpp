@@ -1,6 +1,7 @@
 #include "gui/widgets/list_views.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -12,6 +13,15 @@ void setUpListView(QListView& view) {
     view.setUniformItemSizes(true);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setTextElideMode(Qt::ElideNone);
+}
+// One entry of the directory list: its name shown whole, also as its tool tip; its path kept.
+QTreeWidgetItem* directoryEntry(QTreeWidgetItem* parent, const QString& name, const QString& path,
+                                const QIcon& icon) {
+    auto* item = new QTreeWidgetItem(parent, {name});
+    item->setData(0, Qt::UserRole, path);
+    item->setToolTip(0, name);
+    item->setIcon(0, icon);
+    return item;
 }
 } // namespace
 
@@ -35,8 +45,11 @@ FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispa
     setModel(&lines_);
     setUpListView(*this);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(names_ = new WholeNamesDelegate(this));
+    lines_.showLinesAsTips();
     bindControl(*this, model, name, true);
     shownReading_ = model.readCount();
+    measureNames();
     // A window built again over a model shows the entry chosen before.
     showModel();
     model.OnChange.push_back([guard = QPointer<FileListWidget>(this)] {
@@ -53,10 +66,20 @@ void FileListWidget::showModel() {
     if (shownReading_ != model_.readCount()) {
         shownReading_ = model_.readCount();
         lines_.refresh();
+        measureNames();
     }
     QModelIndex selected = lines_.index(model_.itemIndex(), 0);
     selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
     viewport()->update();
+}
+
+void FileListWidget::measureNames() {
+    names_->measure(model_.items(), fontMetrics());
+}
+
+void FileListWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) measureNames();
+    QListView::changeEvent(event);
 }
 
 DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* name, const Dispatch& dispatch,
@@ -67,9 +90,7 @@ DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* na
     setIndentation(10);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
-    // Long names are cut short, as the classic list does, rather than scrolled sideways.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTextElideMode(Qt::ElideRight);
+    showWholeNames(*this);
     // Every level is always open: no expand marks, only the step in.
     setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     bindControl(*this, model, name, true);
@@ -92,25 +113,19 @@ void DirectoryListWidget::showModel() {
     if (current.isEmpty()) return;
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    auto* item = new QTreeWidgetItem(this, {QStringLiteral("/")});
-    item->setData(0, Qt::UserRole, QStringLiteral("/"));
-    item->setIcon(0, open);
+    QTreeWidgetItem* item =
+        directoryEntry(invisibleRootItem(), QStringLiteral("/"), QStringLiteral("/"), open);
     QString path;
     for (const QString& part : current.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
-        item = new QTreeWidgetItem(item, {part});
-        item->setData(0, Qt::UserRole, path);
-        item->setIcon(0, open);
+        item = directoryEntry(item, part, path, open);
     }
     QTreeWidgetItem* here = item;
     QString base = current == QLatin1String("/") ? QString() : current;
     const QStringList subdirectories =
         QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : subdirectories) {
-        auto* child = new QTreeWidgetItem(here, {name});
-        child->setData(0, Qt::UserRole, base + QLatin1Char('/') + name);
-        child->setIcon(0, closed);
-    }
+    for (const QString& name : subdirectories)
+        directoryEntry(here, name, base + QLatin1Char('/') + name, closed);
     expandAll();
     setCurrentItem(here);
     scrollToItem(here);

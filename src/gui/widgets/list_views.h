@@ -4,6 +4,7 @@
 #include "controls/line_list.h"
 #include "gui/widgets/binding.h"
 #include "gui/widgets/lines_model.h"
+#include "gui/widgets/whole_names.h"
 
 #include <QComboBox>
 #include <QListView>
@@ -29,10 +30,15 @@ class FileListWidget : public QListView {
     FileListWidget(FileListBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
     LinesModel& lines() { return lines_; }
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void showModel();
+    void measureNames();
     FileListBox& model_;
     LinesModel lines_;
+    WholeNamesDelegate* names_;
     unsigned long long shownReading_ = 0;
 };
 
