@@ -1,10 +1,16 @@
 #include "gui/widgets/list_views.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 namespace kd2::gui {
 
@@ -30,12 +36,35 @@ RegisterView::RegisterView(const LineList& lines, Control& model, const char* na
       lines_([&lines] { return lines.size(); }, [&lines](std::size_t i) { return lines.line(i); }, this) {
     setModel(&lines_);
     setUpListView(*this);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The view's own Ctrl+C would copy the current line only.
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("copyLines"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &RegisterView::copySelectedLines);
+    addAction(copy);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette grey = palette();
     grey.setColor(QPalette::Base, QColor(200, 200, 200));
     setPalette(grey);
     bindControl(*this, model, name, true);
+}
+
+void RegisterView::copySelectedLines() const {
+    // Ranges come in the order they were selected and may overlap.
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    if (rows.empty()) return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QStringList text;
+    text.reserve(qsizetype(rows.size()));
+    for (int row : rows)
+        text << lines_.index(row, 0).data().toString();
+    QGuiApplication::clipboard()->setText(text.join(QLatin1Char('\n')));
 }
 
 FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispatch& dispatch,

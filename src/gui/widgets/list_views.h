@@ -13,12 +13,15 @@
 namespace kd2::gui {
 
 // The read-only register view over the register's line list. The lines change inside handlers, line
-// by line; the view is told once, by refresh(), when the handler has ended.
+// by line; the view is told once, by refresh(), when the handler has ended. A user selects lines with
+// the mouse or Shift and the arrows, and Ctrl+C copies them.
 class RegisterView : public QListView {
   public:
     RegisterView(const LineList& lines, Control& model, const char* name, QWidget* parent);
     void refresh() { lines_.refresh(); }
     LinesModel& lines() { return lines_; }
+    // Puts the selected lines on the clipboard, in their order, one a line.
+    void copySelectedLines() const;
 
   private:
     LinesModel lines_;
