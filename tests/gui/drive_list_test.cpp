@@ -36,16 +36,23 @@ class CardMountedWhileTheBoxIsShown : public ExfatTest {
 TEST_F(CardMountedWhileTheBoxIsShown, TheCardShowsWhenTheListIsOpenedAndCanBeChosen) {
     const QString card = gui::toQt(mountPoint);
     ASSERT_FALSE(itemsOf(*box).contains(card));
+    box->setGeometry(8, 16, 113, 21);
     box->showPopup();
     const QStringList items = itemsOf(*box);
+    const int cardRow = static_cast<int>(items.indexOf(card));
+    // The open list widens to the card's whole path, which the box is too narrow for.
+    const int popupWidth = box->view()->viewport()->width();
     box->hidePopup();
-    ASSERT_TRUE(items.contains(card)) << items.join(QLatin1Char(' ')).toStdString();
+    ASSERT_GE(cardRow, 0) << items.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GT(box->fontMetrics().horizontalAdvance(card), box->width());
+    EXPECT_GE(popupWidth, box->fontMetrics().horizontalAdvance(card));
+    EXPECT_EQ(box->itemData(cardRow, Qt::ToolTipRole).toString(), card);
     EXPECT_EQ(items.first(), QStringLiteral("/"));
     for (const QString& item : items)
         EXPECT_FALSE(item.startsWith(QStringLiteral("/proc")) || item.startsWith(QStringLiteral("/sys")) ||
                      item.startsWith(QStringLiteral("/dev")))
             << item.toStdString();
-    emit box->activated(static_cast<int>(items.indexOf(card)));
+    emit box->activated(cardRow);
     EXPECT_EQ(model.Drive(), mountPoint);
     EXPECT_EQ(box->currentText(), card);
 }

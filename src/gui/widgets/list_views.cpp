@@ -181,8 +181,10 @@ void DriveComboWidget::showPopup() {
 void DriveComboWidget::showDrives() {
     QSignalBlocker block(this);
     clear();
-    for (const std::string& drive : model_.drives())
+    for (const std::string& drive : model_.drives()) {
         addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), toQt(drive));
+        setItemData(count() - 1, toQt(drive), Qt::ToolTipRole);
+    }
     showModel();
 }
 
