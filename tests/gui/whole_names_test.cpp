@@ -96,6 +96,20 @@ TEST_F(MainWindowNames, TheFileListScrollsSidewaysOnlyWhileANameIsTooWide) {
     EXPECT_FALSE(scrollsSideways(files));
 }
 
+TEST_F(MainWindowNames, ALargerFaceMeasuresTheNamesAgain) {
+    // The list takes its rows' size from its last row: a short name there.
+    show({longStem + ".JPG", "z.JPG"});
+    QAbstractItemView* files = list("FileListBox1");
+    QFont larger = files->font();
+    if (larger.pixelSize() > 0)
+        larger.setPixelSize(larger.pixelSize() * 3);
+    else
+        larger.setPointSizeF(larger.pointSizeF() * 3);
+    files->setFont(larger);
+    ASSERT_GT(files->fontMetrics().height(), 2 * QFontMetrics(files->parentWidget()->font()).height());
+    expectWhole(files, longStem + ".JPG");
+}
+
 TEST(ViewerNames, TheFoldersAndFilesAreShownWhole) {
     TempDir pictures, home;
     makeFolders(pictures);
