@@ -9,7 +9,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
-#include <mntent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -109,32 +108,6 @@ DiskFigures diskFigures(const std::string& path) {
     if (::statvfs(path.c_str(), &v) != 0) return {};
     return {static_cast<long long>(v.f_blocks) * static_cast<long long>(v.f_frsize),
             static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize)};
-}
-
-std::vector<std::string> mountPoints() {
-    std::vector<std::string> out;
-    if (FILE* f = ::setmntent("/proc/self/mounts", "r")) {
-        // getmntent_r: the plain one shares one buffer between all threads.
-        mntent m{};
-        char buf[4096];
-        while (::getmntent_r(f, &m, buf, sizeof buf))
-            out.emplace_back(m.mnt_dir);
-        ::endmntent(f);
-    }
-    if (std::find(out.begin(), out.end(), "/") == out.end()) out.emplace_back("/");
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-}
-
-std::string mountPointOf(const std::string& path, const std::vector<std::string>& mounts) {
-    std::string best = "/";
-    for (const auto& m : mounts) {
-        bool under = m == "/" || path == m ||
-                     (path.size() > m.size() && path.compare(0, m.size(), m) == 0 && path[m.size()] == '/');
-        if (under && m.size() > best.size()) best = m;
-    }
-    return best;
 }
 
 } // namespace kd2

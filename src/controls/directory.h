@@ -87,9 +87,4 @@ struct DiskFigures {
 // The figures of the file system holding `path`; -1 where they cannot be had.
 DiskFigures diskFigures(const std::string& path);
 
-// The mount points of the system, the desktop's stand-in for drives; "/" at least.
-std::vector<std::string> mountPoints();
-// The mount point holding `path`.
-std::string mountPointOf(const std::string& path, const std::vector<std::string>& mounts);
-
 } // namespace kd2

@@ -52,7 +52,7 @@ void DirectoryListBox::setDirectory(const std::string& path) {
 DriveComboBox::DriveComboBox(std::string hint) : Control(std::move(hint)) {}
 
 const std::vector<std::string>& DriveComboBox::drives() const {
-    if (!drives_) drives_ = mountPoints();
+    if (!drives_) drives_ = mountedVolumes();
     return *drives_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/controls.h"
 #include "controls/directory.h"
+#include "controls/volumes.h"
 
 #include <functional>
 #include <map>
@@ -61,9 +62,11 @@ class DriveComboBox : public Control {
   public:
     explicit DriveComboBox(std::string hint);
     Prop<std::string> Drive;
-    // The mounted volumes, read when first asked for: the side windows' boxes are never asked on the
-    // command line.
+    // The user's mounted volumes as last read. They are read when first asked for, so the side windows'
+    // boxes cost nothing on the command line, and again by readDrives().
     const std::vector<std::string>& drives() const;
+    // Reads the volumes afresh, as opening the list does: a card mounted meanwhile shows.
+    void readDrives() { drives_ = mountedVolumes(); }
     std::string rememberedDirectory(const std::string& drive) const;
     void remember(const std::string& directory);
     std::string driveOf(const std::string& directory) const { return mountPointOf(directory, drives()); }

@@ -5,7 +5,10 @@
 
 #include "controls/errors.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -63,6 +66,89 @@ TEST_F(MainWindowTest, ARowThatAHandlerRemovedReadsEmptyUntilTheViewIsTold) {
     EXPECT_EQ(rows.index(3, 0).data().toString(), QString());
     rows.refresh();
     EXPECT_EQ(rows.rowCount(), 1);
+}
+
+class RegisterSelectionTest : public MainWindowTest {
+  protected:
+    gui::RegisterView* view = nullptr;
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        show({"a.JPG", "b.JPG", "c.JPG", "d.JPG"});
+        view = &window->registerView();
+        view->setFocus();
+    }
+    QString line(int row) { return view->lines().index(row, 0).data().toString(); }
+    void click(int row, Qt::KeyboardModifiers keys = {}) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys,
+                          view->visualRect(view->lines().index(row, 0)).center());
+    }
+    void copy() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    }
+    QString clipboard() { return QGuiApplication::clipboard()->text(); }
+};
+
+TEST_F(RegisterSelectionTest, ShiftAndTheArrowsSelectLinesAndCtrlCCopiesThem) {
+    click(1);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(view->selectionModel()->selectedRows().size(), 3);
+    copy();
+    EXPECT_EQ(clipboard(), QStringList({line(1), line(2), line(3)}).join(QLatin1Char('\n')));
+    EXPECT_EQ(line(1), QStringLiteral("a.JPG >>> Obrazok1.JPG"));
+}
+
+TEST_F(RegisterSelectionTest, LinesChosenOutOfOrderAreCopiedInTheirOrder) {
+    click(3);
+    click(0, Qt::ControlModifier);
+    click(2, Qt::ControlModifier);
+    copy();
+    EXPECT_EQ(clipboard(), QStringList({line(0), line(2), line(3)}).join(QLatin1Char('\n')));
+    click(1);
+    click(4, Qt::ShiftModifier);
+    copy();
+    EXPECT_EQ(clipboard(), QStringList({line(1), line(2), line(3), line(4)}).join(QLatin1Char('\n')));
+}
+
+TEST_F(RegisterSelectionTest, NothingSelectedCopiesNothing) {
+    view->clearSelection();
+    copy();
+    EXPECT_EQ(clipboard(), QStringLiteral("before"));
+}
+
+TEST_F(RegisterSelectionTest, TheViewStaysReadOnly) {
+    click(1);
+    const QString before = line(1);
+    for (int key : {int(Qt::Key_F2), int(Qt::Key_Return), int(Qt::Key_X), int(Qt::Key_Delete)})
+        QTest::keyClick(view, Qt::Key(key));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       view->visualRect(view->lines().index(1, 0)).center());
+    // An editor would have taken the focus.
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    EXPECT_FALSE(view->lines().flags(view->lines().index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_EQ(line(1), before);
+    EXPECT_EQ(form().RichEdit1.line(1), before.toStdString());
+}
+
+TEST_F(RegisterSelectionTest, CtrlXInTheViewIsStillTheExit) {
+    find<QAction>("Povolen2")->trigger(); // "Priamo": no question
+    click(1);
+    QTest::keyClick(view, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(form().Closed());
+}
+
+TEST_F(RegisterSelectionTest, AScreenReaderReadsTheLinesAndTheSelection) {
+    click(1);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->tableInterface(), nullptr);
+    EXPECT_EQ(list->childCount(), view->lines().rowCount());
+    EXPECT_EQ(list->child(2)->text(QAccessible::Name), line(2));
+    EXPECT_TRUE(list->child(2)->state().selected);
+    EXPECT_FALSE(list->child(3)->state().selected);
+    EXPECT_EQ(list->tableInterface()->selectedCellCount(), 2);
 }
 
 TEST_F(MainWindowTest, AnErrorLeavingAHandlerIsShownAndTheWindowGoesOn) {

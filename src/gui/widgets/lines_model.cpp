@@ -20,7 +20,8 @@ int LinesModel::rowCount(const QModelIndex& parent) const {
 
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_) return {};
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    bool text = role == Qt::DisplayRole || role == Qt::AccessibleTextRole;
+    if (!text && !(role == Qt::ToolTipRole && linesAsTips_)) return {};
     auto row = static_cast<std::size_t>(index.row());
     if (row >= count_()) return QString();
     return QString::fromStdString(line_(row));

@@ -20,11 +20,14 @@ class LinesModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
     // Tells the views once that every line may have changed.
     void refresh();
+    // Each row's tool tip is its whole line, for a list whose rows may be wider than the list.
+    void showLinesAsTips() { linesAsTips_ = true; }
 
   private:
     Count count_;
     Line line_;
     int rows_ = 0;
+    bool linesAsTips_ = false;
 };
 
 } // namespace kd2::gui

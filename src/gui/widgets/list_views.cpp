@@ -1,9 +1,16 @@
 #include "gui/widgets/list_views.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 namespace kd2::gui {
 
@@ -13,6 +20,15 @@ void setUpListView(QListView& view) {
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
     view.setTextElideMode(Qt::ElideNone);
 }
+// One entry of the directory list: its name shown whole, also as its tool tip; its path kept.
+QTreeWidgetItem* directoryEntry(QTreeWidgetItem* parent, const QString& name, const QString& path,
+                                const QIcon& icon) {
+    auto* item = new QTreeWidgetItem(parent, {name});
+    item->setData(0, Qt::UserRole, path);
+    item->setToolTip(0, name);
+    item->setIcon(0, icon);
+    return item;
+}
 } // namespace
 
 RegisterView::RegisterView(const LineList& lines, Control& model, const char* name, QWidget* parent)
@@ -20,12 +36,35 @@ RegisterView::RegisterView(const LineList& lines, Control& model, const char* na
       lines_([&lines] { return lines.size(); }, [&lines](std::size_t i) { return lines.line(i); }, this) {
     setModel(&lines_);
     setUpListView(*this);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The view's own Ctrl+C would copy the current line only.
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("copyLines"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &RegisterView::copySelectedLines);
+    addAction(copy);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette grey = palette();
     grey.setColor(QPalette::Base, QColor(200, 200, 200));
     setPalette(grey);
     bindControl(*this, model, name, true);
+}
+
+void RegisterView::copySelectedLines() const {
+    // Ranges come in the order they were selected and may overlap.
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    if (rows.empty()) return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QStringList text;
+    text.reserve(qsizetype(rows.size()));
+    for (int row : rows)
+        text << lines_.index(row, 0).data().toString();
+    QGuiApplication::clipboard()->setText(text.join(QLatin1Char('\n')));
 }
 
 FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispatch& dispatch,
@@ -35,8 +74,11 @@ FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispa
     setModel(&lines_);
     setUpListView(*this);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(names_ = new WholeNamesDelegate(this));
+    lines_.showLinesAsTips();
     bindControl(*this, model, name, true);
     shownReading_ = model.readCount();
+    measureNames();
     // A window built again over a model shows the entry chosen before.
     showModel();
     model.OnChange.push_back([guard = QPointer<FileListWidget>(this)] {
@@ -53,10 +95,20 @@ void FileListWidget::showModel() {
     if (shownReading_ != model_.readCount()) {
         shownReading_ = model_.readCount();
         lines_.refresh();
+        measureNames();
     }
     QModelIndex selected = lines_.index(model_.itemIndex(), 0);
     selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
     viewport()->update();
+}
+
+void FileListWidget::measureNames() {
+    names_->measure(model_.items(), fontMetrics());
+}
+
+void FileListWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) measureNames();
+    QListView::changeEvent(event);
 }
 
 DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* name, const Dispatch& dispatch,
@@ -67,9 +119,7 @@ DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* na
     setIndentation(10);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
-    // Long names are cut short, as the classic list does, rather than scrolled sideways.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTextElideMode(Qt::ElideRight);
+    showWholeNames(*this);
     // Every level is always open: no expand marks, only the step in.
     setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     bindControl(*this, model, name, true);
@@ -92,25 +142,19 @@ void DirectoryListWidget::showModel() {
     if (current.isEmpty()) return;
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    auto* item = new QTreeWidgetItem(this, {QStringLiteral("/")});
-    item->setData(0, Qt::UserRole, QStringLiteral("/"));
-    item->setIcon(0, open);
+    QTreeWidgetItem* item =
+        directoryEntry(invisibleRootItem(), QStringLiteral("/"), QStringLiteral("/"), open);
     QString path;
     for (const QString& part : current.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
-        item = new QTreeWidgetItem(item, {part});
-        item->setData(0, Qt::UserRole, path);
-        item->setIcon(0, open);
+        item = directoryEntry(item, part, path, open);
     }
     QTreeWidgetItem* here = item;
     QString base = current == QLatin1String("/") ? QString() : current;
     const QStringList subdirectories =
         QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : subdirectories) {
-        auto* child = new QTreeWidgetItem(here, {name});
-        child->setData(0, Qt::UserRole, base + QLatin1Char('/') + name);
-        child->setIcon(0, closed);
-    }
+    for (const QString& name : subdirectories)
+        directoryEntry(here, name, base + QLatin1Char('/') + name, closed);
     expandAll();
     setCurrentItem(here);
     scrollToItem(here);
@@ -119,15 +163,29 @@ void DirectoryListWidget::showModel() {
 DriveComboWidget::DriveComboWidget(DriveComboBox& model, const char* name, const Dispatch& dispatch,
                                    QWidget* parent)
     : QComboBox(parent), model_(model) {
-    for (const std::string& drive : model.drives())
-        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), toQt(drive));
+    showDrives();
     bindControl(*this, model, name, true);
-    showModel();
     follow(model.Drive, this, [](DriveComboWidget* w) { w->showModel(); });
     connect(this, &QComboBox::activated, this, [this, dispatch](int index) {
         dispatch([&] { model_.Drive = model_.drives().at(static_cast<std::size_t>(index)); });
         showModel();
     });
+}
+
+void DriveComboWidget::showPopup() {
+    model_.readDrives();
+    showDrives();
+    QComboBox::showPopup();
+}
+
+void DriveComboWidget::showDrives() {
+    QSignalBlocker block(this);
+    clear();
+    for (const std::string& drive : model_.drives()) {
+        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), toQt(drive));
+        setItemData(count() - 1, toQt(drive), Qt::ToolTipRole);
+    }
+    showModel();
 }
 
 void DriveComboWidget::showModel() {

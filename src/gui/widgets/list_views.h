@@ -4,6 +4,7 @@
 #include "controls/line_list.h"
 #include "gui/widgets/binding.h"
 #include "gui/widgets/lines_model.h"
+#include "gui/widgets/whole_names.h"
 
 #include <QComboBox>
 #include <QListView>
@@ -12,12 +13,15 @@
 namespace kd2::gui {
 
 // The read-only register view over the register's line list. The lines change inside handlers, line
-// by line; the view is told once, by refresh(), when the handler has ended.
+// by line; the view is told once, by refresh(), when the handler has ended. A user selects lines with
+// the mouse or Shift and the arrows, and Ctrl+C copies them.
 class RegisterView : public QListView {
   public:
     RegisterView(const LineList& lines, Control& model, const char* name, QWidget* parent);
     void refresh() { lines_.refresh(); }
     LinesModel& lines() { return lines_; }
+    // Puts the selected lines on the clipboard, in their order, one a line.
+    void copySelectedLines() const;
 
   private:
     LinesModel lines_;
@@ -29,10 +33,15 @@ class FileListWidget : public QListView {
     FileListWidget(FileListBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
     LinesModel& lines() { return lines_; }
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void showModel();
+    void measureNames();
     FileListBox& model_;
     LinesModel lines_;
+    WholeNamesDelegate* names_;
     unsigned long long shownReading_ = 0;
 };
 
@@ -56,8 +65,11 @@ class DirectoryListWidget : public QTreeWidget {
 class DriveComboWidget : public QComboBox {
   public:
     DriveComboWidget(DriveComboBox& model, const char* name, const Dispatch& dispatch, QWidget* parent);
+    // Opening the list reads the volumes again: a card mounted since shows.
+    void showPopup() override;
 
   private:
+    void showDrives();
     void showModel();
     DriveComboBox& model_;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+#include <string>
+#include <vector>
+
+namespace kd2::gui {
+
+// A list of names shows each name whole and scrolls sideways to the end of the widest. The list lays
+// out its rows as one size (a hundred thousand names cost nothing until seen), so this delegate makes
+// that size as wide as the widest name, measured once per listing.
+class WholeNamesDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    // The widest of `names` as `font` draws it; the list lays itself out again.
+    void measure(const std::vector<std::string>& names, const QFontMetrics& font);
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  private:
+    int widest_ = 0;
+};
+
+// A tree list sized to its widest entry, with a horizontal scroll bar where that is wider than the
+// list: its entries are never cut short.
+void showWholeNames(QTreeView& tree);
+
+} // namespace kd2::gui
