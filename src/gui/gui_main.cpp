@@ -5,15 +5,14 @@
 #include "gui/pictures.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_printer.h"
+#include "gui/slovak_texts.h"
 #include "pictures/picture_files.h"
 #include "sound/sdl_audio_output.h"
 #include "sound/wav_stream.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,10 +88,7 @@ int runWindow(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("kodrava2"));
     QApplication::setWindowIcon(gui::applicationIcon());
-    // The tool speaks Slovak whatever the locale: so do Qt's own dialogs (printer, file columns).
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    gui::SlovakTexts slovak;
 
     gui::QtDialogs dialogs;
     std::optional<SupportFiles> support;

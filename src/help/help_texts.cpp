@@ -151,7 +151,7 @@ Pred premenovaním uložte register do súboru; len tak sa dá premenovanie nesk
 
 Register uloží tlačidlo „Ulož“, alebo „Štart“ po otázke „Chcete uložiť staré mená súborov do registra?“, ak je zapnuté Nastavenie → Ukladanie registra. Dialóg ponúkne meno default.kd2 v pracovnom adresári; pred prepísaním existujúceho súboru sa opýta. Po uložení ukáže stavový riadok Register SAVE.
 
-Z príkazového riadka uloží register voľba --register SÚBOR príkazu kodrava2 run; existujúci súbor prepíše len s voľbou --force.)txt";
+Z príkazového riadka uloží register voľba --register SÚBOR príkazu kodrava2 run; existujúci súbor prepíše len s voľbou --force, a súbor s menom z plánu ani vtedy.)txt";
 
 constexpr std::string_view Printing = R"txt(Tisk:
 
@@ -191,10 +191,10 @@ Displej
 Hore je cesta k prehrávanému súboru, stav (Play, Pause, Stop) a tri časy v minútach a sekundách: Dĺžka celého záznamu, Odohrané a Choď na, čas vybraný posuvníkom. Pruh pod nimi ukazuje, koľko záznamu je odohrané.
 
 Ovládanie
-Vpravo vyberte jednotku, adresár a súbor a stlačte „Vyber zo zoznamu >“. „Play“ prehráva, „Pause“ pozastaví a pri ďalšom stlačení pokračuje, „Stop“ zastaví a vráti na začiatok. Posuvníkom vyberte čas a „Choď na ...“ presunie prehrávanie naň. Okno zatvorí „Koniec“ alebo krížik v rohu.
+Vpravo vyberte jednotku, adresár a súbor a stlačte „Vyber zo zoznamu >“. „Play“ prehráva, „Pause“ pozastaví (a zostane nedostupné, kým znova nestlačíte „Play“, ktoré pokračuje od miesta pozastavenia), „Stop“ zastaví a ďalšie „Play“ hrá od začiatku. Posuvníkom vyberte čas a „Choď na ...“ naň záznam presunie a pozastaví; „Play“ potom pokračuje odtiaľ. Okno zatvorí „Koniec“ alebo krížik v rohu.
 
 Prepojiť
-Choď na + Play – „Choď na ...“ zároveň spustí prehrávanie.
+Choď na + Play – „Choď na ...“ zároveň spustí prehrávanie od vybraného času.
 Vyber zo zoznamu + Play – „Vyber zo zoznamu >“ zároveň spustí prehrávanie.
 Obe voľby sa uložia do nastavení pri zatvorení okna.
 

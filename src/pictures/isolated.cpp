@@ -13,7 +13,8 @@ namespace {
 // A metafile that needs more than this to convert is not one a user is waiting for.
 constexpr rlim_t ChildMemory = rlim_t(1) << 30;
 constexpr unsigned ChildSeconds = 20;
-constexpr std::size_t MaxOutput = std::size_t(256) << 20;
+// The largest picture drawn in the child, 8192 x 8192 at four bytes a pixel, with its size.
+constexpr std::size_t MaxOutput = (std::size_t(256) << 20) + 64;
 
 bool writeAll(int fd, const std::string& text) {
     std::size_t done = 0;

@@ -2,16 +2,18 @@
 
 #include "controls/whole_file.h"
 #include "pictures/isolated.h"
+#include "pictures/wmf_frame.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <emf2svg.h>
 #include <libwmf/api.h>
-#include <libwmf/svg.h>
+#include <libwmf/gd.h>
 #include <optional>
 
 namespace kd2 {
@@ -27,8 +29,11 @@ std::uint32_t le32(const std::string& bytes, std::size_t at) {
     return v;
 }
 
-// Draws the SVG a metafile was turned into at its own size, on white as on paper.
-PictureFile render(const QByteArray& svg) {
+// Draws the SVG a metafile was turned into at its own size, on white as on paper. A metafile's
+// bitmaps are stretched pixel for pixel, as GDI does, not smoothed into one another.
+PictureFile render(QByteArray svg) {
+    int root = svg.indexOf("<svg ");
+    if (root >= 0) svg.insert(root + 5, "image-rendering=\"optimizeSpeed\" ");
     QSvgRenderer renderer(svg);
     QSize size = renderer.defaultSize();
     if (!renderer.isValid() || size.isEmpty() || 1LL * size.width() * size.height() > MaxPicturePixels)
@@ -71,10 +76,37 @@ struct WmfApi {
     }
 };
 
-// libwmf's SVG layer, at the metafile's own size at 96 pixels an inch.
-std::optional<std::string> windowsMetafileToSvg(std::string& bytes) {
+bool placeable(const std::string& bytes) {
+    return bytes.size() >= 4 && le32(bytes, 0) == 0x9AC6CDD7;
+}
+
+// Where the file's frame lies in libwmf's device units; what is drawn when it has none.
+wmfD_Rect frameOf(const std::string& bytes, wmfD_Rect drawn) {
+    std::optional<std::string> probe = windowsMetafileFrame(bytes);
+    if (!probe) return drawn;
     wmfAPI_Options options{};
-    options.function = wmf_svg_function;
+    options.function = wmf_gd_function;
+    WmfApi wmf;
+    unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+    wmfD_Rect frame{};
+    if (wmf_api_create(&wmf.api, flags, &options) != wmf_E_None ||
+        wmf_mem_open(wmf.api, reinterpret_cast<unsigned char*>(probe->data()), long(probe->size())) !=
+            wmf_E_None ||
+        wmf_scan(wmf.api, 0, &frame) != wmf_E_None || frame.BR.x <= frame.TL.x || frame.BR.y <= frame.TL.y)
+        return drawn;
+    return frame;
+}
+
+// A raster as the child hands it back: width and height, then one 0xAARRGGBB word a pixel.
+void putWord(std::string& out, std::uint32_t v) {
+    out.append(reinterpret_cast<const char*>(&v), 4);
+}
+
+// libwmf's raster layer draws each record as the file says, in its own colours and without
+// transparency, into a true-colour picture at the metafile's own size at 96 pixels an inch.
+std::optional<std::string> drawWindowsMetafile(std::string& bytes) {
+    wmfAPI_Options options{};
+    options.function = wmf_gd_function;
     WmfApi wmf;
     unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (wmf_api_create(&wmf.api, flags, &options) != wmf_E_None) return std::nullopt;
@@ -85,21 +117,39 @@ std::optional<std::string> windowsMetafileToSvg(std::string& bytes) {
         return std::nullopt;
     unsigned int width = 0, height = 0;
     if (wmf_display_size(wmf.api, &width, &height, 96, 96) != wmf_E_None) return std::nullopt;
+    wmfD_Rect frame = frameOf(bytes, box);
+    if (!placeable(bytes)) // the frame in points, at 96 pixels an inch
+        width = unsigned(std::ceil((frame.BR.x - frame.TL.x) * 96 / 72)),
+        height = unsigned(std::ceil((frame.BR.y - frame.TL.y) * 96 / 72));
     if (width == 0 || height == 0 || 1LL * width * height > MaxPicturePixels) return std::nullopt;
-    wmf_svg_t* svg = WMF_SVG_GetData(wmf.api);
-    svg->out = wmf_stream_create(wmf.api, nullptr);
-    svg->bbox = box;
-    svg->width = width;
-    svg->height = height;
-    svg->flags |= WMF_SVG_INLINE_IMAGES;
-    if (wmf_play(wmf.api, 0, &box) != wmf_E_None) return std::nullopt;
-    char* out = nullptr;
-    unsigned long length = 0;
-    wmf_stream_destroy(wmf.api, svg->out, &out, &length);
-    if (!out) return std::nullopt;
-    std::string text(out, length);
-    wmf_free(wmf.api, out);
-    return text;
+    wmf_gd_t* gd = WMF_GD_GetData(wmf.api);
+    gd->type = wmf_gd_image;
+    gd->bbox = frame;
+    gd->width = width;
+    gd->height = height;
+    if (wmf_play(wmf.api, 0, &box) != wmf_E_None || !gd->gd_image) return std::nullopt;
+    const int* pixels = wmf_gd_image_pixels(gd->gd_image);
+    if (!pixels) return std::nullopt;
+    std::string out;
+    out.reserve(8 + std::size_t(width) * height * 4);
+    putWord(out, width);
+    putWord(out, height);
+    // gd keeps 7 bits of transparency above the colour, 0 for opaque; the picture is all opaque.
+    for (std::size_t i = 0, n = std::size_t(width) * height; i < n; ++i)
+        putWord(out, 0xff000000u | (std::uint32_t(pixels[i]) & 0xffffffu));
+    return out;
+}
+
+PictureFile rasterOf(const std::string& drawn) {
+    if (drawn.size() < 8) return {{}, Invalid};
+    std::uint32_t width = le32(drawn, 0), height = le32(drawn, 4);
+    if (width == 0 || height == 0 || drawn.size() != 8 + std::size_t(width) * height * 4)
+        return {{}, Invalid};
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull()) return {{}, Invalid};
+    for (int y = 0; y < int(height); ++y)
+        std::memcpy(image.scanLine(y), drawn.data() + 8 + std::size_t(y) * width * 4, std::size_t(width) * 4);
+    return {std::move(image), {}};
 }
 
 } // namespace
@@ -125,9 +175,9 @@ PictureFile readEnhancedMetafile(const std::string& path) {
 PictureFile readWindowsMetafile(const std::string& path) {
     std::string bytes = readWholeFile(path);
     if (bytes.size() > MaxMetafileBytes || bytes.size() < 18) return {{}, Invalid};
-    std::optional<std::string> svg = runIsolated([&] { return windowsMetafileToSvg(bytes); });
-    if (!svg) return {{}, Invalid};
-    return render(QByteArray::fromStdString(*svg));
+    std::optional<std::string> drawn = runIsolated([&] { return drawWindowsMetafile(bytes); });
+    if (!drawn) return {{}, Invalid};
+    return rasterOf(*drawn);
 }
 
 } // namespace kd2

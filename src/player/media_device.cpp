@@ -20,7 +20,7 @@ void MediaDevice::requireOpen() const {
 
 void MediaDevice::Open() {
     Close();
-    if (!read_) throw EMCIDeviceError("No sound file decoder");
+    if (!read_) throw EMCIDeviceError(std::string(CannotOpenSoundFile) + ": chýba dekodér zvukových súborov");
     std::unique_ptr<SoundFile> stream = read_(FileName);
     frames_ = stream->frames();
     rate_ = stream->rate();

@@ -9,7 +9,9 @@ namespace kd2 {
 // Opening fails as a device that cannot be opened does.
 class NoAudioOutput : public AudioOutput {
   public:
-    void open(int, int, Source) override { throw EMCIDeviceError("No sound output"); }
+    void open(int, int, Source) override {
+        throw EMCIDeviceError(std::string(CannotOpenSoundDevice) + ": žiadny zvukový výstup");
+    }
     void resume() override {}
     void pause() override {}
     void close() override {}

@@ -12,6 +12,10 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 namespace {
 
+EMCIDeviceError deviceError() {
+    return EMCIDeviceError(std::string(CannotOpenSoundDevice) + ": " + SDL_GetError());
+}
+
 // About a twentieth of a second of frames, as a power of two: short enough that pausing and closing,
 // which wait for a buffer, stay quick at any rate, even the lowest a header may give.
 Uint16 bufferFrames(int rate) {
@@ -27,7 +31,7 @@ void SdlAudioOutput::open(int rate, int channels, Source source) {
     close();
     // SDL would otherwise take over SIGINT and SIGTERM, and the program would no longer end on them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw EMCIDeviceError(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw deviceError();
     source_ = std::move(source);
     channels_ = channels;
     SDL_AudioSpec wanted{};
@@ -42,7 +46,7 @@ void SdlAudioOutput::open(int rate, int channels, Source source) {
     // the format it was opened with.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
-        EMCIDeviceError error(SDL_GetError());
+        EMCIDeviceError error = deviceError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw error;
     }

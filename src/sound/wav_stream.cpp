@@ -12,9 +12,10 @@ bool isWavContainer(int format) {
     return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX || major == SF_FORMAT_RF64;
 }
 
-std::string openErrorText() {
-    const char* text = sf_strerror(nullptr);
-    return text && *text ? text : "Unknown error code";
+// The decoder's own text after ours; with none, the device's plain "Unknown error code".
+EMCIDeviceError openError(const char* text) {
+    if (!text || !*text) return EMCIDeviceError("Unknown error code");
+    return EMCIDeviceError(std::string(CannotOpenSoundFile) + ": " + text);
 }
 
 } // namespace
@@ -22,13 +23,13 @@ std::string openErrorText() {
 WavStream::WavStream(const std::string& path) {
     SF_INFO info{};
     file_ = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file_) throw EMCIDeviceError(openErrorText());
+    if (!file_) throw openError(sf_strerror(nullptr));
     // The decoder reads many containers; the wave device plays only the WAV family, whatever the
     // file's name says.
     if (!isWavContainer(info.format) || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0) {
         sf_close(file_);
         file_ = nullptr;
-        throw EMCIDeviceError(sf_error_number(SF_ERR_UNRECOGNISED_FORMAT));
+        throw openError(sf_error_number(SF_ERR_UNRECOGNISED_FORMAT));
     }
     frames_ = info.frames;
     rate_ = info.samplerate;

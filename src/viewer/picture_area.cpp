@@ -76,7 +76,7 @@ void PictureArea::decodedRows(const Picture& image, Area rows) {
 }
 
 void PictureArea::load(const std::string& path) {
-    if (!loader_) throw PictureError("No picture decoder to read " + path);
+    if (!loader_) throw PictureError("Obrázok sa nedá načítať, chýba dekodér obrázkov: " + path);
     DecodeProgress progress;
     if (IncrementalDisplay())
         progress = [this](const Picture& image, Area rows) { decodedRows(image, rows); };

@@ -101,6 +101,14 @@ TEST(HelpTexts, NameTheSubjectsOfTheirTopics) {
     EXPECT_THAT(text(11), HasSubstr("Vyber zo zoznamu + Play"));
 }
 
+// The player disables "Pause" after a pause and resumes with "Play"; its topic must not say that
+// "Pause" pressed again resumes.
+TEST(HelpTexts, ThePlayersTopicResumesWithPlay) {
+    std::string player = text(11);
+    EXPECT_THAT(player, HasSubstr("zostane nedostupné, kým znova nestlačíte „Play“"));
+    EXPECT_THAT(player, Not(HasSubstr("pri ďalšom stlačení pokračuje")));
+}
+
 TEST(HelpTopicTable, KeepsAOneLineGapBeforeTheModes) {
     for (std::size_t i = 1; i < HelpTopicCount; ++i) {
         int step = helpTopics[i].top - helpTopics[i - 1].top;

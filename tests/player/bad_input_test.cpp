@@ -51,7 +51,8 @@ TEST_F(BadInputTest, FilesThatAreNoWavAreRefusedWithTheDecodersText) {
     std::string header = validWav("header.wav");
     std::filesystem::resize_file(header, 20);
 
-    EXPECT_EQ(openError(aiff), sf_error_number(SF_ERR_UNRECOGNISED_FORMAT));
+    EXPECT_EQ(openError(aiff),
+              std::string("Zvukový súbor sa nedá otvoriť: ") + sf_error_number(SF_ERR_UNRECOGNISED_FORMAT));
     for (const auto& path : {text, empty, header, dir.file("missing.wav"), dir.path()}) {
         std::string error = openError(path);
         EXPECT_FALSE(error.empty()) << path;

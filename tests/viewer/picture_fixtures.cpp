@@ -1,5 +1,7 @@
 #include "viewer/picture_fixtures.h"
 
+#include "viewer/metafile_writer.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -8,21 +10,6 @@
 #include <vector>
 
 namespace kd2::test {
-namespace {
-
-void put16(std::string& out, int v) {
-    out += char(v & 0xff);
-    out += char((v >> 8) & 0xff);
-}
-void put32(std::string& out, std::int64_t v) {
-    for (int i = 0; i < 4; ++i)
-        out += char((v >> (8 * i)) & 0xff);
-}
-std::uint32_t colorRef(QColor c) {
-    return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
-}
-
-} // namespace
 
 QImage twoColourPicture(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
@@ -87,79 +74,13 @@ std::string jpegDeclaring(int width, int height) {
 }
 
 std::string enhancedMetafile(int width, int height, QColor fill) {
-    std::string records;
-    put32(records, 39); // EMR_CREATEBRUSHINDIRECT: solid brush, handle 1
-    put32(records, 24);
-    put32(records, 1);
-    put32(records, 0);
-    put32(records, colorRef(fill));
-    put32(records, 0);
-    put32(records, 37); // EMR_SELECTOBJECT
-    put32(records, 12);
-    put32(records, 1);
-    put32(records, 43); // EMR_RECTANGLE over the whole picture
-    put32(records, 24);
-    for (int v : {0, 0, width, height})
-        put32(records, v);
-    put32(records, 14); // EMR_EOF
-    put32(records, 20);
-    put32(records, 0);
-    put32(records, 16);
-    put32(records, 20);
-
-    const int headerSize = 108;
-    std::string out;
-    put32(out, 1);
-    put32(out, headerSize);
-    for (int v : {0, 0, width, height}) // bounds, device pixels, as the drawing reaches
-        put32(out, v);
-    for (int v : {0, 0, width * 2540 / 96, height * 2540 / 96}) // frame, 0.01 mm at 96 dpi
-        put32(out, v);
-    put32(out, 0x464D4520);
-    put32(out, 0x10000);
-    put32(out, headerSize + std::int64_t(records.size()));
-    put32(out, 5); // records
-    put16(out, 2); // handles
-    put16(out, 0);
-    for (int v : {0, 0, 0, 1920, 1080, 508, 286, 0, 0, 0, 508000, 286000}) // ... device size, mm, um
-        put32(out, v);
-    return out + records;
+    return enhancedMetafileOf(
+        {width, height, 1, {draw::SolidBrush{fill}, draw::Rectangle{{0, 0, width, height}}}});
 }
 
 std::string windowsMetafile(int width, int height, QColor fill) {
-    std::string records;
-    auto record = [&](int words, int function, std::initializer_list<int> params) {
-        put32(records, words);
-        put16(records, function);
-        for (int p : params)
-            put16(records, p);
-    };
-    record(5, 0x020B, {0, 0});          // SETWINDOWORG y, x
-    record(5, 0x020C, {height, width}); // SETWINDOWEXT y, x
-    std::uint32_t c = colorRef(fill);
-    record(7, 0x02FC, {0, int(c & 0xffff), int(c >> 16), 0}); // CREATEBRUSHINDIRECT solid
-    record(4, 0x012D, {0});                                   // SELECTOBJECT
-    record(7, 0x041B, {height, width, 0, 0});                 // RECTANGLE bottom, right, top, left
-    record(3, 0x0000, {});                                    // EOF
-
-    std::string placeable;
-    put32(placeable, std::int64_t(0x9AC6CDD7));
-    for (int v : {0, 0, 0, width, height, 96, 0, 0})
-        put16(placeable, v);
-    std::uint16_t sum = 0;
-    for (std::size_t i = 0; i < 20; i += 2)
-        sum ^= std::uint16_t(std::uint8_t(placeable[i]) | std::uint8_t(placeable[i + 1]) << 8);
-    put16(placeable, sum);
-
-    std::string header;
-    put16(header, 1);
-    put16(header, 9);
-    put16(header, 0x0300);
-    put32(header, (18 + std::int64_t(records.size())) / 2);
-    put16(header, 1);
-    put32(header, 7);
-    put16(header, 0);
-    return placeable + header + records;
+    return windowsMetafileOf(
+        {width, height, 1, {draw::SolidBrush{fill}, draw::Rectangle{{0, 0, width, height}}}});
 }
 
 bool near(QColor a, QColor b, int tolerance) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace kd2::gui {
+
+// The tool speaks Slovak whatever the locale, and so do Qt's own dialogs (printer set-up, file
+// dialogs): Qt's Slovak catalogue, then ours with the texts it lacks, and Slovak dates and numbers.
+// The texts stay installed while this object lives.
+class SlovakTexts {
+  public:
+    SlovakTexts();
+    ~SlovakTexts();
+    SlovakTexts(const SlovakTexts&) = delete;
+    SlovakTexts& operator=(const SlovakTexts&) = delete;
+
+  private:
+    QLocale before_;
+    QTranslator qt_;
+    QTranslator ours_;
+};
+
+} // namespace kd2::gui

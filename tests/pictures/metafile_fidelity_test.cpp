@@ -1,0 +1,217 @@
+#include "pictures/picture_file.h"
+#include "support/temp_dir.h"
+#include "viewer/metafile_writer.h"
+#include "viewer/picture_fixtures.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kd2::test {
+namespace {
+
+using namespace draw;
+
+// A colour the records asked for must come out as asked: no blending, no nearest named colour.
+constexpr int Exact = 3;
+
+// The pixel at `at` is `colour`.
+struct At {
+    QPoint at;
+    QColor colour;
+};
+// Between `least` and `most` of the pixels of `area` are `colour`: for hatches and text, whose
+// pixels are known by their share rather than one by one.
+struct Share {
+    QRect area;
+    QColor colour;
+    double least, most = 1.0;
+};
+using Check = std::variant<At, Share>;
+
+double shareOf(const QImage& image, QRect area, QColor colour) {
+    int hits = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            hits += near(image.pixelColor(x, y), colour, Exact);
+    return double(hits) / (area.width() * area.height());
+}
+
+void expect(const QImage& image, const Check& check) {
+    if (auto* a = std::get_if<At>(&check)) {
+        QColor found = image.pixelColor(a->at);
+        EXPECT_TRUE(near(found, a->colour, Exact))
+            << "at " << a->at.x() << "," << a->at.y() << ": " << found.name().toStdString() << " for "
+            << a->colour.name().toStdString();
+        return;
+    }
+    const Share& s = std::get<Share>(check);
+    double share = shareOf(image, s.area, s.colour);
+    EXPECT_GE(share, s.least) << s.colour.name().toStdString() << " in " << s.area.x() << "," << s.area.y();
+    EXPECT_LE(share, s.most) << s.colour.name().toStdString() << " in " << s.area.x() << "," << s.area.y();
+}
+
+enum class Format { Wmf, Emf };
+
+struct Case {
+    const char* name;
+    Drawing drawing;
+    std::vector<Check> checks;
+    // Why the format's renderer cannot draw this kind of record; empty when it can.
+    const char* missingInWmf = "";
+    const char* missingInEmf = "";
+};
+
+const QColor White(255, 255, 255), Red(230, 20, 20), Blue(20, 20, 230), Green(20, 150, 20),
+    Yellow(240, 230, 20), Marker(0, 128, 128);
+
+// A bitmap of 8 x 4 pixels in four blocks of 4 x 2, so the middle of each block keeps its colour
+// however the bitmap is stretched.
+std::vector<QColor> blocks(QColor topLeft, QColor topRight, QColor bottomLeft, QColor bottomRight) {
+    std::vector<QColor> pixels;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.push_back(y < 2 ? (x < 4 ? topLeft : topRight) : (x < 4 ? bottomLeft : bottomRight));
+    return pixels;
+}
+
+// Every drawing ends with a small square in the corner, so a picture whose other records were not
+// drawn still shows that the rest of it was.
+Drawing withMarker(Drawing d) {
+    int u = d.unitsPerPixel;
+    d.records.push_back(NullPen{});
+    d.records.push_back(SolidBrush{Marker});
+    d.records.push_back(draw::Rectangle{{(d.width - 12) * u, (d.height - 12) * u, 12 * u, 12 * u}});
+    return d;
+}
+
+const std::vector<Case> Cases = {
+    {"SolidBrushes",
+     {200,
+      100,
+      1,
+      {NullPen{}, CopyPen{}, SolidBrush{Red}, draw::Rectangle{{10, 10, 80, 80}}, SolidBrush{Blue},
+       draw::Rectangle{{110, 10, 70, 80}}}},
+     {At{{50, 50}, Red}, At{{12, 12}, Red}, At{{150, 50}, Blue}, At{{100, 50}, White}, At{{5, 5}, White},
+      At{{150, 95}, White}}},
+    {"HatchedBrush",
+     {200, 100, 1, {NullPen{}, HatchBrush{Hatch::Cross, Green}, draw::Rectangle{{20, 20, 160, 60}}}},
+     {Share{{24, 24, 150, 52}, Green, 0.1, 0.6}, Share{{24, 24, 150, 52}, White, 0.3}, At{{10, 10}, White},
+      At{{100, 90}, White}},
+     "",
+     "libemf2svg fills a hatched brush solid in its colour"},
+    {"ThinPenPolyline",
+     {200, 100, 1, {Pen{1, Red}, NullBrush{}, Polyline{{{10, 50}, {100, 50}, {100, 10}}}}},
+     {Share{{50, 48, 1, 5}, Red, 0.2, 0.4}, Share{{98, 30, 5, 1}, Red, 0.2, 0.4}, At{{50, 44}, White},
+      At{{50, 56}, White}, At{{150, 50}, White}},
+     "",
+     "drawn smoothed: Qt 6.4's SVG renderer always antialiases, so a pen one pixel wide covers two rows "
+     "at part strength"},
+    {"WidePenPolyline",
+     {200, 100, 1, {Pen{5, Blue}, NullBrush{}, Polyline{{{10, 30}, {190, 30}, {190, 80}}}}},
+     {At{{50, 29}, Blue}, At{{50, 30}, Blue}, At{{50, 31}, Blue}, Share{{50, 25, 1, 11}, Blue, 0.4, 0.6},
+      At{{50, 24}, White}, At{{50, 36}, White}, At{{189, 60}, Blue}, At{{100, 60}, White}},
+     "",
+     "libemf2svg draws every pen of EMR_CREATEPEN one unit wide"},
+    {"Ellipse",
+     {200, 100, 1, {NullPen{}, SolidBrush{Yellow}, Ellipse{{20, 10, 160, 80}}}},
+     {At{{100, 50}, Yellow}, At{{100, 14}, Yellow}, At{{24, 50}, Yellow}, At{{176, 50}, Yellow},
+      At{{22, 12}, White}, At{{176, 86}, White}, At{{100, 94}, White}},
+     "libwmf's raster layer draws an ellipse's outline, never its fill"},
+    {"TextInAColour",
+     {200, 100, 1, {TransparentBackground{}, Text{{20, 20}, "HHHH", Red, 40}}},
+     {Share{{20, 20, 120, 40}, Red, 0.08, 0.7}, Share{{0, 0, 200, 18}, Red, 0, 0},
+      Share{{0, 64, 180, 36}, Red, 0, 0}, At{{5, 50}, White}}},
+    {"EmbeddedBitmap",
+     {200, 100, 1, {Bitmap{{40, 20, 120, 60}, 8, 4, blocks(Red, Green, Blue, Yellow)}}},
+     {At{{70, 35}, Red}, At{{130, 35}, Green}, At{{70, 65}, Blue}, At{{130, 65}, Yellow}, At{{20, 10}, White},
+      At{{180, 50}, White}}},
+    {"AnisotropicMapping",
+     {200,
+      100,
+      10,
+      {NullPen{}, SolidBrush{Red}, draw::Rectangle{{0, 0, 1000, 500}}, SolidBrush{Blue},
+       draw::Rectangle{{1000, 500, 800, 500}}}},
+     {At{{50, 25}, Red}, At{{97, 47}, Red}, At{{150, 75}, Blue}, At{{103, 53}, Blue}, At{{150, 25}, White},
+      At{{50, 75}, White}}},
+};
+
+// Text is drawn through Qt's fonts, which need an application object.
+class WithGuiApplication : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    int argc_ = 1;
+    char name_[5] = "test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+const auto* const guiApplication = ::testing::AddGlobalTestEnvironment(new WithGuiApplication);
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MetafileFidelity : public ::testing::TestWithParam<std::tuple<Case, Format>> {};
+
+TEST_P(MetafileFidelity, DrawsWhatItsRecordsSay) {
+    auto [c, format] = GetParam();
+    Drawing drawing = withMarker(c.drawing);
+    TempDir dir;
+    bool wmf = format == Format::Wmf;
+    std::string path = dir.file(wmf ? "drawing.wmf" : "drawing.emf");
+    writeFile(path, wmf ? windowsMetafileOf(drawing) : enhancedMetafileOf(drawing));
+    PictureFile file = readPictureFile(path, {}, false);
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.image.size(), QSize(drawing.width, drawing.height));
+    expect(file.image, At{{drawing.width - 6, drawing.height - 6}, Marker});
+    const char* missing = wmf ? c.missingInWmf : c.missingInEmf;
+    if (*missing) GTEST_SKIP() << "not drawn: " << missing << "; the rest of the picture is";
+    for (const Check& check : c.checks)
+        expect(file.image, check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, MetafileFidelity,
+                         ::testing::Combine(::testing::ValuesIn(Cases),
+                                            ::testing::Values(Format::Wmf, Format::Emf)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Format::Wmf ? "Wmf" : "Emf");
+                         });
+
+// Four solid rectangles side by side without a pen, as a vector editor exports them: each shows its
+// brush's own colour over its whole area.
+TEST(MetafileFidelity, FourSolidRectanglesShowTheirBrushColours) {
+    const QColor brushes[] = {{20, 200, 20}, {20, 20, 230}, {240, 230, 20}, {230, 20, 20}};
+    Drawing drawing{300, 200, 1, {CopyPen{}, NullPen{}}};
+    for (int i = 0; i < 4; ++i) {
+        drawing.records.push_back(SolidBrush{brushes[i]});
+        drawing.records.push_back(draw::Rectangle{{(i % 2) * 150, (i / 2) * 100, 150, 100}});
+    }
+    for (bool wmf : {true, false}) {
+        SCOPED_TRACE(wmf ? "wmf" : "emf");
+        TempDir dir;
+        std::string path = dir.file(wmf ? "four.wmf" : "four.emf");
+        writeFile(path, wmf ? windowsMetafileOf(drawing) : enhancedMetafileOf(drawing));
+        PictureFile file = readPictureFile(path, {}, false);
+        ASSERT_EQ(file.error, "");
+        ASSERT_EQ(file.image.size(), QSize(300, 200));
+        for (int i = 0; i < 4; ++i) {
+            QRect area((i % 2) * 150 + 2, (i / 2) * 100 + 2, 146, 96);
+            EXPECT_EQ(shareOf(file.image, area, brushes[i]), 1.0) << "rectangle " << i;
+        }
+    }
+}
+
+} // namespace
+} // namespace kd2::test

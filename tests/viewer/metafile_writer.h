@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kd2::test {
+
+// A small drawing written as a Windows metafile or as an enhanced metafile, record by record, so the
+// tests know what every pixel of the picture should be. Coordinates are logical units; the picture
+// is `width` x `height` pixels, and `unitsPerPixel` logical units make one pixel (1 draws in
+// pixels; more than 1 switches to an anisotropic mapping mode).
+namespace draw {
+
+enum class Hatch { Horizontal = 0, Vertical = 1, Cross = 4 };
+
+struct SolidBrush {
+    QColor colour;
+};
+struct HatchBrush {
+    Hatch style;
+    QColor colour;
+};
+struct NullBrush {};
+struct Pen {
+    int width;
+    QColor colour;
+};
+struct NullPen {};
+// Drawing modes of the records that follow.
+struct CopyPen {};
+struct TransparentBackground {};
+struct Rectangle {
+    QRect box; // the records hold its left, top, and x + width and y + height as right and bottom
+};
+struct Ellipse {
+    QRect box;
+};
+struct Polyline {
+    std::vector<QPoint> points;
+};
+// Text drawn with its top-left corner at `at`, in a font `height` units high.
+struct Text {
+    QPoint at;
+    std::string text;
+    QColor colour;
+    int height;
+};
+// A device-independent bitmap of 24 bits a pixel, rows from the top, stretched over `box`.
+struct Bitmap {
+    QRect box;
+    int columns, rows;
+    std::vector<QColor> pixels;
+};
+
+} // namespace draw
+
+using Record = std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen,
+                            draw::CopyPen, draw::TransparentBackground, draw::Rectangle, draw::Ellipse,
+                            draw::Polyline, draw::Text, draw::Bitmap>;
+
+struct Drawing {
+    int width, height;
+    int unitsPerPixel = 1;
+    std::vector<Record> records;
+};
+
+std::string windowsMetafileOf(const Drawing& drawing);
+std::string enhancedMetafileOf(const Drawing& drawing);
+
+} // namespace kd2::test
