@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "controls/scripted_dialogs.h"
 #include "controls/wildcard.h"
-#include "register/export.h"
 
 #include <cstdio>
 #include <cstring>
@@ -179,7 +178,7 @@ void benchExport(Tool& t, int reps) {
     std::string bytes;
     for (int r = 0; r < reps; ++r) {
         t.dialogs.fileAnswers = {path};
-        ours.push_back(milliseconds([&] { exportRegister(f); }));
+        ours.push_back(milliseconds([&] { f.Button1Click(); }));
         bytes = f.Memo5.text();
         floor.push_back(milliseconds([&] {
             int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -4,8 +4,6 @@
 #include "controls/whole_file.h"
 #include "help/help_form.h"
 #include "player/player_form.h"
-#include "register/export.h"
-#include "register/import.h"
 #include "viewer/viewer_form.h"
 
 namespace kd2 {
@@ -37,14 +35,6 @@ void TForm1::attach(TForm5& viewer, TForm6& player) {
 
 void TForm1::attach(TForm4& help) {
     help_ = &help;
-}
-
-void TForm1::Button1Click() {
-    exportRegister(*this);
-}
-
-void TForm1::Button2Click() {
-    importRegister(*this);
 }
 
 void TForm1::FormShow() {

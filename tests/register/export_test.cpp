@@ -1,4 +1,3 @@
-#include "register/export.h"
 #include "register/register_fixture.h"
 #include "support/fifo_peer.h"
 #include "support/file_size_limit.h"
