@@ -128,7 +128,7 @@ void benchRenameRun(const std::string& home, std::size_t n, int reps, std::uniqu
         floor.push_back(milliseconds([&] { check(renameAll(dir, from, to) == 0, "floor renames"); }));
         plannedDir->recreate(oldNames);
         f.Label1Click();
-        check(f.Button3.Enabled() && f.StatusBar1.panel(1)() == "RENAME", "plan ready");
+        check(f.Button3.Enabled() && f.mode() == Mode::Rename, "plan ready");
         ours.push_back(milliseconds([&] { f.Button3Click(); }));
         check(f.LastRun && f.LastRun->failed == 0, "every pair OK");
     }
@@ -163,7 +163,7 @@ void benchUndoRun(const std::string& home, std::size_t n, int reps) {
         dir.recreate(newNames);
         t.dialogs.fileAnswers = {regPath};
         f.Button2Click();
-        check(f.Button3.Enabled() && f.StatusBar1.panel(1)() == "UNDO", "import ready");
+        check(f.Button3.Enabled() && f.mode() == Mode::Undo, "import ready");
         ours.push_back(milliseconds([&] { f.Button3Click(); }));
         check(f.LastRun && f.LastRun->pairs.size() == n && f.LastRun->failed == 0, "every pair OK");
     }

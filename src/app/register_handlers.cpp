@@ -106,7 +106,7 @@ void TForm1::Button2Click() {
         return;
     }
     const auto n = static_cast<std::int32_t>(reg->pairs.size());
-    DupLine = n;
+    ImportedPairs = n;
     RichEdit1.extendTo(reg->pairs.size() + 1, "");
     RichEdit1.put(0, "Prac. adresár: " + Memo5.get(0));
     RichEdit1.put(1, "Súborov: " + std::to_string(n));
@@ -115,7 +115,7 @@ void TForm1::Button2Click() {
     Memo3.put(0, Memo5.get(0));
     showCheck(*this, *reg, checkUndo(*reg));
     if (NextIndex == 1) {
-        StatusBar1.panel(1) = "UNDO";
+        setMode(Mode::Undo);
         Label11.Caption = "Režim: UNDO Premenovanie podla registra.";
         StatusBar1.panel(2) = "Register LOAD";
         RichEdit1.put(0, Memo3.get(0));

@@ -78,7 +78,7 @@ void printReport(const Session& session, bool json, const std::vector<std::strin
         return;
     }
     nlohmann::json j = windowState(session);
-    j["mode"] = session.form().StatusBar1.panel(1)();
+    j["mode"] = modeText(session.form().mode());
     j["directory"] = session.directory();
     j["pairs"] = pairsJson(session);
     j["duplicates"] = session.duplicates();

@@ -99,7 +99,7 @@ void Session::press(Button& button) {
 std::int32_t Session::pairCount() const {
     const TForm1& f = app_.form1;
     if (!undoing()) return f.FileCount;
-    return f.StatusBar1.panel(1)() == "UNDO" ? f.DupLine : 0;
+    return f.mode() == Mode::Undo ? f.ImportedPairs : 0;
 }
 
 ShownPair Session::pair(std::int32_t k) const {

@@ -79,7 +79,7 @@ int undoVerb(const std::string& file, bool json) {
     Session session(SupportFiles::fromEnvironment(), {});
     if (auto error = session.start()) return failUsage(*error);
     session.importRegister(file);
-    if (session.form().StatusBar1.panel(1)() != "UNDO") {
+    if (session.form().mode() != Mode::Undo) {
         std::vector<std::string> notes;
         if (session.messages().empty())
             notes.push_back("The register " + file + " holds no pairs: nothing to undo.");

@@ -16,8 +16,8 @@ void MainWindowState::Button3Click() {
             throw;
         }
     }
-    if (StatusBar1.panel(1)() == "RENAME") carryOut(FileCount, workingDirectory(), Memo1, Memo2);
-    if (StatusBar1.panel(1)() == "UNDO") carryOut(DupLine, Memo3.get(0), Memo2, Memo1);
+    if (mode() == Mode::Rename) carryOut(FileCount, workingDirectory(), Memo1, Memo2);
+    if (mode() == Mode::Undo) carryOut(ImportedPairs, Memo3.get(0), Memo2, Memo1);
 }
 
 void MainWindowState::carryOut(std::int32_t count, const std::string& directory, const LineList& from,
