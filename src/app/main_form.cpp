@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include "controls/errors.h"
+#include "controls/settings_file.h"
 #include "controls/whole_file.h"
 #include "help/help_form.h"
 #include "player/player_form.h"
@@ -87,7 +88,7 @@ void TForm1::Timer2Timer() {
 }
 
 void TForm1::Koniec1Click() {
-    if (Memo4.get(9) == "True") {
+    if (settingOn(Memo4, &Settings::askBeforeExit)) {
         if (dialogs.confirm("Ukončiť program?")) close();
         return;
     }
@@ -95,7 +96,7 @@ void TForm1::Koniec1Click() {
 }
 
 void TForm1::Button7Click() {
-    if (Memo4.get(8) != "True") {
+    if (!settingOn(Memo4, &Settings::printingAllowed)) {
         dialogs.message("Funkcia nieje sprístupnená v nadstaveniach!");
         return;
     }

@@ -1,3 +1,4 @@
+#include "controls/settings_file.h"
 #include "engine/main_window_state.h"
 
 namespace kd2 {
@@ -5,7 +6,7 @@ namespace kd2 {
 void MainWindowState::Button3Click() {
     Button3.Enabled = false;
     LastRun.reset();
-    if (!RegisterSaved && Memo4.get(7) == "True" &&
+    if (!RegisterSaved && settingOn(Memo4, &Settings::saveRegisterOffer) &&
         dialogs.confirm("Chcete uložiť staré mená súborov do registra?")) {
         try {
             Button1Click();
