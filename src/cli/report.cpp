@@ -50,6 +50,7 @@ nlohmann::json pairsJson(const Session& session) {
         ShownPair p = session.pair(k);
         nlohmann::json pair = {{"old", p.oldName}, {"new", p.newName}};
         if (!p.mark.empty()) pair["mark"] = p.mark;
+        if (!p.failure.empty()) pair["error"] = p.failure;
         pairs.push_back(std::move(pair));
     }
     return pairs;
