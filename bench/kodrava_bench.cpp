@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "controls/scripted_dialogs.h"
 #include "controls/wildcard.h"
-#include "register/export.h"
 
 #include <cstdio>
 #include <cstring>
@@ -129,7 +128,7 @@ void benchRenameRun(const std::string& home, std::size_t n, int reps, std::uniqu
         floor.push_back(milliseconds([&] { check(renameAll(dir, from, to) == 0, "floor renames"); }));
         plannedDir->recreate(oldNames);
         f.Label1Click();
-        check(f.Button3.Enabled() && f.StatusBar1.panel(1)() == "RENAME", "plan ready");
+        check(f.Button3.Enabled() && f.mode() == Mode::Rename, "plan ready");
         ours.push_back(milliseconds([&] { f.Button3Click(); }));
         check(f.LastRun && f.LastRun->failed == 0, "every pair OK");
     }
@@ -164,7 +163,7 @@ void benchUndoRun(const std::string& home, std::size_t n, int reps) {
         dir.recreate(newNames);
         t.dialogs.fileAnswers = {regPath};
         f.Button2Click();
-        check(f.Button3.Enabled() && f.StatusBar1.panel(1)() == "UNDO", "import ready");
+        check(f.Button3.Enabled() && f.mode() == Mode::Undo, "import ready");
         ours.push_back(milliseconds([&] { f.Button3Click(); }));
         check(f.LastRun && f.LastRun->pairs.size() == n && f.LastRun->failed == 0, "every pair OK");
     }
@@ -179,7 +178,7 @@ void benchExport(Tool& t, int reps) {
     std::string bytes;
     for (int r = 0; r < reps; ++r) {
         t.dialogs.fileAnswers = {path};
-        ours.push_back(milliseconds([&] { exportRegister(f); }));
+        ours.push_back(milliseconds([&] { f.Button1Click(); }));
         bytes = f.Memo5.text();
         floor.push_back(milliseconds([&] {
             int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

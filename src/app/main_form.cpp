@@ -1,11 +1,10 @@
 #include "app/main_form.h"
 
 #include "controls/errors.h"
+#include "controls/settings_file.h"
 #include "controls/whole_file.h"
 #include "help/help_form.h"
 #include "player/player_form.h"
-#include "register/export.h"
-#include "register/import.h"
 #include "viewer/viewer_form.h"
 
 namespace kd2 {
@@ -37,14 +36,6 @@ void TForm1::attach(TForm5& viewer, TForm6& player) {
 
 void TForm1::attach(TForm4& help) {
     help_ = &help;
-}
-
-void TForm1::Button1Click() {
-    exportRegister(*this);
-}
-
-void TForm1::Button2Click() {
-    importRegister(*this);
 }
 
 void TForm1::FormShow() {
@@ -97,7 +88,7 @@ void TForm1::Timer2Timer() {
 }
 
 void TForm1::Koniec1Click() {
-    if (Memo4.get(9) == "True") {
+    if (settingOn(Memo4, &Settings::askBeforeExit)) {
         if (dialogs.confirm("Ukončiť program?")) close();
         return;
     }
@@ -105,7 +96,7 @@ void TForm1::Koniec1Click() {
 }
 
 void TForm1::Button7Click() {
-    if (Memo4.get(8) != "True") {
+    if (!settingOn(Memo4, &Settings::printingAllowed)) {
         dialogs.message("Funkcia nieje sprístupnená v nadstaveniach!");
         return;
     }

@@ -50,6 +50,7 @@ nlohmann::json pairsJson(const Session& session) {
         ShownPair p = session.pair(k);
         nlohmann::json pair = {{"old", p.oldName}, {"new", p.newName}};
         if (!p.mark.empty()) pair["mark"] = p.mark;
+        if (!p.failure.empty()) pair["error"] = p.failure;
         pairs.push_back(std::move(pair));
     }
     return pairs;
@@ -78,7 +79,7 @@ void printReport(const Session& session, bool json, const std::vector<std::strin
         return;
     }
     nlohmann::json j = windowState(session);
-    j["mode"] = session.form().StatusBar1.panel(1)();
+    j["mode"] = modeText(session.form().mode());
     j["directory"] = session.directory();
     j["pairs"] = pairsJson(session);
     j["duplicates"] = session.duplicates();

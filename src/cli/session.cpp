@@ -4,6 +4,7 @@
 #include "controls/whole_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 
 namespace kd2 {
@@ -99,16 +100,23 @@ void Session::press(Button& button) {
 std::int32_t Session::pairCount() const {
     const TForm1& f = app_.form1;
     if (!undoing()) return f.FileCount;
-    return f.StatusBar1.panel(1)() == "UNDO" ? f.DupLine : 0;
+    return f.mode() == Mode::Undo ? f.ImportedPairs : 0;
 }
 
 ShownPair Session::pair(std::int32_t k) const {
     const TForm1& f = app_.form1;
     auto i = static_cast<std::size_t>(k);
-    std::string_view mark;
-    if (f.LastRun && i < f.LastRun->pairs.size())
-        mark = f.LastRun->pairs[i].mark == PairMark::Ok ? "OK" : "ERR";
-    return {f.Memo1.view(k), f.Memo2.view(k), mark};
+    ShownPair shown{f.Memo1.view(k), f.Memo2.view(k), {}, {}};
+    if (!f.LastRun || i >= f.LastRun->pairs.size()) return shown;
+    const PairResult& result = f.LastRun->pairs[i];
+    shown.mark = result.mark == PairMark::Ok ? "OK" : "ERR";
+    if (result.mark == PairMark::Err) shown.failure = failureText(result);
+    return shown;
+}
+
+std::string_view failureText(const PairResult& pair) {
+    if (pair.error == 0) return "renamed, but no regular file stands under the new name";
+    return std::strerror(pair.error);
 }
 
 std::string Session::directory() const {

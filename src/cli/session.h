@@ -13,11 +13,16 @@ namespace kd2 {
 std::optional<std::string> missingSupportFiles(const SupportFiles& support);
 
 // One pair as the command line shows it: the names in the register's roles (old, then new), and the
-// run's mark " OK"/" ERR" without its blank, empty before a run. Views into the session's lists,
-// valid while it lives and nothing is pressed.
+// run's mark " OK"/" ERR" without its blank, empty before a run, and for an "ERR" why. Views into
+// the session's lists, valid while it lives and nothing is pressed.
 struct ShownPair {
     std::string_view oldName, newName, mark;
+    std::string_view failure;
 };
+
+// Why a pair of a run is "ERR": the failed rename's error text, or that no regular file stands under
+// the name it was renamed to.
+std::string_view failureText(const PairResult& pair);
 
 // One start of the tool driven from the command line: the windows with scripted dialogs, and the
 // presses a user would make, each dispatched as the event loop does. The settings are read and

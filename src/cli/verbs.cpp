@@ -26,11 +26,21 @@ bool isOneOfThePairs(const Session& session, const std::string& file) {
     return false;
 }
 
+// Each failed pair with its cause, as "from -> to: why", then how many failed.
 std::vector<std::string> runNotes(const Session& session) {
     const RunResult& last = *session.lastRun();
     if (last.failed == 0) return {};
-    return {std::to_string(last.failed) + " of " + std::to_string(last.pairs.size()) +
-            " pairs could not be renamed: their lines end in ERR."};
+    std::vector<std::string> notes;
+    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
+        ShownPair p = session.pair(k);
+        if (p.failure.empty()) continue;
+        std::string_view from = session.undoing() ? p.newName : p.oldName;
+        std::string_view to = session.undoing() ? p.oldName : p.newName;
+        notes.push_back(std::string(from) + " -> " + std::string(to) + ": " + std::string(p.failure));
+    }
+    notes.push_back(std::to_string(last.failed) + " of " + std::to_string(last.pairs.size()) +
+                    " pairs could not be renamed: their lines end in ERR.");
+    return notes;
 }
 
 int runAndFinish(Session& session, bool json, const std::string& registerFile) {
@@ -79,7 +89,7 @@ int undoVerb(const std::string& file, bool json) {
     Session session(SupportFiles::fromEnvironment(), {});
     if (auto error = session.start()) return failUsage(*error);
     session.importRegister(file);
-    if (session.form().StatusBar1.panel(1)() != "UNDO") {
+    if (session.form().mode() != Mode::Undo) {
         std::vector<std::string> notes;
         if (session.messages().empty())
             notes.push_back("The register " + file + " holds no pairs: nothing to undo.");

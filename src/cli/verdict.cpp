@@ -8,8 +8,6 @@
 namespace kd2 {
 namespace {
 
-constexpr std::int32_t ReportHeaderLines = 9;
-
 std::string badName(const Session& session) {
     for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
         std::string_view name = session.pair(k).newName;
@@ -33,7 +31,7 @@ std::vector<std::string> planRefusal(const Session& session) {
         out.push_back("Choose another --base, --start or --ext, or rename the files of those names.");
         return out;
     }
-    if (f.StatusBar1.panel(1)() != "RENAME")
+    if (f.mode() != Mode::Rename)
         return {"The plan cannot run with this start index: plan again with --start " +
                 std::to_string(f.SpinEdit1.value()) + " or lower."};
     if (auto name = badName(session); !name.empty())

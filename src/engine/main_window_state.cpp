@@ -38,6 +38,23 @@ void MainWindowState::wire() {
     Button6.OnClick = [this] { Button6Click(); };
 }
 
+const char* modeText(Mode mode) {
+    switch (mode) {
+    case Mode::Rename:
+        return "RENAME";
+    case Mode::Undo:
+        return "UNDO";
+    case Mode::Error:
+        return "ERROR";
+    }
+    return "";
+}
+
+void MainWindowState::setMode(Mode mode) {
+    mode_ = mode;
+    StatusBar1.panel(1) = modeText(mode);
+}
+
 void MainWindowState::dispatch(const std::function<void()>& handler) {
     try {
         handler();

@@ -15,6 +15,14 @@
 
 namespace kd2 {
 
+// The mode of the next run: a plan that can run, an imported register to undo, or a plan that must not
+// run (its start index was lowered, or a new name exists). Status panel 1 shows it.
+enum class Mode { Rename, Undo, Error };
+const char* modeText(Mode mode);
+
+// The duplicate report's header: its lines come before the names.
+inline constexpr std::int32_t ReportHeaderLines = 9;
+
 // The state of the main window that the rename engine works on: its six line lists, its shared
 // variables and the controls the plan and the run read and set. The handlers of the plan and of the
 // run are members; the window adds the rest on top.
@@ -42,7 +50,10 @@ class MainWindowState {
     std::int32_t FileCount = 0;
     std::int32_t ScanPos = 0;
     std::int32_t PairPos = 0;
+    // The plan's next line of the duplicate report: ReportHeaderLines while none was found.
     std::int32_t DupLine = 0;
+    // The number of pairs the last import read, which an undo run renames.
+    std::int32_t ImportedPairs = 0;
     std::int32_t NextIndex = 0;
     bool RegisterSaved = false;
     std::uint8_t CaptionStep = 0;
@@ -94,6 +105,10 @@ class MainWindowState {
     // The export, which the run offers before renaming; the register layer provides it.
     virtual void Button1Click() = 0;
 
+    Mode mode() const { return mode_; }
+    // Sets the mode and the panel that shows it.
+    void setMode(Mode mode);
+
     // The working directory: the directory list's current directory.
     const std::string& workingDirectory() const { return DirectoryListBox1.Directory(); }
     // Runs a handler as the event loop does: a platform error ends it and is shown in a message box.
@@ -103,6 +118,7 @@ class MainWindowState {
     static LineList initialSettingsList();
 
   private:
+    Mode mode_ = Mode::Rename;
     enum class PlanEntry { List, Button };
     void plan(PlanEntry entry);
     void namePass(const std::vector<std::string>& listing);

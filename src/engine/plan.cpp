@@ -4,8 +4,6 @@
 namespace kd2 {
 namespace {
 
-constexpr int ReportHeaderLines = 9;
-
 long long toMegabytes(long long bytes) {
     return bytes / 1048576;
 }
@@ -30,7 +28,7 @@ void MainWindowState::plan(PlanEntry entry) {
     Label9.Caption = "Pracovný adresár: " + workingDirectory();
     showDiskFigures();
     if (entry == PlanEntry::Button) Button6.Enabled = false;
-    StatusBar1.panel(1) = "RENAME";
+    setMode(Mode::Rename);
     Label11.Caption = "Režim: RENAME Premenovanie podla šablony.";
     FileListBox1.Mask = "*." + Edit2.Text();
 
@@ -83,7 +81,7 @@ void MainWindowState::lowerStartIndex(long long lowered) {
     NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
     std::string text = "Index presiahol max. hodnotu. Upravený na " + std::to_string(NextIndex);
     Label1.Caption = text;
-    StatusBar1.panel(1) = "ERROR";
+    setMode(Mode::Error);
     dialogs.message(text);
 }
 
@@ -139,7 +137,7 @@ void MainWindowState::reportDuplicate(PlanEntry entry) {
                                          "Mená duplicitných súborov:"};
     for (int i = 0; i < ReportHeaderLines; ++i)
         RichEdit1.put(i, header[i] ? header[i] : workingDirectory());
-    StatusBar1.panel(1) = "ERROR";
+    setMode(Mode::Error);
     Label11.Caption = entry == PlanEntry::List ? "CHYBA  Nové meno súboru už existuje."
                                                : "CHYBA Nové meno súboru už existuje.";
 }

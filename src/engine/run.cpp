@@ -1,3 +1,4 @@
+#include "controls/settings_file.h"
 #include "engine/main_window_state.h"
 
 namespace kd2 {
@@ -5,7 +6,7 @@ namespace kd2 {
 void MainWindowState::Button3Click() {
     Button3.Enabled = false;
     LastRun.reset();
-    if (!RegisterSaved && Memo4.get(7) == "True" &&
+    if (!RegisterSaved && settingOn(Memo4, &Settings::saveRegisterOffer) &&
         dialogs.confirm("Chcete uložiť staré mená súborov do registra?")) {
         try {
             Button1Click();
@@ -16,8 +17,8 @@ void MainWindowState::Button3Click() {
             throw;
         }
     }
-    if (StatusBar1.panel(1)() == "RENAME") carryOut(FileCount, workingDirectory(), Memo1, Memo2);
-    if (StatusBar1.panel(1)() == "UNDO") carryOut(DupLine, Memo3.get(0), Memo2, Memo1);
+    if (mode() == Mode::Rename) carryOut(FileCount, workingDirectory(), Memo1, Memo2);
+    if (mode() == Mode::Undo) carryOut(ImportedPairs, Memo3.get(0), Memo2, Memo1);
 }
 
 void MainWindowState::carryOut(std::int32_t count, const std::string& directory, const LineList& from,

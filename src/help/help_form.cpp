@@ -1,5 +1,7 @@
 #include "help/help_form.h"
 
+#include "controls/settings_file.h"
+
 #include <utility>
 
 namespace kd2 {
@@ -34,7 +36,7 @@ std::size_t TForm4::shownTopic() const {
 }
 
 void TForm4::Button2Click(Printer& printer, Dialogs& dialogs) {
-    if (settings_.get(8) != "True") {
+    if (!settingOn(settings_, &Settings::printingAllowed)) {
         dialogs.message("Funkcia nieje sprístupnená v nadstaveniach!");
         return;
     }

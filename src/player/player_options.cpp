@@ -1,3 +1,4 @@
+#include "controls/settings_file.h"
 #include "player/player_form.h"
 
 #include <exception>
@@ -5,11 +6,11 @@
 namespace kd2 {
 
 void TForm6::CheckBox1Click() {
-    settings_.put(13, CheckBox1.Checked() ? "True" : "False");
+    writeSetting(settings_, &Settings::playerGoToPlays, CheckBox1.Checked());
 }
 
 void TForm6::CheckBox2Click() {
-    settings_.put(14, CheckBox2.Checked() ? "True" : "False");
+    writeSetting(settings_, &Settings::playerPickPlays, CheckBox2.Checked());
 }
 
 void TForm6::Schovaj1Click() {

@@ -4,7 +4,6 @@
 #include "controls/errors.h"
 #include "controls/line_list.h"
 #include "engine/rename_run.h"
-#include "register/pair_count.h"
 
 #include <absl/container/flat_hash_map.h>
 
@@ -46,14 +45,10 @@ std::optional<std::string> reusedName(const RegisterPairs& reg) {
 RegisterPairs readRegisterPairs(const std::string& path) {
     LineList file;
     file.load(path);
-    RegisterPairs reg{file.line(0), {}};
-    auto n = registerPairCount(file);
-    if (!n)
+    auto reg = registerPairsOf(file);
+    if (!reg)
         throw PlatformError("The file " + path + " is no register: the end of its list of names is missing.");
-    reg.pairs.reserve(static_cast<std::size_t>(*n));
-    for (std::size_t k = 0; k < static_cast<std::size_t>(*n); ++k)
-        reg.pairs.push_back({file.line(2 * k + 1), file.line(2 * k + 2)});
-    return reg;
+    return std::move(*reg);
 }
 
 ResumeCheck checkCutOffRun(const RegisterPairs& reg) {

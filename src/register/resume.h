@@ -1,19 +1,12 @@
 #pragma once
 
+#include "register/register_pairs.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kd2 {
-
-// A register file's content: the directory of line 0 and the pairs, read as the import reads them.
-struct RegisterPairs {
-    struct Pair {
-        std::string oldName, newName;
-    };
-    std::string directory;
-    std::vector<Pair> pairs;
-};
 
 // Reads a register file. Throws PlatformError when it cannot be read, and when it is no register (no
 // end mark after the pairs).

@@ -18,57 +18,59 @@ SettingsMenu::SettingsMenu(LineList& settings, std::string settingsPath,
     Zakzan2.OnClick = [this] { Zakzan2Click(); };
 }
 
-void SettingsMenu::choose(MenuItem& on, MenuItem& off, int line, const char* value) {
+void SettingsMenu::choose(MenuItem& on, MenuItem& off, Setting setting, bool value) {
     on.Checked = true;
     off.Checked = false;
-    settings_.put(line, value);
+    writeSetting(settings_, setting, value);
     if (SavesFile) settings_.save(settingsPath_);
 }
 
 void SettingsMenu::Zapnut1Click() {
-    choose(Zapnut1, Vypnut1, 6, "True");
+    choose(Zapnut1, Vypnut1, &Settings::buttonHints, true);
     if (switchHints_) switchHints_(true);
 }
 
 void SettingsMenu::Vypnut1Click() {
-    choose(Vypnut1, Zapnut1, 6, "False");
+    choose(Vypnut1, Zapnut1, &Settings::buttonHints, false);
     if (switchHints_) switchHints_(false);
 }
 
 void SettingsMenu::Zapnut2Click() {
-    choose(Zapnut2, Vypnut2, 7, "True");
+    choose(Zapnut2, Vypnut2, &Settings::saveRegisterOffer, true);
 }
 void SettingsMenu::Vypnut2Click() {
-    choose(Vypnut2, Zapnut2, 7, "False");
+    choose(Vypnut2, Zapnut2, &Settings::saveRegisterOffer, false);
 }
 void SettingsMenu::Povolen1Click() {
-    choose(Povolen1, Zakzan1, 8, "True");
+    choose(Povolen1, Zakzan1, &Settings::printingAllowed, true);
 }
 void SettingsMenu::Zakzan1Click() {
-    choose(Zakzan1, Povolen1, 8, "False");
+    choose(Zakzan1, Povolen1, &Settings::printingAllowed, false);
 }
-// On line 9 "True" means asking before exit, so "Priamo" (exit directly) stores "False".
+// "Priamo" exits directly, "Opítať sa" asks.
 void SettingsMenu::Povolen2Click() {
-    choose(Povolen2, Zakzan2, 9, "False");
+    choose(Povolen2, Zakzan2, &Settings::askBeforeExit, false);
 }
 void SettingsMenu::Zakzan2Click() {
-    choose(Zakzan2, Povolen2, 9, "True");
+    choose(Zakzan2, Povolen2, &Settings::askBeforeExit, true);
 }
 
 void SettingsMenu::applyAtStartUp(TForm5& viewer, TForm6& player) {
-    if (settings_.get(6) == "True")
+    // Each setting is read when its turn comes: an earlier step may have rewritten it.
+    auto on = [this](Setting s) { return settingOn(settings_, s, SettingReading::AtStartUp); };
+    if (on(&Settings::buttonHints))
         Zapnut1Click();
     else
         Vypnut1Click();
-    if (settings_.get(7) != "False") Zapnut2Click();
-    if (settings_.get(8) != "False") Povolen1Click();
-    if (settings_.get(9) != "True") Povolen2Click();
-    // "Auto Zoom" first: unchecking it unchecks "Centrovať", which rewrites line 10 before it is read.
-    if (settings_.get(11) != "True") viewer.CheckBox1.Checked = false;
-    if (settings_.get(10) != "True") viewer.CheckBox2.Checked = false;
-    if (settings_.get(12) != "True") viewer.CheckBox3.Checked = false;
-    if (settings_.get(13) != "False") player.CheckBox1.Checked = true;
-    if (settings_.get(14) != "False") player.CheckBox2.Checked = true;
+    if (on(&Settings::saveRegisterOffer)) Zapnut2Click();
+    if (on(&Settings::printingAllowed)) Povolen1Click();
+    if (!on(&Settings::askBeforeExit)) Povolen2Click();
+    // "Auto Zoom" first: unchecking it unchecks "Centrovať", which rewrites its setting before it is read.
+    if (!on(&Settings::viewerAutoZoom)) viewer.CheckBox1.Checked = false;
+    if (!on(&Settings::viewerCentring)) viewer.CheckBox2.Checked = false;
+    if (!on(&Settings::viewerSpeedLoad)) viewer.CheckBox3.Checked = false;
+    if (on(&Settings::playerGoToPlays)) player.CheckBox1.Checked = true;
+    if (on(&Settings::playerPickPlays)) player.CheckBox2.Checked = true;
 }
 
 } // namespace kd2

@@ -2,6 +2,7 @@
 
 #include "controls/controls.h"
 #include "controls/line_list.h"
+#include "controls/settings_file.h"
 
 #include <functional>
 #include <string>
@@ -45,12 +46,12 @@ class SettingsMenu {
     void Povolen2Click();
     void Zakzan2Click();
 
-    // Applies lines 6 to 14 of a freshly loaded settings list to this menu, the viewer and the player,
+    // Applies the settings of a freshly loaded settings list to this menu, the viewer and the player,
     // in the order that lets each line's quirks show exactly as stored.
     void applyAtStartUp(TForm5& viewer, TForm6& player);
 
   private:
-    void choose(MenuItem& on, MenuItem& off, int line, const char* value);
+    void choose(MenuItem& on, MenuItem& off, Setting setting, bool value);
 
     LineList& settings_;
     std::string settingsPath_;

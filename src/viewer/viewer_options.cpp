@@ -1,13 +1,7 @@
+#include "controls/settings_file.h"
 #include "viewer/viewer_form.h"
 
 namespace kd2 {
-namespace {
-
-const char* flag(bool on) {
-    return on ? "True" : "False";
-}
-
-} // namespace
 
 // Height first, then width, as the box's outer size is given.
 void TForm5::resizeArea(int height, int width) {
@@ -18,7 +12,7 @@ void TForm5::resizeArea(int height, int width) {
 void TForm5::CheckBox1Click() {
     bool on = CheckBox1.Checked();
     Image1.Stretch = on;
-    settings_.put(11, flag(on));
+    writeSetting(settings_, &Settings::viewerAutoZoom, on);
     StatusBar1.Lowered[2] = on;
     Image1.AutoSize = !on;
     if (on)
@@ -41,14 +35,14 @@ void TForm5::CheckBox2Click() {
         resizeArea(ScrollBox::Height, ScrollBox::Width);
         Image1.Center = false;
     }
-    settings_.put(10, flag(on));
+    writeSetting(settings_, &Settings::viewerCentring, on);
     StatusBar1.Lowered[1] = on;
 }
 
 void TForm5::CheckBox3Click() {
     bool on = CheckBox3.Checked();
     Image1.IncrementalDisplay = on;
-    settings_.put(12, flag(on));
+    writeSetting(settings_, &Settings::viewerSpeedLoad, on);
     StatusBar1.Lowered[3] = on;
 }
 

@@ -184,7 +184,8 @@ TEST_F(Resume, AFailedRenameIsMarkedAndTheRestIsDone) {
                         {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, "KODRAVA_FAIL_RENAME=2"});
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_THAT(r.out, HasSubstr("b.jpg >>> Obrazok2.JPG ERR\nc.jpg >>> Obrazok3.JPG OK\n"));
-    EXPECT_EQ(r.err, "1 of 5 pairs could not be renamed: their lines end in ERR.\n");
+    EXPECT_EQ(r.err, "b.jpg -> Obrazok2.JPG: Input/output error\n"
+                     "1 of 5 pairs could not be renamed: their lines end in ERR.\n");
     EXPECT_EQ(renamedCount(), 4u);
     EXPECT_THAT(tool({"undo", reg}).err, HasSubstr("undo --resume"));
     EXPECT_EQ(tool({"undo", "--resume", reg}).status, 0);

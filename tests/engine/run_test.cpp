@@ -249,8 +249,8 @@ TEST_F(RunTest, AnUndoRunRenamesBackInTheRegistersDirectory) {
     f.Memo3.put(0, reg.path());
     f.RichEdit1.assign({reg.path(), "Obrazok1.JPG undo a.JPG", "Obrazok2.JPG undo b.JPG",
                         "Obrazok3.JPG undo c.JPG", "Obrazok4.JPG undo ../" + escaped});
-    f.DupLine = 4;
-    f.StatusBar1.panel(1) = "UNDO";
+    f.ImportedPairs = 4;
+    f.setMode(Mode::Undo);
     f.Button3.Enabled = true;
     pressStart();
 

@@ -1,4 +1,3 @@
-#include "register/export.h"
 #include "register/register_fixture.h"
 #include "support/fifo_peer.h"
 #include "support/file_size_limit.h"
@@ -162,7 +161,7 @@ TEST_P(ShortTemplateExport, StillHoldsEveryPairAndAnEndMarkAndReadsBack) {
     importFrom(out.file("short.kd2"));
     EXPECT_THAT(takeTexts(), IsEmpty());
     EXPECT_EQ(form().StatusBar1.panel(1)(), "UNDO");
-    EXPECT_EQ(form().DupLine, 3);
+    EXPECT_EQ(form().ImportedPairs, 3);
     EXPECT_EQ(form().Memo1.get(2), "DSC0003.JPG");
 }
 
@@ -234,7 +233,7 @@ TEST_P(OddTemplateExport, WritesTheEndMarkAndReadsBack) {
     importFrom(out.file("odd.kd2"));
     EXPECT_THAT(takeTexts(), IsEmpty());
     EXPECT_EQ(form().StatusBar1.panel(1)(), "UNDO");
-    EXPECT_EQ(form().DupLine, 3);
+    EXPECT_EQ(form().ImportedPairs, 3);
     pressStart();
     EXPECT_THAT(dir.names(), ElementsAre("DSC0001.JPG", "DSC0002.JPG", "DSC0003.JPG"));
 }

@@ -65,7 +65,7 @@ TEST_P(ThreePairImport, AllPresentSwitchesToUndo) {
     EXPECT_EQ(f.StatusBar1.panel(2)(), "Register LOAD");
     EXPECT_EQ(f.Label11.Caption(), "Režim: UNDO Premenovanie podla registra.");
     EXPECT_TRUE(f.Button3.Enabled());
-    EXPECT_EQ(f.DupLine, 3);
+    EXPECT_EQ(f.ImportedPairs, 3);
     EXPECT_EQ(f.NextIndex, 1);
     EXPECT_EQ(f.Memo3.get(0), reg.path());
     for (int k = 0; k < 3; ++k) {
@@ -225,7 +225,7 @@ TEST_F(ImportTest, TwentyPairsAreCheckedInTheRegistersOwnDirectory) {
     auto& f = form();
     EXPECT_THAT(takeTexts(), IsEmpty());
     EXPECT_EQ(f.StatusBar1.panel(1)(), "UNDO");
-    EXPECT_EQ(f.DupLine, 20);
+    EXPECT_EQ(f.ImportedPairs, 20);
     EXPECT_EQ(f.RichEdit1.get(0), reg.path());
     for (int k = 0; k < 20; ++k) {
         EXPECT_EQ(f.Memo1.get(k), pairs[k].first);
@@ -358,7 +358,7 @@ TEST_F(ImportTest, AHundredThousandPairsImport) {
     auto& f = form();
     EXPECT_THAT(takeTexts(), IsEmpty());
     EXPECT_EQ(f.StatusBar1.panel(1)(), "UNDO");
-    EXPECT_EQ(f.DupLine, n);
+    EXPECT_EQ(f.ImportedPairs, n);
     EXPECT_TRUE(f.Button3.Enabled());
     EXPECT_EQ(f.Memo1.get(n - 1), "O099999.JPG");
     EXPECT_EQ(f.Memo2.get(n - 1), "N099999.JPG");

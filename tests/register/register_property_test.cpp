@@ -56,7 +56,7 @@ TEST(TemplateProperty, AnyTemplateGivesARegisterThatUndoes) {
         undo.importFrom(out.file("reg.kd2"));
         ASSERT_EQ(undo.app.form1.StatusBar1.panel(1)(), "UNDO")
             << ::testing::PrintToString(undo.dialogs.texts());
-        EXPECT_EQ(undo.app.form1.DupLine, files);
+        EXPECT_EQ(undo.app.form1.ImportedPairs, files);
         undo.start();
         EXPECT_THAT(s.dialogs.texts(), ::testing::IsEmpty());
         EXPECT_THAT(undo.dialogs.texts(), ::testing::IsEmpty());

@@ -1,7 +1,8 @@
 // Preloaded into the tool by the tests (LD_PRELOAD) to cut a run off at a chosen rename, as a power
 // cut would: KODRAVA_KILL_BEFORE_RENAME=N kills the process with SIGKILL as its Nth renameat2 call
 // starts, KODRAVA_KILL_AFTER_RENAME=N as that call returns, and KODRAVA_FAIL_RENAME=N makes the Nth
-// call fail with EIO without renaming. The rename itself is the system call, made directly.
+// call fail without renaming, with the errno KODRAVA_FAIL_RENAME_ERRNO gives (EIO when unset). The rename
+// itself is the system call, made directly.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -28,7 +29,8 @@ extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char
     ++calls;
     killAt("KODRAVA_KILL_BEFORE_RENAME", calls);
     if (setting("KODRAVA_FAIL_RENAME") == calls) {
-        errno = EIO;
+        long error = setting("KODRAVA_FAIL_RENAME_ERRNO");
+        errno = error ? static_cast<int>(error) : EIO;
         return -1;
     }
     long result = ::syscall(SYS_renameat2, oldDir, oldPath, newDir, newPath, flags);
