@@ -6,12 +6,12 @@
 namespace kd2 {
 
 PictureArea::PictureArea(const PictureLoader* loader) : loader_(loader) {
-    AutoSize.onChange([this] {
+    wiring_ += AutoSize.onChange([this] {
         fitToPicture();
         changed();
     });
     for (Prop<bool>* look : {&Stretch, &Center, &IncrementalDisplay})
-        look->onChange([this] { changed(); });
+        wiring_ += look->onChange([this] { changed(); });
 }
 
 void PictureArea::setWidth(int width) {

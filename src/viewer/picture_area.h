@@ -59,6 +59,7 @@ class PictureArea {
     std::shared_ptr<const Picture> picture_;
     std::string source_;
     const Picture* decoding_ = nullptr;
+    Subscriptions wiring_;
 };
 
 } // namespace kd2

@@ -15,9 +15,10 @@ namespace kd2 {
 
 using namespace gui;
 
-HelpWindow::HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent)
+HelpWindow::HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, const Dispatch& dispatch,
+                       QWidget* parent)
     : ModelDialog(form.Visible, parent, fixedWindowFlags(Qt::Dialog)), form_(form), printer_(printer),
-      dialogs_(dialogs), dispatch_(showingErrors(dialogs)) {
+      dialogs_(dialogs), dispatch_(dispatch) {
     setObjectName("TForm4");
     setWindowTitle(TForm4::Caption);
     setFont(windowFont());

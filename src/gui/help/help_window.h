@@ -14,7 +14,8 @@ namespace kd2 {
 class HelpWindow : public gui::ModelDialog {
     Q_OBJECT
   public:
-    HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent = nullptr);
+    HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, const gui::Dispatch& dispatch,
+               QWidget* parent = nullptr);
 
   private:
     void contents();

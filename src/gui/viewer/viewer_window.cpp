@@ -21,9 +21,8 @@ namespace kd2 {
 using namespace viewer_gui;
 using namespace gui;
 
-ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
-    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model),
-      dispatch_(showingErrors(dialogs)) {
+ViewerWindow::ViewerWindow(TForm5& model, const Dispatch& dispatch, QWidget* parent)
+    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model), dispatch_(dispatch) {
     static bool factoryInstalled = [] {
         QAccessible::installFactory(PictureViewAccessible::factory);
         return true;

@@ -39,9 +39,7 @@ FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispa
     shownReading_ = model.readCount();
     // A window built again over a model shows the entry chosen before.
     showModel();
-    model.OnChange.push_back([guard = QPointer<FileListWidget>(this)] {
-        if (guard) guard->showModel();
-    });
+    subscriptionsOf(*this) += model.onChange([this] { showModel(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, dispatch](const QModelIndex& current) {
                 if (current.isValid()) dispatch([&] { model_.select(current.row()); });

@@ -69,6 +69,7 @@ class ViewerWindowTest : public ::testing::Test {
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
     ScriptedDialogs dialogs;
+    Prop<CursorShape> cursor;
     PictureFiles decoders;
     std::unique_ptr<TForm5> model;
     std::unique_ptr<ViewerWindow> window;
@@ -78,7 +79,7 @@ class ViewerWindowTest : public ::testing::Test {
         writeJpeg(pictures.file("b.jpg"), 120, 90);
         model = std::make_unique<TForm5>(settings, home.file("kd2.sys"), mainDrive, mainDirectory,
                                          pictures.path(), &decoders);
-        window = std::make_unique<ViewerWindow>(*model, dialogs);
+        window = std::make_unique<ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
         window->show();
         QApplication::processEvents();
     }
@@ -265,7 +266,7 @@ TEST_F(ViewerWindowTest, ARebuiltWindowShowsTheModelAsItWasLeft) {
     find<QCheckBox>("CheckBox1")->click();
     selectFile(1);
     window->close();
-    window = std::make_unique<ViewerWindow>(*model, dialogs);
+    window = std::make_unique<ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
     window->show();
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_EQ(files()->currentIndex().row(), 1);
