@@ -61,4 +61,24 @@ void letExitKeyPass(QWidget& textField) {
     textField.installEventFilter(new ExitKeyFilter(&textField));
 }
 
+namespace {
+class EnterKeyFilter : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        auto* button = static_cast<QAbstractButton*>(watched);
+        if (button->isEnabled() && !key->isAutoRepeat()) button->click();
+        return true;
+    }
+};
+} // namespace
+
+void pressOnEnter(QAbstractButton& button) {
+    button.installEventFilter(new EnterKeyFilter(&button));
+}
+
 } // namespace kd2::gui

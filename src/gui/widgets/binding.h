@@ -4,6 +4,7 @@
 #include "controls/dialogs.h"
 #include "controls/subscription.h"
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -42,5 +43,8 @@ Dispatch generalErrorHandler(Dialogs& dialogs, Prop<CursorShape>& cursor);
 void bindControl(QWidget& widget, Control& model, const char* name, bool hintIsName);
 // Ctrl+X exits the tool even where a text field has the focus: the field does not take the key.
 void letExitKeyPass(QWidget& textField);
+// Enter and the keypad's Enter press the focused button, as Space does: the desktop the tool's users
+// come from works so, and no window here has a default button.
+void pressOnEnter(QAbstractButton& button);
 
 } // namespace kd2::gui

@@ -40,10 +40,15 @@ FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispa
     // A window built again over a model shows the entry chosen before.
     showModel();
     subscriptionsOf(*this) += model.onChange([this] { showModel(); });
+    // The keys move the current row; a click and assistive technology's selection select one.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, dispatch](const QModelIndex& current) {
                 if (current.isValid()) dispatch([&] { model_.select(current.row()); });
             });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, dispatch] {
+        const QModelIndexList rows = selectionModel()->selectedRows();
+        if (!rows.isEmpty()) dispatch([&] { model_.select(rows.front().row()); });
+    });
 }
 
 void FileListWidget::showModel() {
@@ -122,7 +127,10 @@ DriveComboWidget::DriveComboWidget(DriveComboBox& model, const char* name, const
     bindControl(*this, model, name, true);
     showModel();
     follow(model.Drive, this, [](DriveComboWidget* w) { w->showModel(); });
-    connect(this, &QComboBox::activated, this, [this, dispatch](int index) {
+    // A choice from the list, the keys or assistive technology alike; the model's own changes come
+    // blocked.
+    connect(this, &QComboBox::currentIndexChanged, this, [this, dispatch](int index) {
+        if (index < 0) return;
         dispatch([&] { model_.Drive = model_.drives().at(static_cast<std::size_t>(index)); });
         showModel();
     });

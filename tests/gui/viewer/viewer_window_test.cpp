@@ -164,6 +164,25 @@ TEST_F(ViewerWindowTest, ABlankEntryOfTheExtensionBoxListsFilesWithoutExtension)
     EXPECT_EQ(files()->model()->index(0, 0).data().toString(), "README");
 }
 
+// Assistive technology toggles and selects without clicking: the options' actions and the loading
+// run all the same.
+TEST_F(ViewerWindowTest, AToggleWithoutAClickAndASelectionWithoutTheKeysReachTheModel) {
+    find<QCheckBox>("CheckBox3")->toggle();
+    EXPECT_FALSE(model->CheckBox3.Checked());
+    EXPECT_EQ(settings.get(12), "False");
+    find<QCheckBox>("CheckBox1")->toggle();
+    EXPECT_FALSE(find<QCheckBox>("CheckBox2")->isEnabled());
+    find<QCheckBox>("CheckBox2")->toggle(); // disabled in the model: refused, and the screen says so
+    EXPECT_FALSE(model->CheckBox2.Checked());
+    EXPECT_FALSE(find<QCheckBox>("CheckBox2")->isChecked());
+
+    ASSERT_FALSE(model->Image1.hasPicture());
+    files()->selectionModel()->select(files()->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(model->FileListBox1.itemIndex(), 1);
+    EXPECT_TRUE(model->Image1.hasPicture());
+    EXPECT_EQ(model->Image1.source(), "b.jpg");
+}
+
 TEST_F(ViewerWindowTest, AClickReachesTheModelAndTheScreenFollows) {
     find<QCheckBox>("CheckBox1")->click();
     EXPECT_FALSE(model->CheckBox1.Checked());
