@@ -49,7 +49,20 @@ void HelpWindow::contents() {
         auto* link =
             new TopicLink(form_.topics[i].label, helpTopics[i].label.data(), form_.Panel1, dispatch_, frame);
         link->move(16, helpTopics[i].top);
+        connect(link, &QPushButton::clicked, this, [this] { focusShownTopic(); });
     }
+}
+
+void HelpWindow::focusShownTopic() {
+    for (std::size_t i = 0; i < form_.topics.size(); ++i)
+        if (form_.topics[i].view.Visible())
+            if (auto* view = findChild<QWidget*>(toQt(helpTopics[i].view)))
+                view->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    focusShownTopic();
+    ModelDialog::showEvent(event);
 }
 
 void HelpWindow::texts() {

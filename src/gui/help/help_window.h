@@ -17,10 +17,16 @@ class HelpWindow : public gui::ModelDialog {
     HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, const gui::Dispatch& dispatch,
                QWidget* parent = nullptr);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void contents();
     void texts();
     void buttons();
+    // The keyboard focus goes to the shown topic's text: the topic's own label is disabled, and the
+    // focus frame on another label would read as a second choice.
+    void focusShownTopic();
 
     TForm4& form_;
     Printer& printer_;

@@ -1,5 +1,7 @@
 #include "gui/widgets/list_views.h"
 
+#include "gui/widgets/focus_frame.h"
+
 #include <QDir>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -35,6 +37,7 @@ FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispa
     setModel(&lines_);
     setUpListView(*this);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    showFocusFrame(*this);
     bindControl(*this, model, name, true);
     shownReading_ = model.readCount();
     // A window built again over a model shows the entry chosen before.
@@ -75,6 +78,7 @@ DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* na
     setTextElideMode(Qt::ElideRight);
     // Every level is always open: no expand marks, only the step in.
     setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    showFocusFrame(*this);
     bindControl(*this, model, name, true);
     showModel();
     follow(model.Directory, this, [](DirectoryListWidget* w) { w->showModel(); });
