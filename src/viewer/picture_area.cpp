@@ -69,10 +69,8 @@ void PictureArea::decodedRows(const Picture& image, Area rows) {
     int top = target.y + int(std::floor(rows.y * sy));
     int right = target.x + int(std::ceil((rows.x + rows.width) * sx));
     int bottom = target.y + int(std::ceil((rows.y + rows.height) * sy));
-    Area band = intersection({left, top, right - left, bottom - top}, {0, 0, width_, height_});
-    auto listeners = OnBand;
-    for (auto& f : listeners)
-        f(band);
+    band_ = intersection({left, top, right - left, bottom - top}, {0, 0, width_, height_});
+    bandListeners_.notify();
 }
 
 void PictureArea::load(const std::string& path) {

@@ -136,8 +136,9 @@ class Desktop:
     def states(self, acc):
         return {self.at.stateToString(s) for s in acc.getState().getStates()}
 
-    def find(self, root, role, name=None, match=None):
-        """The first control under root of that role whose name is `name` (or passes `match`)."""
+    def find(self, root, role, name=None, match=None, waiting=True):
+        """The first control under root of that role whose name is `name` (or passes `match`); waits
+        for it to appear unless `waiting` is false, when it may give None."""
         def search():
             todo = [root]
             while todo:
@@ -152,7 +153,7 @@ class Desktop:
                     continue
                 todo.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
             return None
-        return wait(search, f"a {role} {name!r}")
+        return wait(search, f"a {role} {name!r}") if waiting else search()
 
     def act(self, acc, *names):
         """Runs the control's accessible action of one of those names."""
@@ -232,7 +233,7 @@ def viewer_options(d, main, home):
 def viewer_list(d, main, home):
     viewer = open_side_window(d, main, "Prehliadač", "Prezerač obrázkov Kodrava Image View")
     files = d.find(viewer, "list", "Súbory")
-    assert files.childCount == 12, f"the list tells {files.childCount} rows"
+    wait(lambda: files.childCount == 12, "the list to tell its twelve rows", seen=lambda: files.childCount)
     picture = d.find(viewer, "image")
     assert picture.name == "Obrázok", picture.name
     select_row(files, 1)
@@ -251,12 +252,13 @@ def player(d, main, home):
     d.toggle(link)
     wait(lambda: "checked" in d.states(link), "'Choď na + Play' checked")
     files = d.find(window, "list", "Súbory WAV")
-    rows = [files.getChildAtIndex(i).name for i in range(files.childCount)]
+    rows = wait(lambda: (lambda names: names if "Zvonenie.wav" in names else None)(row_names(files)),
+                "the recordings listed", seen=lambda: row_names(files))
     select_row(files, rows.index("Zvonenie.wav"))
     d.press(d.find(window, "push button", "Vyber zo zoznamu >"))
-    wait(lambda: d.find(window, "label", match=lambda a: (a.name or "").endswith("/Zvonenie.wav")),
+    wait(lambda: d.find(window, "label", match=lambda a: (a.name or "").endswith("/Zvonenie.wav"), waiting=False),
          "the chosen file's path on the file label")
-    wait(lambda: d.find(window, "label", "1:35"), "the length 1:35")
+    wait(lambda: d.find(window, "label", "1:35", waiting=False), "the length 1:35")
     play = d.find(window, "push button", "Play")
     wait(lambda: "enabled" in d.states(play), "'Play' enabled")
     status = d.find(window, "label", "Stop")
@@ -267,9 +269,12 @@ def player(d, main, home):
     wait_settings(home, {13: "True"})
 
 
+def row_names(acc):
+    return [acc.getChildAtIndex(i).name for i in range(acc.childCount)]
+
+
 def register_rows(d, main):
-    register = d.find(main, "list", "Register")
-    return [register.getChildAtIndex(i).name for i in range(register.childCount)]
+    return row_names(d.find(main, "list", "Register"))
 
 
 def main_inputs(d, main, home):
@@ -293,8 +298,8 @@ def main_inputs(d, main, home):
     # The file list tells the row selected from outside.
     files = d.find(main, "list", "Výpis súborov ktoré sa spracujú")
     select_row(files, 1)
-    wait(lambda: selected_rows(files) == [1], "the file list's selected row")
-    assert files.childCount == 2, files.childCount
+    wait(lambda: selected_rows(files) == [1] and files.childCount == 2, "the file list's selected row",
+         seen=lambda: (selected_rows(files), files.childCount))
 
 
 def help_and_about(d, main, home):
