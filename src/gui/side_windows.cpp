@@ -31,7 +31,7 @@ SideWindowOpeners sideWindows(Application& app, Dialogs& dialogs, Printer& print
     return {
         opener<HelpWindow>(
             [&, dispatch](QWidget* p) { return new HelpWindow(app.form4, printer, dialogs, dispatch, p); }),
-        opener<AboutWindow>([&](QWidget* p) { return new AboutWindow(app.form2, p); }),
+        opener<AboutWindow>([&, dispatch](QWidget* p) { return new AboutWindow(app.form2, dispatch, p); }),
         opener<ViewerWindow>([&, dispatch](QWidget* p) { return new ViewerWindow(app.form5, dispatch, p); }),
         opener<PlayerWindow>([&, dispatch](QWidget* p) { return new PlayerWindow(app.form6, dispatch, p); }),
     };
