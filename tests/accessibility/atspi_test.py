@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True  # nothing left in the source tree
 from atspi_session import (Desktop, accessibility_bus_up, open_side_window, outer, select_row,
                            selected_rows, skip, status_bar, wait, wait_settings)
 
