@@ -9,8 +9,8 @@
 namespace kd2 {
 
 FileListBox::FileListBox(std::string hint) : Control(std::move(hint)) {
-    Directory.onChange([this] { refresh(); });
-    Mask.onChange([this] { refresh(); });
+    wiring_ += Directory.onChange([this] { refresh(); });
+    wiring_ += Mask.onChange([this] { refresh(); });
 }
 
 void FileListBox::refresh() {
@@ -33,9 +33,7 @@ void FileListBox::select(int index) {
 
 void FileListBox::fireChange(bool fromReading) {
     lastChangeWasReading_ = fromReading;
-    auto handlers = OnChange;
-    for (auto& h : handlers)
-        h();
+    changed_.notify();
 }
 
 void DirectoryListBox::setDirectory(const std::string& path) {
@@ -65,13 +63,15 @@ void DriveComboBox::remember(const std::string& directory) {
     remembered_[driveOf(directory)] = directory;
 }
 
-void chainFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files) {
-    drive.Drive.onChange([&] { directory.setDirectory(drive.rememberedDirectory(drive.Drive())); });
-    directory.Directory.onChange([&] {
+Subscriptions chainFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files) {
+    Subscriptions chain;
+    chain += drive.Drive.onChange([&] { directory.setDirectory(drive.rememberedDirectory(drive.Drive())); });
+    chain += directory.Directory.onChange([&] {
         drive.remember(directory.Directory());
         files.Directory = directory.Directory();
         drive.Drive = drive.driveOf(directory.Directory());
     });
+    return chain;
 }
 
 } // namespace kd2

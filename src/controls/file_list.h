@@ -22,7 +22,8 @@ class FileListBox : public Control {
 
     Prop<std::string> Directory;
     Prop<std::string> Mask{"*.*"};
-    std::vector<std::function<void()>> OnChange;
+    // The change event; listens until the handle is destroyed.
+    Subscription onChange(std::function<void()> f) { return changed_.add(std::move(f)); }
 
     const std::vector<std::string>& items() const { return items_; }
     int itemIndex() const { return itemIndex_; }
@@ -45,6 +46,8 @@ class FileListBox : public Control {
     DirectorySnapshot snapshot_;
     unsigned long long readCount_ = 0;
     bool lastChangeWasReading_ = false;
+    Listeners changed_;
+    Subscriptions wiring_;
 };
 
 // The directory list. setDirectory checks that the path is a readable directory and makes it absolute;
@@ -77,7 +80,8 @@ class DriveComboBox : public Control {
 };
 
 // Chains the three as a desktop does: a new drive moves the directory list to that drive's remembered
-// directory; a new directory re-reads the file list and selects its drive.
-void chainFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files);
+// directory; a new directory re-reads the file list and selects its drive. The chain holds while the
+// handles live.
+Subscriptions chainFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files);
 
 } // namespace kd2

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "controls/subscription.h"
+
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace kd2 {
 
 // A control property. Assigning a different value notifies every listener, exactly as user input
-// would; assigning the value it already holds does nothing. Listeners run in the order they were added.
+// would; assigning the value it already holds does nothing. Listeners run in the order they were added
+// (see Listeners).
 template <class T> class Prop {
   public:
     Prop() = default;
@@ -40,19 +42,14 @@ template <class T> class Prop {
     // Gives the property its value at creation, before anyone could see it change: notifies nobody.
     void initialize(T v) { value_ = std::move(v); }
 
-    void onChange(std::function<void()> f) { listeners_.push_back(std::move(f)); }
+    // Listens until the handle is destroyed.
+    Subscription onChange(std::function<void()> f) { return listeners_.add(std::move(f)); }
 
   private:
-    void notify() {
-        if (listeners_.empty()) return;
-        // Copy, so a listener that adds a listener does not invalidate the loop.
-        auto listeners = listeners_;
-        for (auto& f : listeners)
-            f();
-    }
+    void notify() { listeners_.notify(); }
 
     T value_{};
-    std::vector<std::function<void()>> listeners_;
+    Listeners listeners_;
 };
 
 } // namespace kd2

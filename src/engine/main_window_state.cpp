@@ -1,8 +1,7 @@
 #include "engine/main_window_state.h"
 
+#include "controls/dispatch.h"
 #include "controls/errors.h"
-
-#include <exception>
 
 namespace kd2 {
 
@@ -24,12 +23,12 @@ MainWindowState::MainWindowState(Dialogs& d, SupportFiles s, std::string initial
 }
 
 void MainWindowState::wire() {
-    chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
-    DirectoryListBox1.Directory.onChange([this] { DirectoryListBox1Change(); });
-    FileListBox1.OnChange.push_back([this] { FileListBox1Change(); });
-    Edit1.Text.onChange([this] { Edit1Change(); });
-    SpinEdit1.Text.onChange([this] { SpinEdit1Change(); });
-    Edit2.Text.onChange([this] { Edit2Change(); });
+    wiring_.add(chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1));
+    wiring_ += DirectoryListBox1.Directory.onChange([this] { DirectoryListBox1Change(); });
+    wiring_ += FileListBox1.onChange([this] { FileListBox1Change(); });
+    wiring_ += Edit1.Text.onChange([this] { Edit1Change(); });
+    wiring_ += SpinEdit1.Text.onChange([this] { SpinEdit1Change(); });
+    wiring_ += Edit2.Text.onChange([this] { Edit2Change(); });
     Label1.OnClick = [this] { Label1Click(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button3.OnClick = [this] { Button3Click(); };
@@ -56,12 +55,7 @@ void MainWindowState::setMode(Mode mode) {
 }
 
 void MainWindowState::dispatch(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        Cursor = CursorShape::Arrow;
-        dialogs.message(e.what());
-    }
+    runHandler(handler, dialogs, Cursor);
 }
 
 void MainWindowState::Button5Click() {

@@ -128,6 +128,9 @@ class MainWindowState {
     void carryOut(std::int32_t count, const std::string& directory, const LineList& from, const LineList& to);
     void showDiskFigures();
     void wire();
+
+    // Last, so the handlers go before the controls they reach.
+    Subscriptions wiring_;
 };
 
 } // namespace kd2

@@ -5,6 +5,7 @@
 #include "gui/help/help_window.h"
 #include "gui/player/player_window.h"
 #include "gui/viewer/viewer_window.h"
+#include "gui/widgets/binding.h"
 
 #include <QPointer>
 
@@ -24,11 +25,15 @@ template <class Window> std::function<void(QWidget*)> opener(std::function<Windo
 } // namespace
 
 SideWindowOpeners sideWindows(Application& app, Dialogs& dialogs, Printer& printer) {
+    // Every window's handlers run through the main window's model, which puts the cursor back after an
+    // error: a hand-over's plan may have shown the hourglass.
+    Dispatch dispatch = [&app](const std::function<void()>& handler) { app.form1.dispatch(handler); };
     return {
-        opener<HelpWindow>([&](QWidget* p) { return new HelpWindow(app.form4, printer, dialogs, p); }),
-        opener<AboutWindow>([&](QWidget* p) { return new AboutWindow(app.form2, p); }),
-        opener<ViewerWindow>([&](QWidget* p) { return new ViewerWindow(app.form5, dialogs, p); }),
-        opener<PlayerWindow>([&](QWidget* p) { return new PlayerWindow(app.form6, dialogs, p); }),
+        opener<HelpWindow>(
+            [&, dispatch](QWidget* p) { return new HelpWindow(app.form4, printer, dialogs, dispatch, p); }),
+        opener<AboutWindow>([&, dispatch](QWidget* p) { return new AboutWindow(app.form2, dispatch, p); }),
+        opener<ViewerWindow>([&, dispatch](QWidget* p) { return new ViewerWindow(app.form5, dispatch, p); }),
+        opener<PlayerWindow>([&, dispatch](QWidget* p) { return new PlayerWindow(app.form6, dispatch, p); }),
     };
 }
 

@@ -36,7 +36,7 @@ TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output, SoundF
 }
 
 void TForm6::wire() {
-    chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
+    wiring_.add(chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1));
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     Button3.OnClick = [this] { Button3Click(); };
@@ -44,11 +44,11 @@ void TForm6::wire() {
     Button5.OnClick = [this] { Button5Click(); };
     Button6.OnClick = [this] { Button6Click(); };
     Button7.OnClick = [this] { Button7Click(); };
-    TrackBar1.Position.onChange([this] { TrackBar1Change(); });
+    wiring_ += TrackBar1.Position.onChange([this] { TrackBar1Change(); });
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
-    CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
-    CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
+    wiring_ += CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
+    wiring_ += CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
     Schovaj1.OnClick = [this] { Schovaj1Click(); };
     Zobrazsbory1.OnClick = [this] { Zobrazsbory1Click(); };
 }

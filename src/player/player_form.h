@@ -109,8 +109,6 @@ class TForm6 {
     void show();
     // Closing by "Koniec" or by the window's close box: FormClose, then hidden.
     void close();
-    // Runs a handler as the event loop does: an error ends it and is shown in a message box.
-    void dispatch(const std::function<void()>& handler);
     // The main window's hint switch reaches these controls.
     void switchHints(bool on);
 
@@ -124,6 +122,8 @@ class TForm6 {
     DriveComboBox& mainDrive_;
     DirectoryListBox& mainDirectory_;
     Dialogs& dialogs_;
+    // Last, so the handlers go before the controls they reach.
+    Subscriptions wiring_;
 };
 
 } // namespace kd2

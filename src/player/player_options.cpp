@@ -63,22 +63,16 @@ void TForm6::FormClose() {
     showStateLabels(Colour::Maroon, Colour::Maroon, Colour::Red);
 }
 
+// A first reading that fails leaves the window shown over an empty list; the error reaches the
+// caller's dispatch.
 void TForm6::show() {
-    if (FileListBox1.readCount() == 0) dispatch([this] { FileListBox1.refresh(); });
     Showing = true;
+    if (FileListBox1.readCount() == 0) FileListBox1.refresh();
 }
 
 void TForm6::close() {
     FormClose();
     Showing = false;
-}
-
-void TForm6::dispatch(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        dialogs_.message(e.what());
-    }
 }
 
 void TForm6::switchHints(bool on) {

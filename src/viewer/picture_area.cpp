@@ -6,12 +6,12 @@
 namespace kd2 {
 
 PictureArea::PictureArea(const PictureLoader* loader) : loader_(loader) {
-    AutoSize.onChange([this] {
+    wiring_ += AutoSize.onChange([this] {
         fitToPicture();
         changed();
     });
     for (Prop<bool>* look : {&Stretch, &Center, &IncrementalDisplay})
-        look->onChange([this] { changed(); });
+        wiring_ += look->onChange([this] { changed(); });
 }
 
 void PictureArea::setWidth(int width) {
@@ -69,10 +69,8 @@ void PictureArea::decodedRows(const Picture& image, Area rows) {
     int top = target.y + int(std::floor(rows.y * sy));
     int right = target.x + int(std::ceil((rows.x + rows.width) * sx));
     int bottom = target.y + int(std::ceil((rows.y + rows.height) * sy));
-    Area band = intersection({left, top, right - left, bottom - top}, {0, 0, width_, height_});
-    auto listeners = OnBand;
-    for (auto& f : listeners)
-        f(band);
+    band_ = intersection({left, top, right - left, bottom - top}, {0, 0, width_, height_});
+    bandListeners_.notify();
 }
 
 void PictureArea::load(const std::string& path) {

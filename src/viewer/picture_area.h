@@ -11,7 +11,7 @@
 namespace kd2 {
 
 // The picture control: at most one picture, and how it is laid into the area. The screen paints
-// displayed() into drawRect(); it follows Revision for size and look, OnBand for decoding progress.
+// displayed() into drawRect(); it follows Revision for size and look, onBand for decoding progress.
 class PictureArea {
   public:
     static constexpr int InitialSide = 105;
@@ -22,8 +22,10 @@ class PictureArea {
     Prop<bool> IncrementalDisplay{false};
     // Bumped on every change of size, picture or look.
     Prop<unsigned> Revision{0};
-    // Parts of the area to repaint while a picture is being decoded (incremental display only).
-    std::vector<std::function<void(Area)>> OnBand;
+    // Tells of each part of the area to repaint while a picture is being decoded (incremental
+    // display only), band() being that part; listens until the handle is destroyed.
+    Subscription onBand(std::function<void()> f) { return bandListeners_.add(std::move(f)); }
+    Area band() const { return band_; }
 
     // `loader` reads the pictures; without one, every load fails with PictureError.
     explicit PictureArea(const PictureLoader* loader);
@@ -59,6 +61,9 @@ class PictureArea {
     std::shared_ptr<const Picture> picture_;
     std::string source_;
     const Picture* decoding_ = nullptr;
+    Area band_{};
+    Listeners bandListeners_;
+    Subscriptions wiring_;
 };
 
 } // namespace kd2

@@ -18,14 +18,14 @@ TForm5::TForm5(LineList& settings, std::string settingsPath, DriveComboBox& main
       mainDirectory_(mainDirectory) {
     FileListBox1.Mask.initialize("*.JPG");
     startIn(initialDirectory.empty() ? currentDirectory() : initialDirectory);
-    chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1);
+    wiring_.add(chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1));
 
-    DirectoryListBox1.Directory.onChange([this] { DirectoryListBox1Change(); });
-    FileListBox1.OnChange.push_back([this] { FileListBox1Change(); });
-    ComboBox1.Text.onChange([this] { ComboBox1Change(); });
-    CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
-    CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
-    CheckBox3.Checked.onChange([this] { CheckBox3Click(); });
+    wiring_ += DirectoryListBox1.Directory.onChange([this] { DirectoryListBox1Change(); });
+    wiring_ += FileListBox1.onChange([this] { FileListBox1Change(); });
+    wiring_ += ComboBox1.Text.onChange([this] { ComboBox1Change(); });
+    wiring_ += CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
+    wiring_ += CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
+    wiring_ += CheckBox3.Checked.onChange([this] { CheckBox3Click(); });
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
 

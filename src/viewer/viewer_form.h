@@ -82,6 +82,8 @@ class TForm5 {
     DriveComboBox& mainDrive_;
     DirectoryListBox& mainDirectory_;
     bool listed_ = false;
+    // Last, so the handlers go before the controls they reach.
+    Subscriptions wiring_;
 };
 
 } // namespace kd2

@@ -137,8 +137,9 @@ struct Watched {
     FileListBox list{"files"};
     int events = 0;
     Names seen;
+    kd2::Subscription listening;
     Watched() {
-        list.OnChange.push_back([this] {
+        listening = list.onChange([this] {
             ++events;
             seen = list.items();
         });
@@ -280,11 +281,11 @@ TEST(ChainFileControls, FileListIsReadBeforeLaterDirectoryListeners) {
     DirectoryListBox dirs("dirs");
     Watched files;
     files.list.Mask.initialize("*.jpg");
-    kd2::chainFileControls(drive, dirs, files.list);
+    auto chain = kd2::chainFileControls(drive, dirs, files.list);
 
     Names seenByLater;
     int eventsBeforeLater = -1;
-    dirs.Directory.onChange([&] {
+    auto later = dirs.Directory.onChange([&] {
         seenByLater = files.list.items();
         eventsBeforeLater = files.events;
     });
@@ -306,7 +307,7 @@ TEST(ChainFileControls, DriveRemembersItsDirectory) {
     kd2::DriveComboBox drive("drive");
     DirectoryListBox dirs("dirs");
     FileListBox files("files");
-    kd2::chainFileControls(drive, dirs, files);
+    auto chain = kd2::chainFileControls(drive, dirs, files);
 
     dirs.setDirectory(sub);
     std::string home = drive.Drive();

@@ -1,8 +1,10 @@
 #include "controls/controls.h"
+#include "controls/file_list.h"
 #include "controls/prop.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,8 @@ using kd2::Prop;
 TEST(Prop, NotifiesInOrderOnlyWhenTheValueChanges) {
     Prop<std::string> p("a");
     std::vector<std::string> calls;
-    p.onChange([&] { calls.push_back("first:" + p()); });
-    p.onChange([&] { calls.push_back("second:" + p()); });
+    auto first = p.onChange([&] { calls.push_back("first:" + p()); });
+    auto second = p.onChange([&] { calls.push_back("second:" + p()); });
     p = "a";
     p.set(std::string("a"));
     EXPECT_TRUE(calls.empty());
@@ -27,7 +29,7 @@ TEST(Prop, NotifiesInOrderOnlyWhenTheValueChanges) {
 TEST(Prop, InitializeIsSilent) {
     Prop<int> p;
     int fired = 0;
-    p.onChange([&] { ++fired; });
+    auto listening = p.onChange([&] { ++fired; });
     p.initialize(5);
     EXPECT_EQ(p(), 5);
     EXPECT_EQ(fired, 0);
@@ -41,7 +43,7 @@ TEST(Prop, InitializeIsSilent) {
 TEST(Prop, ListenerMaySetItsPropertyAgain) {
     Prop<std::string> ext("JPG");
     std::vector<std::string> heard;
-    ext.onChange([&] {
+    auto listening = ext.onChange([&] {
         heard.push_back(ext());
         if (ext() == "*") ext = "";
     });
@@ -54,10 +56,11 @@ TEST(Prop, ListenerAddedDuringNotificationHearsOnlyLaterChanges) {
     Prop<int> p;
     int late = 0;
     bool added = false;
-    p.onChange([&] {
+    kd2::Subscription lateListening;
+    auto listening = p.onChange([&] {
         if (added) return;
         added = true;
-        p.onChange([&] { ++late; });
+        lateListening = p.onChange([&] { ++late; });
     });
     p = 1;
     EXPECT_EQ(late, 0);
@@ -65,12 +68,94 @@ TEST(Prop, ListenerAddedDuringNotificationHearsOnlyLaterChanges) {
     EXPECT_EQ(late, 1);
 }
 
+TEST(Subscription, DestroyingTheHandleEndsTheListening) {
+    Prop<int> p;
+    int heard = 0;
+    {
+        auto listening = p.onChange([&] { ++heard; });
+        p = 1;
+    }
+    p = 2;
+    EXPECT_EQ(heard, 1);
+
+    auto kept = p.onChange([&] { ++heard; });
+    kd2::Subscription moved = std::move(kept);
+    kept.reset(); // the moved-from handle holds nothing
+    p = 3;
+    EXPECT_EQ(heard, 2);
+    // Taking another listening ends the one held before.
+    moved = p.onChange([&] { heard += 10; });
+    p = 4;
+    EXPECT_EQ(heard, 12);
+    moved.reset();
+    p = 5;
+    EXPECT_EQ(heard, 12);
+}
+
+// A handle may outlive its property; the listener went with the property, not with the handle.
+TEST(Subscription, OutlivesItsProperty) {
+    auto token = std::make_shared<int>(0);
+    kd2::Subscriptions held;
+    kd2::Subscription one;
+    {
+        Prop<int> p;
+        one = p.onChange([token] {});
+        held += p.onChange([token] {});
+        EXPECT_EQ(token.use_count(), 3);
+    }
+    EXPECT_EQ(token.use_count(), 1);
+    one.reset();
+    held.clear();
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+// A listener may end its own listening, or a later one's, while the property tells its listeners.
+TEST(Subscription, ListenersMayLeaveWhileBeingTold) {
+    Prop<int> p;
+    std::vector<std::string> calls;
+    kd2::Subscription self, later;
+    auto before = p.onChange([&] { calls.push_back("before"); });
+    self = p.onChange([&] {
+        std::string text = "self " + std::to_string(p());
+        self.reset();
+        later.reset();
+        calls.push_back(text); // still running after its own handle ended
+    });
+    later = p.onChange([&] { calls.push_back("later"); });
+    auto after = p.onChange([&] { calls.push_back("after"); });
+    p = 1;
+    p = 2;
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "self 1", "after", "before", "after"}));
+}
+
+// The owner of a property may go while its listeners are told: the rest are told, nothing breaks.
+TEST(Subscription, APropertyDestroyedWhileTellingStopsSafely) {
+    auto p = std::make_unique<Prop<int>>();
+    int rest = 0;
+    auto first = p->onChange([&] { p.reset(); });
+    auto second = p->onChange([&] { ++rest; });
+    *p = 1;
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(rest, 1);
+}
+
+TEST(Subscription, TheFileListsChangeEventEndsWithItsHandle) {
+    kd2::FileListBox list("files");
+    int heard = 0;
+    auto listening = list.onChange([&] { ++heard; });
+    list.Directory = "/";
+    EXPECT_EQ(heard, 1);
+    listening.reset();
+    list.refresh();
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(Controls, ClicksDoNothingWhileDisabled) {
     kd2::Button b("Štart", "hint", false);
     kd2::CheckBox c("box", "hint", false);
     int clicks = 0, toggles = 0;
     b.OnClick = [&] { ++clicks; };
-    c.Checked.onChange([&] { ++toggles; });
+    auto listening = c.Checked.onChange([&] { ++toggles; });
     b.click();
     c.Enabled = false;
     c.click();

@@ -77,7 +77,7 @@ TEST(SpinEdit, SetValueClampsToLimits) {
 TEST(SpinEdit, ChangeListenerFiresExactlyWhenTheTextChanges) {
     SpinEdit s = startIndexField();
     int fired = 0;
-    s.Text.onChange([&] { ++fired; });
+    auto listening = s.Text.onChange([&] { ++fired; });
     const struct {
         std::function<void()> step;
         int fires;

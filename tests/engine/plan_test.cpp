@@ -354,7 +354,7 @@ TEST_F(PlanTest, AChangedMaskRunsAWholeInnerPlanAndTheOuterPlanHasTheLastWord) {
     auto readsBefore = f.FileListBox1.readCount();
     std::vector<std::string> seenByInnerPlan;
     // Runs right after the plan that the reading started, before the outer plan goes on.
-    f.FileListBox1.OnChange.push_back([&] { seenByInnerPlan.push_back(f.Label11.Caption()); });
+    auto heard = f.FileListBox1.onChange([&] { seenByInnerPlan.push_back(f.Label11.Caption()); });
     act([&] { f.Edit2.Text = "png"; });
     refresh();
 

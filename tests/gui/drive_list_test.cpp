@@ -52,7 +52,7 @@ TEST_F(CardMountedWhileTheBoxIsShown, TheCardShowsWhenTheListIsOpenedAndCanBeCho
         EXPECT_FALSE(item.startsWith(QStringLiteral("/proc")) || item.startsWith(QStringLiteral("/sys")) ||
                      item.startsWith(QStringLiteral("/dev")))
             << item.toStdString();
-    emit box->activated(cardRow);
+    box->setCurrentIndex(cardRow); // as a choice from the list does
     EXPECT_EQ(model.Drive(), mountPoint);
     EXPECT_EQ(box->currentText(), card);
 }

@@ -33,10 +33,11 @@ class SideWindowHintsTest : public MainWindowTest {
     // Each side window as the main window builds it, over the models the switch reaches.
     std::map<std::string, std::unique_ptr<QWidget>> sideWindows() {
         std::map<std::string, std::unique_ptr<QWidget>> w;
-        w["help"] = std::make_unique<HelpWindow>(app->form4, printer, dialogs);
-        w["about"] = std::make_unique<AboutWindow>(app->form2);
-        w["viewer"] = std::make_unique<ViewerWindow>(app->form5, dialogs);
-        w["player"] = std::make_unique<PlayerWindow>(app->form6, dialogs);
+        gui::Dispatch dispatch = [this](const std::function<void()>& h) { app->form1.dispatch(h); };
+        w["help"] = std::make_unique<HelpWindow>(app->form4, printer, dialogs, dispatch);
+        w["about"] = std::make_unique<AboutWindow>(app->form2, dispatch);
+        w["viewer"] = std::make_unique<ViewerWindow>(app->form5, dispatch);
+        w["player"] = std::make_unique<PlayerWindow>(app->form6, dispatch);
         return w;
     }
 };

@@ -118,8 +118,9 @@ TEST(ViewerNames, TheFoldersAndFilesAreShownWhole) {
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
     ScriptedDialogs dialogs;
+    Prop<CursorShape> cursor{CursorShape::Arrow};
     TForm5 model(settings, home.file("kd2.sys"), mainDrive, mainDirectory, pictures.path());
-    ViewerWindow window(model, dialogs);
+    ViewerWindow window(model, gui::generalErrorHandler(dialogs, cursor));
     window.show();
     for (const std::string& folder : {shortFolder, longFolder})
         expectWhole(window.findChild<QAbstractItemView*>("DirectoryListBox1"), folder);
@@ -132,7 +133,8 @@ TEST_F(PlayerNames, TheFoldersAndFilesAreShownWhole) {
     makeFolders(sounds);
     wav(longStem + ".wav", 100);
     form.DirectoryListBox1.setDirectory(sounds.path());
-    PlayerWindow window(form, dialogs);
+    Prop<CursorShape> cursor{CursorShape::Arrow};
+    PlayerWindow window(form, gui::generalErrorHandler(dialogs, cursor));
     window.show();
     for (const std::string& folder : {shortFolder, longFolder})
         expectWhole(window.findChild<QAbstractItemView*>("DirectoryListBox1"), folder);

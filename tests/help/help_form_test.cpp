@@ -73,9 +73,10 @@ TEST_F(HelpFormTest, ThePlayerAfterTheViewerGivesTheViewerItsLinkBack) {
 TEST_F(HelpFormTest, TheShownTopicsLabelTakesNoClick) {
     form.topics[2].label.click();
     int changes = 0;
+    Subscriptions listening;
     for (auto& t : form.topics) {
-        t.view.Visible.onChange([&] { ++changes; });
-        t.label.Enabled.onChange([&] { ++changes; });
+        listening += t.view.Visible.onChange([&] { ++changes; });
+        listening += t.label.Enabled.onChange([&] { ++changes; });
     }
     form.topics[2].label.click();
     EXPECT_EQ(changes, 0);

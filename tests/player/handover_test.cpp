@@ -43,7 +43,7 @@ TEST_F(HandOverTest, TheMainWindowTakesTheDirectoryAndPlansAgain) {
     player.DirectoryListBox1.setDirectory(work.path());
     EXPECT_THAT(player.FileListBox1.items(), ElementsAre("song.wav"));
 
-    player.dispatch([&] { player.Button6.click(); });
+    app->form1.dispatch([&] { player.Button6.click(); });
     EXPECT_THAT(dialogs.texts(), IsEmpty());
     EXPECT_EQ(main.DirectoryListBox1.Directory(), work.path());
     EXPECT_EQ(main.DriveComboBox1.Drive(), player.DriveComboBox1.Drive());
@@ -53,7 +53,7 @@ TEST_F(HandOverTest, TheMainWindowTakesTheDirectoryAndPlansAgain) {
 
     // Handing over the same directory again changes nothing, so nothing is read again.
     auto reads = main.FileListBox1.readCount();
-    player.dispatch([&] { player.Button6.click(); });
+    app->form1.dispatch([&] { player.Button6.click(); });
     EXPECT_EQ(main.FileListBox1.readCount(), reads);
 }
 
@@ -63,7 +63,7 @@ TEST_F(HandOverTest, ADirectoryGoneSinceBrowsingIsReportedAndTheMainWindowStays)
     player.DirectoryListBox1.setDirectory(gone);
     ::chdir("/");
     ::rmdir(gone.c_str());
-    player.dispatch([&] { player.Button6.click(); });
+    app->form1.dispatch([&] { player.Button6.click(); });
     EXPECT_EQ(dialogs.texts().size(), 1u);
     EXPECT_EQ(app->form1.DirectoryListBox1.Directory(), work.file("first"));
 }

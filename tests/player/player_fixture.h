@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/dispatch.h"
 #include "controls/scripted_dialogs.h"
 #include "player/player_form.h"
 #include "player/scripted_device.h"
@@ -65,6 +66,7 @@ class PlayerTest : public ::testing::Test {
     TempDir sounds;
     TempDir home;
     ScriptedDialogs dialogs;
+    Prop<CursorShape> cursor;
     LineList settings{15, "False"};
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
@@ -96,11 +98,12 @@ class PlayerTest : public ::testing::Test {
         form.FileListBox1.select(static_cast<int>(it - items.begin()));
         press(form.Button1);
     }
+    // As the window's events run: through the application's general error handler.
     void press(Button& button) {
-        form.dispatch([&] { button.click(); });
+        runHandler([&] { button.click(); }, dialogs, cursor);
     }
     void tick(Timer& timer) {
-        form.dispatch([&] { timer.tick(); });
+        runHandler([&] { timer.tick(); }, dialogs, cursor);
     }
     // Lets the sound card take `ms` milliseconds of an 8 kHz recording.
     void playFor(long long ms) { output.play(static_cast<std::size_t>(ms * 8)); }

@@ -174,7 +174,7 @@ struct StepLog {
     std::vector<std::string> steps;
     explicit StepLog(TForm5& v) {
         auto flag = [this](Prop<bool>& p, std::string on, std::string off) {
-            p.onChange([this, &p, on, off] { steps.push_back(p() ? on : off); });
+            listening += p.onChange([this, &p, on, off] { steps.push_back(p() ? on : off); });
         };
         flag(v.Image1.Stretch, "stretch on", "stretch off");
         flag(v.Image1.AutoSize, "auto-size on", "auto-size off");
@@ -185,13 +185,14 @@ struct StepLog {
         for (int i : {1, 2})
             flag(v.StatusBar1.Lowered[std::size_t(i)], "panel " + std::to_string(i) + " lowered",
                  "panel " + std::to_string(i) + " raised");
-        v.Image1.Revision.onChange([this, &v] {
+        listening += v.Image1.Revision.onChange([this, &v] {
             std::string size = std::to_string(v.Image1.width()) + "x" + std::to_string(v.Image1.height());
             if (size != last) steps.push_back(last = size);
         });
         last = std::to_string(v.Image1.width()) + "x" + std::to_string(v.Image1.height());
     }
     std::string last;
+    Subscriptions listening;
 };
 
 TEST(Options, UncheckingZoomWhileCentredTakesEveryStepInOrder) {

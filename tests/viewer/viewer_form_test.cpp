@@ -111,8 +111,12 @@ TEST_F(ViewerForm, AFailedLoadLeavesThePreviousPicture) {
 // Bands reported to the screen while a picture loads.
 struct Bands {
     std::vector<QRect> rects;
+    Subscription listening;
     explicit Bands(PictureArea& area) {
-        area.OnBand.push_back([this](Area r) { rects.emplace_back(r.x, r.y, r.width, r.height); });
+        listening = area.onBand([this, &area] {
+            Area r = area.band();
+            rects.emplace_back(r.x, r.y, r.width, r.height);
+        });
     }
 };
 

@@ -25,8 +25,9 @@ QLabel* staticText(const char* name, const char* text, QRect place, QWidget* par
 
 } // namespace
 
-AboutWindow::AboutWindow(TForm2& form, QWidget* parent)
-    : gui::ModelDialog(form.Visible, parent, gui::fixedWindowFlags(Qt::Dialog, false)), form_(form) {
+AboutWindow::AboutWindow(TForm2& form, const gui::Dispatch& dispatch, QWidget* parent)
+    : gui::ModelDialog(form.Visible, parent, gui::fixedWindowFlags(Qt::Dialog, false)), form_(form),
+      dispatch_(dispatch) {
     setObjectName("TForm2");
     setWindowTitle(TForm2::Caption);
     setFont(gui::windowFont());
@@ -62,8 +63,7 @@ void AboutWindow::contact() {
 }
 
 void AboutWindow::okButton() {
-    auto* ok = new gui::ButtonWidget(
-        form_.Button1, "Button1", [](const std::function<void()>& h) { h(); }, this);
+    auto* ok = new gui::ButtonWidget(form_.Button1, "Button1", dispatch_, this);
     ok->setGeometry(264, 320, 75, 21);
     // Lime on the usual light button face cannot be read; on the picture's night blue it can.
     QPalette palette = ok->palette();

@@ -2,6 +2,7 @@
 
 #include "help/about_form.h"
 
+#include "gui/widgets/binding.h"
 #include "gui/widgets/model_dialog.h"
 
 namespace kd2 {
@@ -10,7 +11,7 @@ namespace kd2 {
 class AboutWindow : public gui::ModelDialog {
     Q_OBJECT
   public:
-    explicit AboutWindow(TForm2& form, QWidget* parent = nullptr);
+    AboutWindow(TForm2& form, const gui::Dispatch& dispatch, QWidget* parent = nullptr);
 
   private:
     void picture();
@@ -18,6 +19,7 @@ class AboutWindow : public gui::ModelDialog {
     void okButton();
 
     TForm2& form_;
+    gui::Dispatch dispatch_;
 };
 
 } // namespace kd2

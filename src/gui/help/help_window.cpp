@@ -15,9 +15,10 @@ namespace kd2 {
 
 using namespace gui;
 
-HelpWindow::HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent)
+HelpWindow::HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, const Dispatch& dispatch,
+                       QWidget* parent)
     : ModelDialog(form.Visible, parent, fixedWindowFlags(Qt::Dialog)), form_(form), printer_(printer),
-      dialogs_(dialogs), dispatch_(showingErrors(dialogs)) {
+      dialogs_(dialogs), dispatch_(dispatch) {
     setObjectName("TForm4");
     setWindowTitle(TForm4::Caption);
     setFont(windowFont());
@@ -48,7 +49,20 @@ void HelpWindow::contents() {
         auto* link =
             new TopicLink(form_.topics[i].label, helpTopics[i].label.data(), form_.Panel1, dispatch_, frame);
         link->move(16, helpTopics[i].top);
+        connect(link, &QPushButton::clicked, this, [this] { focusShownTopic(); });
     }
+}
+
+void HelpWindow::focusShownTopic() {
+    for (std::size_t i = 0; i < form_.topics.size(); ++i)
+        if (form_.topics[i].view.Visible())
+            if (auto* view = findChild<QWidget*>(toQt(helpTopics[i].view)))
+                view->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    focusShownTopic();
+    ModelDialog::showEvent(event);
 }
 
 void HelpWindow::texts() {

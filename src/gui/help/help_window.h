@@ -14,12 +14,19 @@ namespace kd2 {
 class HelpWindow : public gui::ModelDialog {
     Q_OBJECT
   public:
-    HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, QWidget* parent = nullptr);
+    HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, const gui::Dispatch& dispatch,
+               QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void contents();
     void texts();
     void buttons();
+    // The keyboard focus goes to the shown topic's text: the topic's own label is disabled, and the
+    // focus frame on another label would read as a second choice.
+    void focusShownTopic();
 
     TForm4& form_;
     Printer& printer_;

@@ -12,6 +12,9 @@ TopicLink::TopicLink(Label& model, const char* name, Control& contents, const gu
                   "QPushButton:focus { border: 1px dotted palette(text); }");
     // Its own hint is empty: it never shows one of its own, and tells the contents' hint instead.
     gui::bindControl(*this, model, name, false);
+    // Enter presses it as every button's does; no topic is the window's default.
+    setAutoDefault(false);
+    gui::pressOnEnter(*this);
     setAccessibleDescription(gui::toQt(contents.Hint));
     connect(this, &QPushButton::clicked, this, [&model, dispatch] { dispatch([&model] { model.click(); }); });
     resize(sizeHint());

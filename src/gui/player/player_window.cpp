@@ -16,7 +16,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QTimer>
 
 namespace kd2 {
@@ -37,9 +36,8 @@ template <class W> W* place(W* widget, const char* name, QRect where) {
 
 } // namespace
 
-PlayerWindow::PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent)
-    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog)), form_(form),
-      dispatch_(showingErrors(dialogs)) {
+PlayerWindow::PlayerWindow(TForm6& form, const Dispatch& dispatch, QWidget* parent)
+    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog)), form_(form), dispatch_(dispatch) {
     setObjectName("TForm6");
     setWindowTitle(toQt(form_.Caption));
     // The places are laid out for the small dialog font of the desktop the window was drawn for.
@@ -172,12 +170,9 @@ void PlayerWindow::buildMenuAndTimers() {
 }
 
 void PlayerWindow::followShowing() {
-    QPointer<PlayerWindow> self(this);
-    auto resize = [self] {
-        if (self) self->setFixedSize(self->form_.Width() - FrameWidth, InsideHeight);
-    };
-    resize();
-    form_.Width.onChange(resize);
+    auto resize = [](PlayerWindow* w) { w->setFixedSize(w->form_.Width() - FrameWidth, InsideHeight); };
+    resize(this);
+    follow(form_.Width, this, resize);
 }
 
 void PlayerWindow::showEvent(QShowEvent* event) {

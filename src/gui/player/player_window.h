@@ -16,7 +16,7 @@ class TForm6;
 class PlayerWindow : public gui::ModelDialog {
     Q_OBJECT
   public:
-    PlayerWindow(TForm6& form, Dialogs& dialogs, QWidget* parent = nullptr);
+    PlayerWindow(TForm6& form, const gui::Dispatch& dispatch, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -15,10 +15,10 @@ PictureView::PictureView(PictureArea& model, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(model.width(), model.height());
     follow(model.Revision, this, [](PictureView* w) { w->followModel(); });
-    QPointer<PictureView> alive(this);
     // Painted at once, while the decoder still holds the event loop.
-    model.OnBand.push_back([alive](Area band) {
-        if (alive) alive->repaint(band.x, band.y, band.width, band.height);
+    gui::subscriptionsOf(*this) += model.onBand([this] {
+        Area band = model_.band();
+        repaint(band.x, band.y, band.width, band.height);
     });
 }
 

@@ -21,9 +21,8 @@ namespace kd2 {
 using namespace viewer_gui;
 using namespace gui;
 
-ViewerWindow::ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent)
-    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model),
-      dispatch_(showingErrors(dialogs)) {
+ViewerWindow::ViewerWindow(TForm5& model, const Dispatch& dispatch, QWidget* parent)
+    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model), dispatch_(dispatch) {
     static bool factoryInstalled = [] {
         QAccessible::installFactory(PictureViewAccessible::factory);
         return true;
@@ -42,7 +41,11 @@ void ViewerWindow::build() {
     buildPicturePanel();
     buildOptions();
     (new ButtonWidget(model_.Button1, "Button1", dispatch_, this))->setGeometry(544, 400, 75, 25);
-    (new ButtonWidget(model_.Button2, "Button2", dispatch_, this))->setGeometry(8, 408, 161, 25);
+    auto* handOver = new ButtonWidget(model_.Button2, "Button2", dispatch_, this);
+    handOver->setGeometry(8, 408, 161, 25);
+    // Tab goes down the left column first, as in the other windows: the file panel, then the
+    // hand-over below it, then the picture and the options on the right.
+    setTabOrder(findChild<QWidget*>("ComboBox1"), handOver);
     BevelledStatusBar& bar = model_.StatusBar1;
     std::vector<StatusBarWidget::PanelLook> looks;
     for (int width : bar.Widths)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "controls/dialogs.h"
 #include "viewer/viewer_form.h"
 
 #include "gui/widgets/binding.h"
@@ -19,7 +18,7 @@ class StatusBarWidget;
 // the model, which writes the settings file.
 class ViewerWindow : public gui::ModelDialog {
   public:
-    ViewerWindow(TForm5& model, Dialogs& dialogs, QWidget* parent = nullptr);
+    ViewerWindow(TForm5& model, const gui::Dispatch& dispatch, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/choice_widgets.h"
 #include "gui/widgets/progress_widgets.h"
+#include "gui/widgets/status_bar_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -47,6 +48,8 @@ class LabelAccessible : public QAccessibleWidget {
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (!object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("kd2::gui::StatusBarWidget"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
     if (className == QLatin1String("kd2::gui::GaugeWidget"))
         return new GaugeAccessible(static_cast<GaugeWidget*>(object));
     if (className == QLatin1String("kd2::gui::LabelWidget"))

@@ -3,7 +3,8 @@
 namespace kd2::gui {
 
 // Registers with Qt the accessible interfaces of the widgets painted or extended here: the gauge (a
-// progress bar with its value) and a label that takes a click (a press action). Once, before the
+// progress bar with its value), a label that takes a click (a press action) and the status bar (its
+// role, with the panels as children). Once, before the
 // first window is shown.
 void installAccessibility();
 

@@ -1,20 +1,35 @@
 #include "gui/widgets/binding.h"
 
+#include "controls/dispatch.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
-#include <QPointer>
 
 namespace kd2::gui {
 
-Dispatch showingErrors(Dialogs& dialogs) {
-    return [&dialogs](const std::function<void()>& handler) {
-        try {
-            handler();
-        } catch (const std::exception& e) {
-            dialogs.message(e.what());
-        }
-    };
+namespace {
+// A child object holding its parent's subscriptions: it goes when the parent goes.
+class SubscriptionHolder : public QObject {
+  public:
+    using QObject::QObject;
+    Subscriptions held;
+};
+const QString holderName = QStringLiteral("kd2-subscriptions");
+} // namespace
+
+Subscriptions& subscriptionsOf(QObject& owner) {
+    auto* holder = owner.findChild<QObject*>(holderName, Qt::FindDirectChildrenOnly);
+    if (!holder) {
+        holder = new SubscriptionHolder(&owner);
+        holder->setObjectName(holderName);
+    }
+    return static_cast<SubscriptionHolder*>(holder)->held;
+}
+
+Dispatch generalErrorHandler(Dialogs& dialogs, Prop<CursorShape>& cursor) {
+    return
+        [&dialogs, &cursor](const std::function<void()>& handler) { runHandler(handler, dialogs, cursor); };
 }
 
 void bindControl(QWidget& widget, Control& model, const char* name, bool hintIsName) {
@@ -22,17 +37,12 @@ void bindControl(QWidget& widget, Control& model, const char* name, bool hintIsN
     const QString hint = toQt(model.Hint);
     widget.setAccessibleDescription(hint);
     if (hintIsName) widget.setAccessibleName(hint);
-    QPointer<QWidget> w(&widget);
-    auto showHint = [w, &model, hint] {
-        if (w) w->setToolTip(model.ShowHint() ? hint : QString());
-    };
-    auto enable = [w, &model] {
-        if (w) w->setEnabled(model.Enabled());
-    };
-    showHint();
-    enable();
-    model.ShowHint.onChange(showHint);
-    model.Enabled.onChange(enable);
+    auto showHint = [&model, hint](QWidget* w) { w->setToolTip(model.ShowHint() ? hint : QString()); };
+    auto enable = [&model](QWidget* w) { w->setEnabled(model.Enabled()); };
+    showHint(&widget);
+    enable(&widget);
+    follow(model.ShowHint, &widget, showHint);
+    follow(model.Enabled, &widget, enable);
 }
 
 namespace {
@@ -49,6 +59,26 @@ class ExitKeyFilter : public QObject {
 
 void letExitKeyPass(QWidget& textField) {
     textField.installEventFilter(new ExitKeyFilter(&textField));
+}
+
+namespace {
+class EnterKeyFilter : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        auto* button = static_cast<QAbstractButton*>(watched);
+        if (button->isEnabled() && !key->isAutoRepeat()) button->click();
+        return true;
+    }
+};
+} // namespace
+
+void pressOnEnter(QAbstractButton& button) {
+    button.installEventFilter(new EnterKeyFilter(&button));
 }
 
 } // namespace kd2::gui

@@ -2,8 +2,10 @@
 
 #include "controls/controls.h"
 #include "controls/dialogs.h"
+#include "controls/subscription.h"
 
-#include <QPointer>
+#include <QAbstractButton>
+#include <QObject>
 #include <QString>
 #include <QWidget>
 
@@ -24,22 +26,25 @@ inline std::string fromQt(const QString& text) {
     return text.toStdString();
 }
 
-// Runs `f` on change of `prop` for as long as `widget` lives: models outlive the screen that shows them.
-template <class T, class W, class F> void follow(Prop<T>& prop, W* widget, F f) {
-    QPointer<W> guard(widget);
-    prop.onChange([guard, f] {
-        if (guard) f(guard.data());
-    });
+// The handles of what `owner` listens to, kept by it: models outlive the screen that shows them, and
+// nothing listens once the widget or action is gone.
+Subscriptions& subscriptionsOf(QObject& owner);
+
+// Runs `f` on change of `prop` for as long as `owner` lives.
+template <class T, class W, class F> void follow(Prop<T>& prop, W* owner, F f) {
+    subscriptionsOf(*owner) += prop.onChange([owner, f] { f(owner); });
 }
 
-// The dispatch of a side window: an error a handler throws is shown in a message box and ends the
-// handler; the window goes on.
-Dispatch showingErrors(Dialogs& dialogs);
+// The application's general error handler (runHandler) as the dispatch of a window's widgets.
+Dispatch generalErrorHandler(Dialogs& dialogs, Prop<CursorShape>& cursor);
 
 // Names the widget after its control and keeps its enabled state, its hint (as tooltip while hints are
 // on, and always as the accessible description) and, for a control without caption, its accessible name.
 void bindControl(QWidget& widget, Control& model, const char* name, bool hintIsName);
 // Ctrl+X exits the tool even where a text field has the focus: the field does not take the key.
 void letExitKeyPass(QWidget& textField);
+// Enter and the keypad's Enter press the focused button, as Space does: the desktop the tool's users
+// come from works so, and no window here has a default button.
+void pressOnEnter(QAbstractButton& button);
 
 } // namespace kd2::gui

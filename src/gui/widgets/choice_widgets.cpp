@@ -29,7 +29,8 @@ ComboBoxWidget::ComboBoxWidget(ComboBox& model, const char* name, const Dispatch
         QSignalBlocker block(w);
         w->setEditText(toQt(model.Text()));
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this,
+    // Typing, choosing an entry and a text set by assistive technology all change the edit text.
+    connect(this, &QComboBox::editTextChanged, this,
             [&model, dispatch](const QString& text) { dispatch([&] { model.Text = fromQt(text); }); });
     connect(this, &QComboBox::activated, this, [&model, dispatch](int index) {
         dispatch([&] { model.choose(static_cast<std::size_t>(index)); });
@@ -44,9 +45,11 @@ CheckBoxWidget::CheckBoxWidget(CheckBox& model, const char* name, const Dispatch
         QSignalBlocker block(w);
         w->setChecked(model.Checked());
     });
-    // The model may refuse the toggle (a disabled box); what it holds afterwards is what shows.
-    connect(this, &QCheckBox::clicked, this, [this, &model, dispatch] {
-        dispatch([&model] { model.click(); });
+    // Every change of the state reaches the model: a click, the space key, and the toggle action of
+    // assistive technology, which never clicks. The model may refuse it (a disabled box); what it
+    // holds afterwards is what shows.
+    connect(this, &QCheckBox::toggled, this, [this, &model, dispatch](bool checked) {
+        if (checked != model.Checked()) dispatch([&model] { model.click(); });
         QSignalBlocker block(this);
         setChecked(model.Checked());
     });
@@ -56,6 +59,7 @@ ButtonWidget::ButtonWidget(Button& model, const char* name, const Dispatch& disp
     : QPushButton(toQt(model.Caption()), parent) {
     bindControl(*this, model, name, model.Caption().empty());
     setAutoDefault(false);
+    pressOnEnter(*this);
     follow(model.Caption, this, [&model](ButtonWidget* w) { w->setText(toQt(model.Caption())); });
     connect(this, &QPushButton::clicked, this, [&model, dispatch] { dispatch([&] { model.click(); }); });
 }

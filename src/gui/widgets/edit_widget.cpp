@@ -2,8 +2,6 @@
 
 #include <QSignalBlocker>
 
-#include <limits>
-
 namespace kd2::gui {
 
 EditWidget::EditWidget(Edit& model, const char* name, const Dispatch& dispatch, QWidget* parent)
@@ -15,23 +13,39 @@ EditWidget::EditWidget(Edit& model, const char* name, const Dispatch& dispatch, 
         QSignalBlocker block(w);
         w->setText(toQt(model.Text()));
     });
-    connect(this, &QLineEdit::textEdited, this,
+    // Typing and a text set by assistive technology alike; the model's own changes come blocked.
+    connect(this, &QLineEdit::textChanged, this,
             [&model, dispatch](const QString& text) { dispatch([&] { model.Text = fromQt(text); }); });
 }
 
 SpinEditWidget::SpinEditWidget(SpinEdit& model, const char* name, const Dispatch& dispatch, QWidget* parent)
     : QSpinBox(parent), model_(model), dispatch_(dispatch) {
-    // The limits are the model's to apply, on focus loss: the field itself takes any number typed.
-    setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    // The limits the field reports; applying them is the model's, on focus loss (validate()).
+    setRange(static_cast<int>(model.MinValue), static_cast<int>(model.MaxValue));
     bindControl(*this, model, name, true);
     letExitKeyPass(*lineEdit());
     showModel();
     follow(model.Text, this, [](SpinEditWidget* w) { w->showModel(); });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        typing_ = true;
-        dispatch_([&] { model_.Text = fromQt(text); });
-        typing_ = false;
-    });
+    // Typing changes the text; a value set by assistive technology or the field's own correction
+    // changes the value and writes the text unheard. The model's own changes come blocked.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) { tellModel(text); });
+    connect(this, &QSpinBox::valueChanged, this, [this] { tellModel(lineEdit()->text()); });
+}
+
+void SpinEditWidget::tellModel(const QString& text) {
+    typing_ = true;
+    dispatch_([&] { model_.Text = fromQt(text); });
+    typing_ = false;
+}
+
+// Any whole number may be typed, also one beyond the limits: the model brings it in when the field
+// is left, as the classic spin edit does.
+QValidator::State SpinEditWidget::validate(QString& text, int&) const {
+    if (text.isEmpty() || text == QLatin1String("-") || text == QLatin1String("+"))
+        return QValidator::Intermediate;
+    bool whole = false;
+    text.toInt(&whole);
+    return whole ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 void SpinEditWidget::showModel() {

@@ -25,9 +25,11 @@ class SpinEditWidget : public QSpinBox {
     void stepBy(int steps) override;
     void focusOutEvent(QFocusEvent* event) override;
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+    QValidator::State validate(QString& text, int& pos) const override;
 
   private:
     void showModel();
+    void tellModel(const QString& text);
     SpinEdit& model_;
     Dispatch dispatch_;
     bool typing_ = false;

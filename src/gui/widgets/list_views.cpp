@@ -1,5 +1,7 @@
 #include "gui/widgets/list_views.h"
 
+#include "gui/widgets/focus_frame.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -75,19 +77,23 @@ FileListWidget::FileListWidget(FileListBox& model, const char* name, const Dispa
     setUpListView(*this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(names_ = new WholeNamesDelegate(this));
+    showFocusFrame(*this);
     lines_.showLinesAsTips();
     bindControl(*this, model, name, true);
     shownReading_ = model.readCount();
     measureNames();
     // A window built again over a model shows the entry chosen before.
     showModel();
-    model.OnChange.push_back([guard = QPointer<FileListWidget>(this)] {
-        if (guard) guard->showModel();
-    });
+    subscriptionsOf(*this) += model.onChange([this] { showModel(); });
+    // The keys move the current row; a click and assistive technology's selection select one.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, dispatch](const QModelIndex& current) {
                 if (current.isValid()) dispatch([&] { model_.select(current.row()); });
             });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, dispatch] {
+        const QModelIndexList rows = selectionModel()->selectedRows();
+        if (!rows.isEmpty()) dispatch([&] { model_.select(rows.front().row()); });
+    });
 }
 
 void FileListWidget::showModel() {
@@ -122,6 +128,7 @@ DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* na
     showWholeNames(*this);
     // Every level is always open: no expand marks, only the step in.
     setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    showFocusFrame(*this);
     bindControl(*this, model, name, true);
     showModel();
     follow(model.Directory, this, [](DirectoryListWidget* w) { w->showModel(); });
@@ -166,7 +173,10 @@ DriveComboWidget::DriveComboWidget(DriveComboBox& model, const char* name, const
     showDrives();
     bindControl(*this, model, name, true);
     follow(model.Drive, this, [](DriveComboWidget* w) { w->showModel(); });
-    connect(this, &QComboBox::activated, this, [this, dispatch](int index) {
+    // A choice from the list, the keys or assistive technology alike; the model's own changes come
+    // blocked.
+    connect(this, &QComboBox::currentIndexChanged, this, [this, dispatch](int index) {
+        if (index < 0) return;
         dispatch([&] { model_.Drive = model_.drives().at(static_cast<std::size_t>(index)); });
         showModel();
     });

@@ -1,7 +1,5 @@
 #include "gui/widgets/menu_action.h"
 
-#include <QPointer>
-
 namespace kd2::gui {
 
 QAction* menuAction(MenuItem& model, const char* name, bool checkable, const Dispatch& dispatch,
@@ -10,18 +8,16 @@ QAction* menuAction(MenuItem& model, const char* name, bool checkable, const Dis
     action->setObjectName(QString::fromLatin1(name));
     action->setCheckable(checkable);
     action->setShortcut(shortcut);
-    QPointer<QAction> guard(action);
-    auto showModel = [guard, &model] {
-        if (!guard) return;
-        guard->setChecked(model.Checked());
-        guard->setEnabled(model.Enabled());
+    auto showModel = [&model](QAction* a) {
+        a->setChecked(model.Checked());
+        a->setEnabled(model.Enabled());
     };
-    showModel();
-    model.Checked.onChange(showModel);
-    model.Enabled.onChange(showModel);
-    QObject::connect(action, &QAction::triggered, action, [&model, dispatch, showModel] {
+    showModel(action);
+    follow(model.Checked, action, showModel);
+    follow(model.Enabled, action, showModel);
+    QObject::connect(action, &QAction::triggered, action, [action, &model, dispatch, showModel] {
         dispatch([&] { model.click(); });
-        showModel();
+        showModel(action);
     });
     return action;
 }

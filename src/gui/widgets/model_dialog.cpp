@@ -1,15 +1,14 @@
 #include "gui/widgets/model_dialog.h"
 
-#include <QPointer>
+#include "gui/widgets/binding.h"
 
 namespace kd2::gui {
 
 ModelDialog::ModelDialog(Prop<bool>& visible, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), visible_(visible) {
     setModal(true);
-    QPointer<ModelDialog> self(this);
-    visible_.onChange([self] {
-        if (self && !self->closing_ && !self->visible_() && self->isVisible()) self->accept();
+    follow(visible_, this, [](ModelDialog* self) {
+        if (!self->closing_ && !self->visible_() && self->isVisible()) self->accept();
     });
 }
 

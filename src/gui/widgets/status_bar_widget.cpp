@@ -1,10 +1,13 @@
 #include "gui/widgets/status_bar_widget.h"
 
+#include "gui/widgets/accessibility.h"
+
 namespace kd2::gui {
 
 StatusBarWidget::StatusBarWidget(StatusBar& model, const std::vector<PanelLook>& looks, const char* name,
                                  QWidget* parent)
     : QFrame(parent) {
+    installAccessibility();
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(QStringLiteral("Stavový riadok"));
     int x = 0;

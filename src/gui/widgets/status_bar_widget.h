@@ -9,8 +9,9 @@
 namespace kd2::gui {
 
 // The status bar: one sunken label per panel, side by side at the given widths, each showing its
-// panel's text.
+// panel's text. Assistive technology sees a status bar with the panels as its children.
 class StatusBarWidget : public QFrame {
+    Q_OBJECT
   public:
     struct PanelLook {
         int width;

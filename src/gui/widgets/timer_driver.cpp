@@ -1,22 +1,18 @@
 #include "gui/widgets/timer_driver.h"
 
-#include <QPointer>
-
 namespace kd2::gui {
 
 QTimer* driveTimer(Timer& model, const Dispatch& dispatch, QObject* parent) {
     auto* timer = new QTimer(parent);
     timer->setInterval(model.Interval);
-    QPointer<QTimer> guard(timer);
-    auto follow = [guard, &model] {
-        if (!guard) return;
+    auto run = [&model](QTimer* t) {
         if (model.Enabled())
-            guard->start();
+            t->start();
         else
-            guard->stop();
+            t->stop();
     };
-    follow();
-    model.Enabled.onChange(follow);
+    run(timer);
+    follow(model.Enabled, timer, run);
     QObject::connect(timer, &QTimer::timeout, timer, [&model, dispatch] { dispatch([&] { model.tick(); }); });
     return timer;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "gui/widgets/focus_frame.h"
+
 #include <QTreeView>
 
 #include <string>
@@ -11,9 +12,9 @@ namespace kd2::gui {
 // A list of names shows each name whole and scrolls sideways to the end of the widest. The list lays
 // out its rows as one size (a hundred thousand names cost nothing until seen), so this delegate makes
 // that size as wide as the widest name, measured once per listing.
-class WholeNamesDelegate : public QStyledItemDelegate {
+class WholeNamesDelegate : public FocusFrameDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using FocusFrameDelegate::FocusFrameDelegate;
     // The widest of `names` as `font` draws it; the list lays itself out again.
     void measure(const std::vector<std::string>& names, const QFontMetrics& font);
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

@@ -1,3 +1,4 @@
+#include "controls/scripted_dialogs.h"
 #include "gui/help/about_window.h"
 #include "help/about_picture.h"
 
@@ -17,7 +18,10 @@ namespace {
 class AboutWindowTest : public ::testing::Test {
   protected:
     TForm2 form;
-    std::unique_ptr<AboutWindow> window = std::make_unique<AboutWindow>(form);
+    ScriptedDialogs dialogs;
+    Prop<CursorShape> cursor;
+    std::unique_ptr<AboutWindow> window =
+        std::make_unique<AboutWindow>(form, gui::generalErrorHandler(dialogs, cursor));
 
     void SetUp() override { window->show(); }
 

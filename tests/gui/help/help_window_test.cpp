@@ -40,12 +40,14 @@ class HelpWindowTest : public ::testing::Test {
     TForm4 form{settings};
     RecordingPrinter printer;
     ScriptedDialogs dialogs;
+    Prop<CursorShape> cursor;
     std::unique_ptr<HelpWindow> window;
 
     void SetUp() override { open(); }
 
     void open(Printer* with = nullptr) {
-        window = std::make_unique<HelpWindow>(form, with ? *with : printer, dialogs);
+        window = std::make_unique<HelpWindow>(form, with ? *with : printer, dialogs,
+                                              gui::generalErrorHandler(dialogs, cursor));
         window->show();
     }
     template <class W> W* child(const char* name) const {

@@ -19,7 +19,8 @@ namespace {
 
 class PlayerWindowTest : public PlayerTest {
   protected:
-    PlayerWindow window{form, dialogs};
+    Prop<CursorShape> cursor;
+    PlayerWindow window{form, gui::generalErrorHandler(dialogs, cursor)};
 
     template <class W = QWidget> W* find(const char* name) {
         W* w = window.findChild<W*>(name);

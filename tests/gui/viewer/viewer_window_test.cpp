@@ -69,6 +69,7 @@ class ViewerWindowTest : public ::testing::Test {
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
     ScriptedDialogs dialogs;
+    Prop<CursorShape> cursor;
     PictureFiles decoders;
     std::unique_ptr<TForm5> model;
     std::unique_ptr<ViewerWindow> window;
@@ -78,7 +79,7 @@ class ViewerWindowTest : public ::testing::Test {
         writeJpeg(pictures.file("b.jpg"), 120, 90);
         model = std::make_unique<TForm5>(settings, home.file("kd2.sys"), mainDrive, mainDirectory,
                                          pictures.path(), &decoders);
-        window = std::make_unique<ViewerWindow>(*model, dialogs);
+        window = std::make_unique<ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
         window->show();
         QApplication::processEvents();
     }
@@ -161,6 +162,25 @@ TEST_F(ViewerWindowTest, ABlankEntryOfTheExtensionBoxListsFilesWithoutExtension)
     EXPECT_EQ(model->FileListBox1.Mask(), "*.");
     ASSERT_EQ(fileCount(), 1);
     EXPECT_EQ(files()->model()->index(0, 0).data().toString(), "README");
+}
+
+// Assistive technology toggles and selects without clicking: the options' actions and the loading
+// run all the same.
+TEST_F(ViewerWindowTest, AToggleWithoutAClickAndASelectionWithoutTheKeysReachTheModel) {
+    find<QCheckBox>("CheckBox3")->toggle();
+    EXPECT_FALSE(model->CheckBox3.Checked());
+    EXPECT_EQ(settings.get(12), "False");
+    find<QCheckBox>("CheckBox1")->toggle();
+    EXPECT_FALSE(find<QCheckBox>("CheckBox2")->isEnabled());
+    find<QCheckBox>("CheckBox2")->toggle(); // disabled in the model: refused, and the screen says so
+    EXPECT_FALSE(model->CheckBox2.Checked());
+    EXPECT_FALSE(find<QCheckBox>("CheckBox2")->isChecked());
+
+    ASSERT_FALSE(model->Image1.hasPicture());
+    files()->selectionModel()->select(files()->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(model->FileListBox1.itemIndex(), 1);
+    EXPECT_TRUE(model->Image1.hasPicture());
+    EXPECT_EQ(model->Image1.source(), "b.jpg");
 }
 
 TEST_F(ViewerWindowTest, AClickReachesTheModelAndTheScreenFollows) {
@@ -265,7 +285,7 @@ TEST_F(ViewerWindowTest, ARebuiltWindowShowsTheModelAsItWasLeft) {
     find<QCheckBox>("CheckBox1")->click();
     selectFile(1);
     window->close();
-    window = std::make_unique<ViewerWindow>(*model, dialogs);
+    window = std::make_unique<ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
     window->show();
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_EQ(files()->currentIndex().row(), 1);

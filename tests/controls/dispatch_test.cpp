@@ -1,0 +1,39 @@
+#include "controls/dispatch.h"
+#include "controls/errors.h"
+#include "controls/scripted_dialogs.h"
+
+#include <gmock/gmock.h>
+
+namespace kd2 {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A handler that throws after showing the hourglass ends there: the arrow is back and the error shown.
+TEST(GeneralErrorHandler, AnErrorEndsTheHandlerResetsTheCursorAndIsShown) {
+    ScriptedDialogs dialogs;
+    Prop<CursorShape> cursor;
+    bool ranOn = false;
+    runHandler(
+        [&] {
+            cursor = CursorShape::Wait;
+            throw PlatformError("Cannot read the directory: /gone");
+            ranOn = true;
+        },
+        dialogs, cursor);
+    EXPECT_FALSE(ranOn);
+    EXPECT_EQ(cursor(), CursorShape::Arrow);
+    EXPECT_THAT(dialogs.texts(), ElementsAre("Cannot read the directory: /gone"));
+}
+
+TEST(GeneralErrorHandler, AHandlerThatEndsWellIsLeftAlone) {
+    ScriptedDialogs dialogs;
+    Prop<CursorShape> cursor;
+    runHandler([&] { cursor = CursorShape::Wait; }, dialogs, cursor);
+    EXPECT_EQ(cursor(), CursorShape::Wait);
+    EXPECT_THAT(dialogs.texts(), IsEmpty());
+}
+
+} // namespace
+} // namespace kd2
