@@ -1,9 +1,10 @@
-cmake_minimum_required(VERSION 3.25)
 # Installs the build tree into a scratch prefix and checks that install_manifest.txt names exactly the
 # files written there, and that they include the files a desktop installation needs.
 # cmake -DBUILD=<build tree> -DSCRATCH=<scratch folder> -P manifest_test.cmake
+cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
 set(prefix ${SCRATCH}/prefix)
 # The build tree's own manifest belongs to the user's installation: kept aside and put back.
 set(manifest ${BUILD}/install_manifest.txt)
@@ -46,3 +47,4 @@ endforeach()
 list(LENGTH listed count)
 message(STATUS "the manifest names the ${count} files written")
 file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
