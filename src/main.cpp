@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "engine/first_start.h"
 #include "window_module.h"
 
 #include <climits>
@@ -43,6 +44,33 @@ int runWindowModule(int argc, char** argv) {
     return 2;
 }
 
+// A user's first start, in the window or on the command line: the support folder does not exist yet,
+// and is made from the templates that came with the tool. Said once, as it happens only once.
+void createSupportFolderOnFirstStart() {
+    kd2::SupportFiles files;
+    try {
+        files = kd2::SupportFiles::fromEnvironment();
+    } catch (const std::exception&) {
+        return; // no folder to make: the start itself says why
+    }
+    try {
+        std::string templates = kd2::supportTemplatesBeside(executableFolder());
+        if (kd2::createSupportFolderFromTemplates(files, templates))
+            std::fprintf(stderr,
+                         "kodrava2: first start: made the support folder %s from the templates in %s\n",
+                         files.directory.c_str(), templates.c_str());
+    } catch (const std::exception& e) {
+        // The start's own check then refuses, naming what is missing.
+        std::fprintf(stderr, "kodrava2: %s\n", e.what());
+    }
+}
+
+bool usesSupportFiles(const char* verb) {
+    for (const char* v : {"plan", "run", "undo"})
+        if (std::strcmp(verb, v) == 0) return true;
+    return false;
+}
+
 } // namespace
 
 // With a verb the tool is the command line; without one (or with a developer switch of the window,
@@ -50,6 +78,7 @@ int runWindowModule(int argc, char** argv) {
 int main(int argc, char** argv) {
     bool window = argc <= 1 || std::strcmp(argv[1], "--screenshot") == 0 ||
                   std::strcmp(argv[1], "--quit-when-shown") == 0;
+    if (window || usesSupportFiles(argv[1])) createSupportFolderOnFirstStart();
     if (window) return runWindowModule(argc, argv);
     return kd2::runCommandLine(argc, argv);
 }

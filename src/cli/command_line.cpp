@@ -12,7 +12,7 @@
 namespace kd2 {
 namespace {
 
-constexpr const char* Version = "kodrava2 2.0";
+constexpr const char* Version = "kodrava2 " KODRAVA_VERSION;
 
 struct Verbs {
     CLI::App* plan;

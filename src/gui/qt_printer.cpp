@@ -31,19 +31,25 @@ QString printedText(const std::string& text) {
     return printed;
 }
 
-namespace {
-// The system's default printer; without one set, the first installed.
-QPrinterInfo currentPrinter() {
-    QPrinterInfo chosen = QPrinterInfo::defaultPrinter();
-    const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-    if (chosen.isNull() && !all.isEmpty()) chosen = all.first();
-    return chosen;
+QString printerForJob(const QString& chosen, const QStringList& installed, const QString& systemDefault) {
+    if (!chosen.isEmpty() && installed.contains(chosen)) return chosen;
+    if (!systemDefault.isEmpty() && installed.contains(systemDefault)) return systemDefault;
+    return installed.isEmpty() ? QString() : installed.first();
 }
-} // namespace
 
 QtPrinter::QtPrinter(QWidget* dialogParent)
-    : printer_(std::make_unique<QPrinter>(currentPrinter(), QPrinter::HighResolution)),
-      dialogParent_(dialogParent) {}
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), dialogParent_(dialogParent) {
+    followInstalledPrinters();
+}
+
+void QtPrinter::followInstalledPrinters() {
+    // Printing into a file needs no printer.
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) return;
+    QString name =
+        printerForJob(chosen_, QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
+    if (name.isEmpty() ? !hasPrinter(*printer_) : name == printer_->printerName()) return;
+    printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+}
 
 std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path) {
     auto printer = std::make_unique<QtPrinter>();
@@ -55,6 +61,7 @@ std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path) {
 QtPrinter::~QtPrinter() = default;
 
 void QtPrinter::print(const std::string& title, const std::string& text) {
+    followInstalledPrinters();
     QPrinter& printer = *printer_;
     if (!hasPrinter(printer)) throw PlatformError(NoPrinter);
     printer.setDocName(QString::fromStdString(title));
@@ -85,9 +92,12 @@ void QtPrinter::print(const std::string& title, const std::string& text) {
 
 bool QtPrinter::setUp() {
     // Also without any printer installed: the dialog can still send later jobs into a PDF file.
+    followInstalledPrinters();
     QPrintDialog dialog(printer_.get(), dialogParent_);
     dialog.setWindowTitle(QStringLiteral("Tlačiareň"));
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    chosen_ = printer_->outputFormat() == QPrinter::NativeFormat ? printer_->printerName() : QString();
+    return true;
 }
 
 } // namespace kd2::gui

@@ -3,6 +3,7 @@
 #include "controls/printer.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -12,8 +13,10 @@ class QPrinter;
 namespace kd2::gui {
 
 // Prints through the system's print service: one job per text, on the current printer, with no dialog.
-// The set-up dialog changes the current printer for every later job. Pointed at a PDF file, the same
-// code writes that file instead (the tests read it back).
+// The installed printers are read when a job starts, so a printer installed after the window opened
+// is found. The set-up dialog changes the current printer for every later job while that printer
+// stays installed. Pointed at a PDF file, the same code writes that file instead (the tests read it
+// back).
 class QtPrinter : public Printer {
   public:
     explicit QtPrinter(QWidget* dialogParent = nullptr);
@@ -25,9 +28,16 @@ class QtPrinter : public Printer {
     void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
 
   private:
+    void followInstalledPrinters();
+
     std::unique_ptr<QPrinter> printer_;
+    QString chosen_; // the printer the set-up dialog chose, if it did
     QWidget* dialogParent_;
 };
+
+// The printer a job goes to: the one the set-up dialog chose while it is installed, else the
+// system's default, else the first installed; "" when none is.
+QString printerForJob(const QString& chosen, const QStringList& installed, const QString& systemDefault);
 
 // The text as printed: trailing blank lines need no paper.
 QString printedText(const std::string& text);

@@ -108,7 +108,7 @@ constexpr std::string_view Messages = R"txt(Hlásenia programu:
 
 Chýba súbor kd2.sys!!!. Program naištalujte znova. Program sa ukončí!
 Chýba súbor kd2.for!!!. Program naištalujte znova. Program sa ukončí!
-Program potrebuje dva pomocné súbory: nastavenia kd2.sys a šablónu riadkov kd2.for. Hľadá ich v adresári, ktorý určuje premenná prostredia KODRAVA_HOME; ak nie je nastavená, v $XDG_CONFIG_HOME/kodrava2, a ak nie je nastavená ani tá, v ~/.config/kodrava2. Chýbajúce súbory vytvorí príkaz kodrava2 install-support-files; existujúce nikdy neprepíše.
+Program potrebuje dva pomocné súbory: nastavenia kd2.sys a šablónu riadkov kd2.for. Hľadá ich v adresári, ktorý určuje premenná prostredia KODRAVA_HOME; ak nie je nastavená, v $XDG_CONFIG_HOME/kodrava2, a ak nie je nastavená ani tá, v ~/.config/kodrava2. Pri prvom spustení, keď tento adresár ešte neexistuje, ho program vytvorí zo šablón, ktoré priniesla inštalácia (share/kodrava2). Chýbajúce súbory vytvorí príkaz kodrava2 install-support-files; existujúce nikdy neprepíše.
 
 Index presiahol max. hodnotu. Upravený na …
 Posledný súbor by dostal index väčší ako 9999. Program preto znížil počiatočný index na uvedenú hodnotu. Plán sa dá spustiť s touto hodnotou, alebo zadajte iné údaje.

@@ -2,6 +2,8 @@
 // module beside the tool or in lib/kodrava2 of an installation.
 #include "cli/tool.h"
 
+#include "engine/support_files.h"
+
 #include <filesystem>
 #include <gmock/gmock.h>
 
@@ -68,6 +70,77 @@ TEST_F(Start, AnInstalledToolFindsItsWindowModuleInLibBesideBin) {
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, HasSubstr("no display"));
     EXPECT_THAT(r.err, Not(HasSubstr("libkodrava2-window.so")));
+}
+
+// A user's first start: no support folder at all. It is made from the templates that came with the
+// tool (beside it in the build tree, in share/kodrava2 beside bin/ when installed), said once on
+// stderr, and the start goes on, in the window as on the command line.
+TEST_F(Start, AFirstStartMakesTheSupportFolderFromTheTemplatesThatCameWithTheTool) {
+    TempDir prefix;
+    std::string installed =
+        copyTool(prefix.file("bin/kodrava2"), prefix.file("lib/kodrava2/libkodrava2-window.so"));
+    fs::copy(fs::path(toolPath()).parent_path() / "share", prefix.file("share"), fs::copy_options::recursive);
+    dir.touch("a.JPG");
+    const struct {
+        const char* name;
+        std::string program;
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    } cases[] = {
+        {"plan, build tree", toolPath(), {"plan", dir.path()}, 0, "a.JPG >>> Obrazok1.JPG\n"},
+        {"plan, installed", installed, {"plan", dir.path()}, 0, "a.JPG >>> Obrazok1.JPG\n"},
+        {"window, installed", installed, {}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir config;
+        std::string folder = config.file("deeper/kodrava2");
+        ToolResult first = runToolAt(c.program, c.args, folder, elsewhere.path(), noDisplay);
+        EXPECT_EQ(first.status, c.status) << first.err;
+        EXPECT_EQ(first.out, c.out);
+        EXPECT_THAT(first.err, HasSubstr("first start: made the support folder " + folder));
+        EXPECT_EQ(readFile(folder + "/kd2.for"), installedTemplateText());
+        EXPECT_EQ(readFile(folder + "/kd2.sys"), installedSettingsText());
+        // Nothing else is left beside it.
+        EXPECT_EQ(config.names(), std::vector<std::string>{"deeper"});
+        ToolResult again = runToolAt(c.program, c.args, folder, elsewhere.path(), noDisplay);
+        EXPECT_EQ(again.out, c.out);
+        EXPECT_THAT(again.err, Not(HasSubstr("first start")));
+    }
+}
+
+// A folder that exists but lacks a file is a damaged installation, not a first start: the start is
+// refused as always, and the folder is left as it was.
+TEST_F(Start, AnIncompleteSupportFolderIsRefusedAndLeftAsItWas) {
+    dir.touch("a.JPG");
+    const struct {
+        const char* kept;
+        std::vector<std::string> missing;
+    } cases[] = {{"kd2.sys", {"kd2.for"}}, {"kd2.for", {"kd2.sys"}}, {nullptr, {"kd2.for", "kd2.sys"}}};
+    for (const auto& c : cases) {
+        TempDir folder;
+        if (c.kept) fs::copy_file(home.file(c.kept), folder.file(c.kept));
+        ToolResult r = runTool({"plan", dir.path()}, folder.path(), elsewhere.path());
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_THAT(r.err, Not(HasSubstr("first start")));
+        for (const std::string& name : c.missing)
+            EXPECT_THAT(r.err, HasSubstr("Chýba súbor " + name + "!!!.")) << r.err;
+        EXPECT_EQ(folder.names(), c.kept ? std::vector<std::string>{c.kept} : std::vector<std::string>{});
+    }
+}
+
+// A tool copied without its templates makes no folder: the start says what is missing.
+TEST_F(Start, WithoutTemplatesAFirstStartIsRefused) {
+    TempDir alone, config;
+    std::string tool = copyTool(alone.file("kodrava2"));
+    std::string folder = config.file("kodrava2");
+    ToolResult r = runToolAt(tool, {"plan", dir.path()}, folder, elsewhere.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, HasSubstr("Chýba súbor kd2.for!!!."));
+    EXPECT_THAT(r.err, HasSubstr("kodrava2 install-support-files"));
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 } // namespace

@@ -77,6 +77,31 @@ TEST(QtPrinterWithoutPrinters, ThePrintFailsWithAMessageInsteadOfPrintingNowhere
     }
 }
 
+// The printer list is read when a job starts: a printer installed after the window opened is found,
+// and the set-up dialog's choice holds while that printer stays installed.
+TEST(PrinterForJob, TheChoiceHoldsWhileItsPrinterIsInstalledElseTheDefaultOrTheFirst) {
+    const struct {
+        const char* chosen;
+        QStringList installed;
+        const char* systemDefault;
+        const char* expected;
+    } cases[] = {
+        {"", {}, "", ""},
+        {"", {"new"}, "", "new"},
+        {"", {"a", "b"}, "b", "b"},
+        {"", {"a", "b"}, "gone", "a"},
+        {"b", {"a", "b"}, "a", "b"},
+        {"b", {"a"}, "a", "a"},
+        {"b", {}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + " of " + c.installed.join(',').toStdString());
+        EXPECT_EQ(
+            gui::printerForJob(QString::fromUtf8(c.chosen), c.installed, QString::fromUtf8(c.systemDefault)),
+            QString::fromUtf8(c.expected));
+    }
+}
+
 TEST(PrintedText, TrailingBlankLinesNeedNoPaper) {
     EXPECT_EQ(gui::printedText("dir\na >>> b\n \n \n"), QStringLiteral("dir\na >>> b"));
     EXPECT_EQ(gui::printedText(" \n "), QString());

@@ -1,3 +1,5 @@
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,6 +13,9 @@ TEST(Start, WithoutADisplayTheToolSaysSoInOneLineAndNamesTheCommandLine) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    // A support folder of its own: the user's is never touched, nor made on a first start.
+    TempDir home;
+    env.insert(QStringLiteral("KODRAVA_HOME"), QString::fromStdString(home.path()));
     QProcess tool;
     tool.setProcessEnvironment(env);
     // CTest names the tool; run by hand, it is the one built beside the tests.

@@ -78,7 +78,7 @@ TEST(HelpTexts, QuoteTheProgramsMessagesExactly) {
 TEST(HelpTexts, TellWhereTheSupportFilesLiveAndHowToMakeThem) {
     std::string messages = text(topicNamed("Hlásenia programu"));
     for (const char* part : {"KODRAVA_HOME", "$XDG_CONFIG_HOME/kodrava2", "~/.config/kodrava2", "kd2.sys",
-                             "kd2.for", "kodrava2 install-support-files"})
+                             "kd2.for", "kodrava2 install-support-files", "share/kodrava2"})
         EXPECT_THAT(messages, HasSubstr(part));
 }
 

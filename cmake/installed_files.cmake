@@ -1,0 +1,50 @@
+# What an installation holds besides the two programs: the man page, the desktop entry, the icons, the
+# AppStream data, the templates of the support files and the package's documents. Every file is made
+# in the build tree first and installed with install(FILES), so that install_manifest.txt names it.
+
+set(KODRAVA_APP_ID sk.kodrava.kodrava2)
+
+# The menu entry names the program by the path it is installed to, so that bin/ need not be on PATH.
+configure_file(data/kodrava2.desktop.in ${CMAKE_BINARY_DIR}/share/applications/kodrava2.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/share/applications/kodrava2.desktop DESTINATION share/applications)
+install(FILES data/${KODRAVA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The icon as drawn, and as pictures of the sizes desktops ask for.
+install(FILES data/kodrava2.svg DESTINATION share/icons/hicolor/scalable/apps)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_files)
+foreach(size 48 64 128 256)
+  set(icon ${CMAKE_BINARY_DIR}/share/icons/hicolor/${size}x${size}/apps/kodrava2.png)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share/icons/hicolor/${size}x${size}/apps
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${icon} ${CMAKE_CURRENT_SOURCE_DIR}/data/kodrava2.svg
+    DEPENDS data/kodrava2.svg VERBATIM)
+  list(APPEND icon_files ${icon})
+  install(FILES ${icon} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Man pages and changelogs are kept compressed; -n leaves the time out, so the bytes stay the same.
+function(kodrava_gzip source output)
+  get_filename_component(folder ${output} DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND sh -c "gzip -9n --stdout \"$1\" > \"$2\"" gzip ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
+kodrava_gzip(doc/kodrava2.1 ${CMAKE_BINARY_DIR}/share/man/man1/kodrava2.1.gz)
+kodrava_gzip(data/package/changelog ${CMAKE_BINARY_DIR}/share/doc/kodrava2/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/share/man/man1/kodrava2.1.gz DESTINATION share/man/man1)
+install(FILES data/package/copyright ${CMAKE_BINARY_DIR}/share/doc/kodrava2/changelog.gz
+        DESTINATION share/doc/kodrava2)
+
+# The support files a user's first start copies: written by the tool itself, so they are the files
+# `kodrava2 install-support-files` writes. The tool run from the build tree finds them here.
+set(templates ${CMAKE_BINARY_DIR}/share/kodrava2)
+add_custom_command(OUTPUT ${templates}/kd2.for ${templates}/kd2.sys
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${templates}
+  COMMAND ${CMAKE_COMMAND} -E env KODRAVA_HOME=${templates} $<TARGET_FILE:kodrava2> install-support-files
+  DEPENDS kodrava2 VERBATIM)
+install(FILES ${templates}/kd2.for ${templates}/kd2.sys DESTINATION share/kodrava2)
+
+add_custom_target(installed_files ALL DEPENDS ${icon_files} ${templates}/kd2.for
+  ${CMAKE_BINARY_DIR}/share/man/man1/kodrava2.1.gz ${CMAKE_BINARY_DIR}/share/doc/kodrava2/changelog.gz)
