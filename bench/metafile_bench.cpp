@@ -1,7 +1,7 @@
 // Times the viewer's loading of Windows metafiles (of rectangles, and of ellipses) and of an enhanced
-// metafile of 2 000 records each against the Debian converters on the same files in the same run: wmf2gd
-// (libwmf-bin), which draws with the same raster layer and writes a PNG, and emf2svg-conv (emf2svg), which
-// only writes the SVG that the viewer then also draws.
+// metafile of 2 000 records each against the Debian converters on the same files in the same run:
+// wmf2gd (libwmf-bin), which draws with the same raster layer and writes a PNG, and emf2svg-conv
+// (emf2svg), which only writes the SVG that the viewer then also draws.
 #include "bench_support.h"
 
 #include "controls/whole_file.h"
