@@ -1,7 +1,7 @@
-// Times the viewer's loading of a Windows metafile and of an enhanced metafile of 2 000 records each
-// against the Debian converters on the same files in the same run: wmf2gd (libwmf-bin), which draws
-// with the same raster layer and writes a PNG, and emf2svg-conv (emf2svg), which only writes the
-// SVG that the viewer then also draws.
+// Times the viewer's loading of Windows metafiles (of rectangles, and of ellipses) and of an enhanced
+// metafile of 2 000 records each against the Debian converters on the same files in the same run:
+// wmf2gd (libwmf-bin), which draws with the same raster layer and writes a PNG, and emf2svg-conv
+// (emf2svg), which only writes the SVG that the viewer then also draws.
 #include "bench_support.h"
 
 #include "controls/whole_file.h"
@@ -22,13 +22,13 @@ namespace {
 
 constexpr int Repetitions = 7, Width = 800, Height = 600;
 
-// 666 rectangles, each with a brush of its own colour: 1 998 records, with the frame's and the end.
-test::Drawing manyRectangles() {
+// 666 rectangles (or ellipses), each with a brush of its own colour: 1 998 records, with the
+// frame's and the end.
+template <class Shape> test::Drawing manyShapes() {
     test::Drawing d{Width, Height, 1, {test::draw::NullPen{}}};
     for (int i = 0; i < 666; ++i) {
         d.records.push_back(test::draw::SolidBrush{QColor(i % 256, (i * 7) % 256, (i * 13) % 256)});
-        d.records.push_back(
-            test::draw::Rectangle{{(i * 37) % (Width - 40), (i * 53) % (Height - 30), 40, 30}});
+        d.records.push_back(Shape{{(i * 37) % (Width - 40), (i * 53) % (Height - 30), 40, 30}});
     }
     return d;
 }
@@ -61,22 +61,30 @@ void load(const std::string& path, PictureFile (*read)(const std::string&)) {
 int main() {
     using namespace kd2::bench;
     ScratchDir dir("metafile");
-    std::string wmf = dir.file("many.wmf"), emf = dir.file("many.emf");
-    kd2::writeWholeFile(wmf, kd2::test::windowsMetafileOf(manyRectangles()));
-    kd2::writeWholeFile(emf, kd2::test::enhancedMetafileOf(manyRectangles()));
+    std::string wmf = dir.file("many.wmf"), emf = dir.file("many.emf"), ovals = dir.file("ovals.wmf");
+    kd2::writeWholeFile(wmf, kd2::test::windowsMetafileOf(manyShapes<kd2::test::draw::Rectangle>()));
+    kd2::writeWholeFile(emf, kd2::test::enhancedMetafileOf(manyShapes<kd2::test::draw::Rectangle>()));
+    kd2::writeWholeFile(ovals, kd2::test::windowsMetafileOf(manyShapes<kd2::test::draw::Ellipse>()));
     std::string png = dir.file("out.png"), svg = dir.file("out.svg");
-    std::vector<double> ourWmf, wmf2gd, ourEmf, emf2svg;
+    std::vector<double> ourWmf, wmf2gd, ourOvals, wmf2gdOvals, ourEmf, emf2svg;
     for (int i = 0; i < Repetitions; ++i) {
         // Interleaved, so a change of load on the machine touches both alike.
         wmf2gd.push_back(milliseconds([&] {
             run({"wmf2gd", "--maxwidth=800", "--maxheight=600", "-o", png.c_str(), wmf.c_str()});
         }));
         ourWmf.push_back(milliseconds([&] { load(wmf, kd2::readWindowsMetafile); }));
+        // wmf2gd fills none of these (its layer's fault that ours works around), so it does less.
+        wmf2gdOvals.push_back(milliseconds([&] {
+            run({"wmf2gd", "--maxwidth=800", "--maxheight=600", "-o", png.c_str(), ovals.c_str()});
+        }));
+        ourOvals.push_back(milliseconds([&] { load(ovals, kd2::readWindowsMetafile); }));
         emf2svg.push_back(milliseconds([&] { run({"emf2svg-conv", "-i", emf.c_str(), "-o", svg.c_str()}); }));
         ourEmf.push_back(milliseconds([&] { load(emf, kd2::readEnhancedMetafile); }));
     }
     std::printf("wmf 2000 records  ours %7.1f ms   wmf2gd       %7.1f ms   ratio %.2fx\n", median(ourWmf),
                 median(wmf2gd), median(ourWmf) / median(wmf2gd));
+    std::printf("wmf 2000 ellipses ours %7.1f ms   wmf2gd       %7.1f ms   ratio %.2fx\n", median(ourOvals),
+                median(wmf2gdOvals), median(ourOvals) / median(wmf2gdOvals));
     std::printf("emf 2000 records  ours %7.1f ms   emf2svg-conv %7.1f ms   ratio %.2fx\n", median(ourEmf),
                 median(emf2svg), median(ourEmf) / median(emf2svg));
     return 0;

@@ -77,7 +77,7 @@ std::pair<double, double> incrementalLoad(const std::string& path) {
     area.IncrementalDisplay = true;
     std::chrono::steady_clock::time_point start, first;
     bool seen = false;
-    area.OnBand.push_back([&](Area) {
+    Subscription band = area.onBand([&] {
         if (!seen) first = std::chrono::steady_clock::now(), seen = true;
     });
     start = std::chrono::steady_clock::now();

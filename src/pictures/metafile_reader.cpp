@@ -2,6 +2,7 @@
 
 #include "controls/whole_file.h"
 #include "pictures/isolated.h"
+#include "pictures/wmf_curves.h"
 #include "pictures/wmf_frame.h"
 
 #include <QPainter>
@@ -110,6 +111,7 @@ std::optional<std::string> drawWindowsMetafile(std::string& bytes) {
     WmfApi wmf;
     unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (wmf_api_create(&wmf.api, flags, &options) != wmf_E_None) return std::nullopt;
+    traceCurvesAsPolygons(wmf.api);
     wmfD_Rect box{};
     if (wmf_mem_open(wmf.api, reinterpret_cast<unsigned char*>(bytes.data()), long(bytes.size())) !=
             wmf_E_None ||

@@ -145,6 +145,16 @@ void writeWmf(WmfOut& out, const Record& record) {
                 out.record(0x0418,
                            {e.box.y() + e.box.height(), e.box.x() + e.box.width(), e.box.y(), e.box.x()});
             },
+            [&](const EllipsePart& a) {
+                const int function[] = {0x0817, 0x081A, 0x0830}; // ARC, PIE, CHORD
+                out.record(function[int(a.curve)],
+                           {a.end.y(), a.end.x(), a.start.y(), a.start.x(), a.box.y() + a.box.height(),
+                            a.box.x() + a.box.width(), a.box.y(), a.box.x()});
+            },
+            [&](const RoundRectangle& r) {
+                out.record(0x061C, {r.corner.height(), r.corner.width(), r.box.y() + r.box.height(),
+                                    r.box.x() + r.box.width(), r.box.y(), r.box.x()});
+            },
             [&](const Polyline& p) {
                 std::string points;
                 for (QPoint at : p.points)
@@ -258,6 +268,16 @@ void writeEmf(EmfOut& out, const Record& record) {
             },
             [&](const Ellipse& e) {
                 out.record(42, {e.box.x(), e.box.y(), e.box.x() + e.box.width(), e.box.y() + e.box.height()});
+            },
+            [&](const EllipsePart& a) {
+                const int type[] = {45, 47, 46}; // EMR_ARC, EMR_PIE, EMR_CHORD
+                out.record(type[int(a.curve)],
+                           {a.box.x(), a.box.y(), a.box.x() + a.box.width(), a.box.y() + a.box.height(),
+                            a.start.x(), a.start.y(), a.end.x(), a.end.y()});
+            },
+            [&](const RoundRectangle& r) {
+                out.record(44, {r.box.x(), r.box.y(), r.box.x() + r.box.width(), r.box.y() + r.box.height(),
+                                r.corner.width(), r.corner.height()}); // EMR_ROUNDRECT
             },
             [&](const Polyline& p) {
                 std::string tail;

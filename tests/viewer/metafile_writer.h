@@ -40,6 +40,19 @@ struct Rectangle {
 struct Ellipse {
     QRect box;
 };
+// A part of the ellipse in `box`, from where the ray from its centre through `start` meets it,
+// counterclockwise to the ray through `end`: the curve alone, with the two radii, or with the chord.
+enum class Curve { Arc, Pie, Chord };
+struct EllipsePart {
+    Curve curve;
+    QRect box;
+    QPoint start, end;
+};
+// A rectangle whose corners are quarters of an ellipse `corner` wide and high.
+struct RoundRectangle {
+    QRect box;
+    QSize corner;
+};
 struct Polyline {
     std::vector<QPoint> points;
 };
@@ -59,9 +72,10 @@ struct Bitmap {
 
 } // namespace draw
 
-using Record = std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen,
-                            draw::CopyPen, draw::TransparentBackground, draw::Rectangle, draw::Ellipse,
-                            draw::Polyline, draw::Text, draw::Bitmap>;
+using Record =
+    std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen, draw::CopyPen,
+                 draw::TransparentBackground, draw::Rectangle, draw::Ellipse, draw::EllipsePart,
+                 draw::RoundRectangle, draw::Polyline, draw::Text, draw::Bitmap>;
 
 struct Drawing {
     int width, height;
