@@ -28,6 +28,9 @@ class DirectorySnapshot {
 
     // An entry of exactly this name, byte for byte, of any kind. A name with "/" is never found.
     bool contains(std::string_view name) const { return index_.contains(name); }
+    // Every entry, in the order the directory gave them.
+    std::size_t entryCount() const { return listable_.size(); }
+    std::string_view entryName(std::size_t i) const { return name(i); }
     // Listable names matching the mask, sorted by lessIgnoringCase.
     std::vector<std::string> listing(const Wildcard& mask) const;
 
