@@ -101,13 +101,17 @@ int resumeVerb(const std::string& file, ResumeDirection direction, bool json) {
 }
 
 std::string resumeHint(const std::string& file) {
+    RegisterSeen seen = RegisterSeen::Other;
     try {
-        if (!looksCutOff(readRegisterPairs(file))) return {};
+        seen = seenInDirectory(readRegisterPairs(file));
     } catch (const PlatformError&) {
-        return {};
     }
-    return "The register looks like a run cut off part-way: kodrava2 undo --resume " + file +
-           " renames back what it renamed, kodrava2 run --resume " + file + " finishes it.";
+    if (seen == RegisterSeen::Undone)
+        return "The register " + file + " is already undone: every old name is back. Nothing was renamed.";
+    if (seen == RegisterSeen::CutOff)
+        return "The register looks like a run cut off part-way: kodrava2 undo --resume " + file +
+               " renames back what it renamed, kodrava2 run --resume " + file + " finishes it.";
+    return {};
 }
 
 } // namespace kd2

@@ -10,8 +10,8 @@ namespace kd2 {
 // against its directory, then renames back or carries forward. Returns the exit status.
 int resumeVerb(const std::string& file, ResumeDirection direction, bool json);
 
-// The line the plain undo adds when its check failed on a register that a cut-off run left behind;
-// empty otherwise.
+// The line the plain undo adds when its check failed on a register that is already undone, or that
+// a cut-off run left behind; empty otherwise.
 std::string resumeHint(const std::string& file);
 
 } // namespace kd2

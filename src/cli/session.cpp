@@ -97,6 +97,15 @@ void Session::press(Button& button) {
     dialogs_.fileAnswers.clear();
 }
 
+std::vector<std::string> Session::messages() const {
+    if (!undoing()) return dialogs_.texts();
+    std::vector<std::string> out;
+    for (const auto& s : dialogs_.shown)
+        if (s.kind == ScriptedDialogs::Shown::Message || s.kind == ScriptedDialogs::Shown::Notice)
+            out.push_back(s.text);
+    return out;
+}
+
 std::int32_t Session::pairCount() const {
     const TForm1& f = app_.form1;
     if (!undoing()) return f.FileCount;

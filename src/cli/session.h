@@ -52,7 +52,9 @@ class Session {
     const std::optional<RunResult>& lastRun() const { return app_.form1.LastRun; }
     bool runSucceeded() const { return lastRun() && lastRun()->failed == 0; }
     const TForm1& form() const { return app_.form1; }
-    std::vector<std::string> messages() const { return dialogs_.texts(); }
+    // The texts of the window's boxes, in order. An undo's save question is left out: an undo writes
+    // no register, and nobody is there to answer it.
+    std::vector<std::string> messages() const;
     // The plan's pairs, or after an import that passed its check the register's pairs; none else.
     std::int32_t pairCount() const;
     ShownPair pair(std::int32_t k) const;

@@ -6,6 +6,7 @@
 #include "engine/rename_run.h"
 
 #include <absl/container/flat_hash_map.h>
+#include <algorithm>
 
 namespace kd2 {
 namespace {
@@ -69,14 +70,20 @@ ResumeCheck checkCutOffRun(const RegisterPairs& reg) {
     return check;
 }
 
-bool looksCutOff(const RegisterPairs& reg) {
+RegisterSeen seenInDirectory(const RegisterPairs& reg) {
     try {
         DirectorySnapshot dir = readDirectoryOf(reg);
+        auto undone = [&](const RegisterPairs::Pair& p) {
+            return dir.contains(p.oldName) && !dir.contains(p.newName);
+        };
+        if (!reg.pairs.empty() && std::all_of(reg.pairs.begin(), reg.pairs.end(), undone))
+            return RegisterSeen::Undone;
         for (const auto& p : reg.pairs)
-            if (!dir.contains(p.newName)) return dir.contains(p.oldName);
+            if (!dir.contains(p.newName))
+                return dir.contains(p.oldName) ? RegisterSeen::CutOff : RegisterSeen::Other;
     } catch (const PlatformError&) {
     }
-    return false;
+    return RegisterSeen::Other;
 }
 
 std::vector<ResumeMark> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,

@@ -24,9 +24,12 @@ struct ResumeCheck {
 // Throws PlatformError when the directory cannot be read.
 ResumeCheck checkCutOffRun(const RegisterPairs& reg);
 
-// For the undo's refusal: whether the first pair whose new name is missing still has its old name,
-// as a run cut off leaves it. Reads the directory once; false when it cannot.
-bool looksCutOff(const RegisterPairs& reg);
+// For the undo's refusal, what the register's directory shows: every old name present and every new
+// name absent (Undone: a run undone already, or cut off before its first rename); else the first pair
+// whose new name is missing still having its old name, as a run cut off leaves it (CutOff). Reads the
+// directory once; Other when it cannot.
+enum class RegisterSeen { Other, CutOff, Undone };
+RegisterSeen seenInDirectory(const RegisterPairs& reg);
 
 // What resuming did with one pair.
 enum class ResumeMark { Ok, Err, Already };

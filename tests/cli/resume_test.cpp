@@ -95,7 +95,7 @@ TEST_P(CutOff, RunResumeGivesTheListingOfAWholeRun) {
 }
 
 // The plain undo keeps its check: it refuses a run cut off before its end, renames nothing, and
-// names the way out in one line.
+// says in one line what it sees and the way out.
 TEST_P(CutOff, PlainUndoRefusesACutOffRunAndNamesResume) {
     cutOff(GetParam().setting);
     auto cut = listingOf(dir);
@@ -107,9 +107,11 @@ TEST_P(CutOff, PlainUndoRefusesACutOffRunAndNamesResume) {
     }
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_THAT(r.err, HasSubstr("nebol nájdený! Proces zastavený!\nThe register looks like a run cut off "
-                                 "part-way: kodrava2 undo --resume " +
-                                 reg));
+    // Killed before its first rename, the run left the directory as an undo would.
+    std::string seen = GetParam().renamed == 0
+                           ? "The register " + reg + " is already undone: every old name is back."
+                           : "The register looks like a run cut off part-way: kodrava2 undo --resume " + reg;
+    EXPECT_THAT(r.err, HasSubstr("nebol nájdený! Proces zastavený!\n" + seen));
     EXPECT_EQ(listingOf(dir), cut);
 }
 

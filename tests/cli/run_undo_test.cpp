@@ -271,6 +271,35 @@ TEST_F(UndoCommand, ARegisterThatDoesNotMatchTheDiskRenamesNothing) {
     EXPECT_THAT(elsewhere.names(), ElementsAre("x.jpg"));
 }
 
+// A second undo finds the directory as the first one left it: it says so, not that a run was cut off.
+TEST_F(UndoCommand, ARegisterUndoneAlreadyIsReportedAsThat) {
+    std::string reg = registers.file("plan.kd2");
+    ASSERT_EQ(tool({"run", dir.path(), "--register", reg}).status, 0);
+    ASSERT_EQ(tool({"undo", reg}).status, 0);
+    ToolResult again = tool({"undo", reg});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(again.err, "Súbor " + dir.path() +
+                             "/Obrazok1.JPG nebol nájdený! Proces zastavený!\nThe register " + reg +
+                             " is already undone: every old name is back. Nothing was renamed.\n");
+    EXPECT_EQ(dir.names(), namesWith(Planned));
+}
+
+// The save question waits for an answer that an undo never gives: it is not shown, in text or JSON.
+TEST_F(UndoCommand, AnUndoPrintsNoSaveQuestion) {
+    setSettingsLine(7, "True");
+    std::string reg = registers.file("plan.kd2");
+    ASSERT_EQ(tool({"run", dir.path(), "--register", reg}).status, 0);
+    ToolResult text = tool({"undo", reg});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.err, "");
+    ASSERT_EQ(tool({"run", dir.path(), "--register", reg, "--force"}).status, 0);
+    ToolResult json = tool({"undo", reg, "--json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.json()["messages"], nlohmann::json::array());
+    EXPECT_EQ(dir.names(), namesWith(Planned));
+}
+
 TEST_F(UndoCommand, NamesThatAreNotUtf8SurviveTheRoundTripByteForByte) {
     TempDir odd;
     odd.touch("caf\xe9.jpg");
