@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/letter_case.h"
 #include "controls/wildcard.h"
 
 #include <absl/container/flat_hash_set.h>
-#include <absl/hash/hash.h>
 
 #include <cstdint>
 #include <string>
@@ -28,6 +28,8 @@ class DirectorySnapshot {
 
     // An entry of exactly this name, byte for byte, of any kind. A name with "/" is never found.
     bool contains(std::string_view name) const { return index_.contains(name); }
+    // An entry whose name equals this one with letter case ignored (by caseFolded).
+    bool containsIgnoringCase(std::string_view name) const { return index_.contains(Folded{name}); }
     // Every entry, in the order the directory gave them.
     std::size_t entryCount() const { return listable_.size(); }
     std::string_view entryName(std::size_t i) const { return name(i); }
@@ -44,10 +46,16 @@ class DirectorySnapshot {
             return {chars + starts[i], starts[i + 1] - starts[i] - 1};
         }
     };
+    // A name looked up with letter case ignored.
+    struct Folded {
+        std::string_view name;
+    };
+    // Hashed with letter case ignored, so that one index serves both lookups.
     struct NameHash {
         using is_transparent = void;
         Names names;
-        std::size_t operator()(std::string_view n) const { return absl::Hash<std::string_view>{}(n); }
+        std::size_t operator()(std::string_view n) const { return hashIgnoringCase(n); }
+        std::size_t operator()(Folded f) const { return hashIgnoringCase(f.name); }
         std::size_t operator()(std::uint32_t i) const { return (*this)(names(i)); }
     };
     struct NameEq {
@@ -58,6 +66,8 @@ class DirectorySnapshot {
         template <class A, class B> bool operator()(const A& a, const B& b) const {
             return text(a) == text(b);
         }
+        bool operator()(Folded f, std::uint32_t i) const { return equalIgnoringCase(f.name, names(i)); }
+        bool operator()(std::uint32_t i, Folded f) const { return (*this)(f, i); }
     };
 
     // Every name, each followed by a NUL, in the order the directory gave them; where each begins,

@@ -1,11 +1,7 @@
 #include "controls/letter_case.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
+#include <absl/hash/hash.h>
 #include <locale.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <wctype.h>
 
 namespace kd2 {
@@ -100,15 +96,6 @@ char32_t turned(char32_t c) {
     return u != c ? u : static_cast<char32_t>(::towlower_l(static_cast<wint_t>(c), unicodeTables()));
 }
 
-bool hasCasefoldAttribute(const std::string& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool folds = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL) != 0;
-    ::close(fd);
-    return folds;
-}
-
 } // namespace
 
 std::string caseFolded(std::string_view name) {
@@ -125,36 +112,32 @@ std::string caseTurned(std::string_view name) {
     return mapped(name, turnedAscii, turned);
 }
 
-LetterCase probeLetterCase(const std::string& directory, const DirectorySnapshot& entries) {
-    for (std::size_t i = 0, n = entries.entryCount(); i < n; ++i) {
-        std::string_view name = entries.entryName(i);
-        std::string other = caseTurned(name);
-        if (other == name) continue;
-        if (entries.contains(other)) return LetterCase::Significant;
-        struct stat st {};
-        bool found = ::fstatat(AT_FDCWD, joinPath(directory, other).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        return found ? LetterCase::Ignored : LetterCase::Significant;
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() == b.size()) {
+        std::size_t i = 0;
+        for (; i < a.size(); ++i) {
+            auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+            if ((x | y) >= 0x80) break;
+            if (upperAscii(static_cast<char>(x)) != upperAscii(static_cast<char>(y))) return false;
+        }
+        if (i == a.size()) return true;
     }
-    return hasCasefoldAttribute(directory) ? LetterCase::Ignored : LetterCase::Significant;
+    // Letters outside ASCII may change length when folded (ſ to S): compare the folded forms.
+    for (std::string_view s : {a, b})
+        for (char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return caseFolded(a) == caseFolded(b);
+    return false;
 }
 
-FoldedNames::FoldedNames(const DirectorySnapshot& entries) {
-    std::size_t n = entries.entryCount();
-    std::vector<std::size_t> ends;
-    ends.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::string folded = caseFolded(entries.entryName(i));
-        chars_.insert(chars_.end(), folded.begin(), folded.end());
-        ends.push_back(chars_.size());
+std::size_t hashIgnoringCase(std::string_view name) {
+    char folded[256];
+    if (name.size() <= sizeof folded) {
+        std::size_t i = 0;
+        for (; i < name.size() && static_cast<unsigned char>(name[i]) < 0x80; ++i)
+            folded[i] = upperAscii(name[i]);
+        if (i == name.size()) return absl::Hash<std::string_view>{}(std::string_view(folded, i));
     }
-    // The block is complete: from here on the index may point into it.
-    index_.reserve(n);
-    for (std::size_t i = 0, start = 0; i < n; start = ends[i++])
-        index_.emplace(chars_.data() + start, ends[i] - start);
-}
-
-bool FoldedNames::contains(std::string_view name) const {
-    return index_.contains(caseFolded(name));
+    return absl::Hash<std::string_view>{}(caseFolded(name));
 }
 
 } // namespace kd2

@@ -1,3 +1,4 @@
+#include "controls/case_probe.h"
 #include "controls/letter_case.h"
 #include "support/exfat_fixture.h"
 #include "support/temp_dir.h"
@@ -49,22 +50,52 @@ TEST(LetterCase, NamesFoldAndTurnLetterByLetter) {
     }
 }
 
-TEST(LetterCase, FoldedNamesFindEveryEntryWithCaseIgnored) {
+TEST(LetterCase, EqualityAndHashFollowTheFoldedNames) {
+    const char* names[] = {"Obrazok1.jpg",
+                           "OBRAZOK1.JPG",
+                           "obrazok1.jpg",
+                           "obrazok2.jpg",
+                           "\xc4\x8d"
+                           "as.jpg",
+                           "\xc4\x8c"
+                           "AS.JPG",
+                           "\xe8"
+                           "as.jpg",
+                           "\xc8"
+                           "as.jpg",
+                           "",
+                           "x"};
+    for (const char* a : names)
+        for (const char* b : names) {
+            SCOPED_TRACE(std::string(a) + " / " + b);
+            bool same = caseFolded(a) == caseFolded(b);
+            EXPECT_EQ(equalIgnoringCase(a, b), same);
+            if (same) {
+                EXPECT_EQ(hashIgnoringCase(a), hashIgnoringCase(b));
+            }
+        }
+}
+
+TEST(LetterCase, AReadingFindsEveryEntryExactlyOrWithCaseIgnored) {
     TempDir dir;
     for (const char* n : {"obrazok1.jpg",
                           "\xc4\x8d"
                           "as.JPG",
-                          "Sub"})
+                          "Sub", "a.jpg", "A.JPG"})
         dir.touch(n);
     DirectorySnapshot entries = DirectorySnapshot::read(dir.path());
-    FoldedNames folded(entries);
     for (const char* n : {"Obrazok1.jpg", "OBRAZOK1.JPG", "obrazok1.jpg",
                           "\xc4\x8c"
                           "as.jpg",
-                          "sUB"})
-        EXPECT_TRUE(folded.contains(n)) << n;
+                          "sUB", "a.Jpg"})
+        EXPECT_TRUE(entries.containsIgnoringCase(n)) << n;
     for (const char* n : {"obrazok2.jpg", "obrazok1.jp", "as.jpg", ""})
-        EXPECT_FALSE(folded.contains(n)) << n;
+        EXPECT_FALSE(entries.containsIgnoringCase(n)) << n;
+    // The exact lookup keeps to the bytes: both spellings of a.jpg are there, no third one.
+    for (const char* n : {"a.jpg", "A.JPG", "obrazok1.jpg"})
+        EXPECT_TRUE(entries.contains(n)) << n;
+    for (const char* n : {"a.JPG", "Obrazok1.jpg", "sub"})
+        EXPECT_FALSE(entries.contains(n)) << n;
 }
 
 // What an ordinary Linux folder is: case-sensitive, whatever names it holds.
