@@ -1,12 +1,14 @@
 // What comparing names with letter case ignored, as a camera card does, adds to the plan of 100 000
-// files: the plan ("Obnoviť") against one lookup per new name with case ignored in the plan's
-// reading, in turns, on the same directory. Never part of the test run.
+// files: the engine's plan of the listing against the directory's reading, byte for byte and with
+// case ignored, in turns, beside the window's whole plan ("Obnoviť": reading, listing, both passes,
+// register view) on the same directory. Never part of the test run.
 #include "bench_support.h"
 
 #include "app/application.h"
 #include "controls/case_probe.h"
 #include "controls/directory.h"
 #include "controls/scripted_dialogs.h"
+#include "engine/rename_plan.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -19,7 +21,7 @@ void check(bool ok, const char* what) {
 }
 
 struct Timing {
-    double plan, exact, folding, probe;
+    double window, exact, ignored, probe;
 };
 
 Timing measure(const std::string& home, std::size_t n, int reps) {
@@ -34,27 +36,24 @@ Timing measure(const std::string& home, std::size_t n, int reps) {
     f.SpinEdit1.setValue(0);
     f.DirectoryListBox1.setDirectory(dir.path());
     check(f.FileCount == static_cast<std::int32_t>(n), "plan count");
-    std::vector<double> plan, exact, folding, probe;
+    const std::vector<std::string>& listing = f.FileListBox1.items();
+    PlanInputs inputs{"Obrazok", 0, "JPG"};
+    std::vector<double> window, exact, ignored, probe;
     std::size_t found = 0, foundExactly = 0;
     for (int r = 0; r < reps; ++r) {
-        plan.push_back(milliseconds([&] { f.Button6Click(); }));
+        window.push_back(milliseconds([&] { f.Button6Click(); }));
         DirectorySnapshot entries = DirectorySnapshot::read(dir.path());
         exact.push_back(milliseconds([&] {
-            foundExactly = 0;
-            for (std::int32_t k = 0; k < f.FileCount; ++k)
-                foundExactly += entries.contains(f.Memo2.view(k));
+            foundExactly = planRename(listing, inputs, entries, LetterCase::Significant).duplicates.size();
         }));
-        folding.push_back(milliseconds([&] {
-            found = 0;
-            for (std::int32_t k = 0; k < f.FileCount; ++k)
-                found += entries.containsIgnoringCase(f.Memo2.view(k));
-        }));
+        ignored.push_back(milliseconds(
+            [&] { found = planRename(listing, inputs, entries, LetterCase::Ignored).duplicates.size(); }));
         probe.push_back(milliseconds(
             [&] { check(probeLetterCase(dir.path(), entries) == LetterCase::Significant, "probe"); }));
     }
     // Past 10 000 files no new name is formed: each file is its own duplicate. Below, none exists.
     check(found == (n > 10000 ? n : 0) && foundExactly == found, "the duplicates found");
-    return {median(plan), median(exact), median(folding), median(probe)};
+    return {median(window), median(exact), median(ignored), median(probe)};
 }
 
 } // namespace
@@ -67,9 +66,12 @@ int main() {
         kd2::installSupportFiles({home.path()});
         for (std::size_t n : {10000u, 100000u}) {
             Timing t = measure(home.path(), n, n > 10000 ? 9 : 15);
-            std::printf("plan %6zu files: %7.2f ms; lookups exact %6.2f ms, case ignored %6.2f ms: "
-                        "%+5.1f %% of the plan; probe %.3f ms\n",
-                        n, t.plan, t.exact, t.folding, 100.0 * (t.folding - t.exact) / t.plan, t.probe);
+            double added = t.ignored - t.exact;
+            std::printf("plan %6zu files: window %7.2f ms; engine exact %6.2f ms, case ignored %6.2f ms; "
+                        "ignoring case adds %+5.1f %% to the window's plan, %+5.1f %% to the engine's; "
+                        "probe %.3f ms\n",
+                        n, t.window, t.exact, t.ignored, 100.0 * added / t.window, 100.0 * added / t.exact,
+                        t.probe);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

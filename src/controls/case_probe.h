@@ -6,10 +6,6 @@
 
 namespace kd2 {
 
-// How a volume tells names apart: byte for byte, or with letter case ignored (exFAT and FAT camera
-// cards, NTFS, an ext4 folder with the casefold attribute).
-enum class LetterCase { Significant, Ignored };
-
 // Asks the volume holding `directory` once whether it ignores letter case. `entries` is a reading of
 // that directory just made. The first entry with a letter whose case-turned spelling is not an entry
 // too is looked up under that spelling with one fstatat: found, the volume resolved it ignoring case

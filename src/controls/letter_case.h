@@ -6,6 +6,10 @@
 
 namespace kd2 {
 
+// How a volume tells names apart: byte for byte, or with letter case ignored (exFAT and FAT camera
+// cards, NTFS, an ext4 folder with the casefold attribute).
+enum class LetterCase { Significant, Ignored };
+
 // The name as a volume that ignores letter case compares it: every letter in upper case, as the
 // upcase tables of exFAT and NTFS map it (ASCII directly, other letters of UTF-8 through the C
 // library's Unicode tables). Bytes that are not UTF-8 stay as they are.

@@ -58,6 +58,8 @@ class MainWindowState {
     bool RegisterSaved = false;
     std::uint8_t CaptionStep = 0;
     std::string SearchRecName;
+    // How the last plan's collision pass compared names: as the working directory's volume does.
+    LetterCase CollisionLetterCase = LetterCase::Significant;
 
     // What the last run did with each pair, for the caller that pressed "Štart" (the view carries
     // the same marks); nothing when "Štart" renamed nothing.

@@ -1,3 +1,4 @@
+#include "controls/case_probe.h"
 #include "engine/main_window_state.h"
 #include "engine/rename_plan.h"
 
@@ -109,7 +110,10 @@ void MainWindowState::namePass(const std::vector<std::string>& listing) {
 
 void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& directory) {
     std::span<const std::string> newNames(Memo2.lines().data(), static_cast<std::size_t>(FileCount));
-    auto duplicates = duplicatesOf(newNames, directory, [this](std::int32_t k) { Gauge1.Position = k + 2; });
+    // A card ignores letter case: there Obrazok1.jpg is taken by obrazok1.jpg, as the run would find.
+    CollisionLetterCase = probeLetterCase(workingDirectory(), directory);
+    auto duplicates = duplicatesOf(newNames, directory, CollisionLetterCase,
+                                   [this](std::int32_t k) { Gauge1.Position = k + 2; });
     // The shared variable ends as the last search leaves it: the last name found, or empty.
     bool lastFound = !duplicates.empty() && duplicates.back() == FileCount - 1;
     if (!duplicates.empty()) {

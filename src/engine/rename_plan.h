@@ -42,13 +42,17 @@ std::optional<long long> loweredStartIndex(long long start, std::int32_t fileCou
 std::vector<std::string> newNamesOf(std::span<const std::string> names, const PlanInputs& inputs,
                                     long long start, const PlanProgress& progress = {});
 
-// The collision pass: the files whose new name stands in `entries`, any kind of entry, byte for byte.
+// The collision pass: the files whose new name stands in `entries`, any kind of entry, compared as
+// the directory's volume compares names (`rule`, from probeLetterCase): byte for byte, or with letter
+// case ignored, where a file's own old name that differs from its new one only in case counts too.
 std::vector<std::int32_t> duplicatesOf(std::span<const std::string> newNames,
-                                       const DirectorySnapshot& entries, const PlanProgress& progress = {});
+                                       const DirectorySnapshot& entries, LetterCase rule,
+                                       const PlanProgress& progress = {});
 
 // The whole plan of `names` (the listing of a directory, in its order) against `entries` (that
-// directory as read): the start index lowered where it must be, the names, the duplicates.
+// directory as read, its names compared by `rule`): the start index lowered where it must be, the
+// names, the duplicates.
 RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inputs,
-                      const DirectorySnapshot& entries);
+                      const DirectorySnapshot& entries, LetterCase rule = LetterCase::Significant);
 
 } // namespace kd2

@@ -52,7 +52,9 @@ Najväčší index je 9999. Keby mal posledný súbor dostať väčší index, p
 
 Súbory sa číslujú v poradí, v akom ich ukazuje zoznam súborov, teda podľa abecedy.
 
-Kontrola mien: pred premenovaním program overí, či niektoré nové meno už v adresári neexistuje. Ak áno, ukáže v registri mená týchto súborov, v stavovom riadku ERROR a tlačidlo „Štart“ zostane nedostupné. Pomôže zmeniť základné meno alebo počiatočný index, prípadne premenovať súbor, ktorý prekáža.)txt";
+Kontrola mien: pred premenovaním program overí, či niektoré nové meno už v adresári neexistuje. Ak áno, ukáže v registri mená týchto súborov, v stavovom riadku ERROR a tlačidlo „Štart“ zostane nedostupné. Pomôže zmeniť základné meno alebo počiatočný index, prípadne premenovať súbor, ktorý prekáža.
+
+Pamäťová karta: karty fotoaparátov (exFAT, FAT) nerozlišujú veľké a malé písmená, Obrazok1.jpg a obrazok1.jpg je na nich to isté meno. Program sa pri každom pláne opýta zväzku, či písmená rozlišuje; na karte potom za duplicitné považuje aj nové meno, ktoré sa od existujúceho súboru líši len veľkosťou písmen, aj keď je to staré meno toho istého súboru (obrazok1.jpg na Obrazok1.jpg). Takú zmenu karta nevie urobiť: zvoľte iné základné meno. Na bežnom disku Linuxu sa nič nemení.)txt";
 
 constexpr std::string_view Controls = R"txt(Ovládanie:
 

@@ -1,5 +1,6 @@
 #include "register/register_pairs.h"
 
+#include "controls/case_probe.h"
 #include "controls/directory.h"
 #include "controls/errors.h"
 #include "register/pair_count.h"
@@ -77,9 +78,11 @@ std::optional<RegisterPairs> registerPairsOf(const LineList& file) {
 
 UndoCheck checkUndo(const RegisterPairs& reg) {
     DirectorySnapshot directory = readRegisterDirectory(reg.directory);
+    // On a card that ignores letter case a new name is there when the card finds it, as the run will.
+    LetterCase rule = probeLetterCase(reg.directory, directory);
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
         const std::string& name = reg.pairs[k].newName;
-        if (name.empty() || !directory.contains(name)) return {k};
+        if (name.empty() || !directory.contains(name, rule)) return {k};
     }
     return {};
 }

@@ -33,7 +33,8 @@ std::optional<RegisterPairs> registerPairsOf(const LineList& file);
 // The undo check's verdict.
 struct UndoCheck {
     // The first pair whose new name is not an entry of the register's directory, of any kind, with
-    // exactly that name; nothing when every one is there.
+    // exactly that name (on a volume that ignores letter case, that name in any case); nothing when
+    // every one is there.
     std::optional<std::size_t> missing;
     bool passed() const { return !missing; }
 };

@@ -87,13 +87,26 @@ TEST(PlanInterface, ADuplicateIsAnyEntryOfExactlyTheNewNameInPlanOrder) {
     EXPECT_THAT(plan.duplicates, ElementsAre(0, 2));
 }
 
+// As a card compares: a name taken in another letter case is taken, the file's own old name too.
+TEST(PlanInterface, IgnoringLetterCaseAnEntryOfTheNameInAnyCaseIsADuplicate) {
+    TempDir dir;
+    for (const char* n : {"obrazok2.jpg", "a1.jpg", "OBRAZOK3.JPG"})
+        dir.touch(n);
+    DirectorySnapshot entries = DirectorySnapshot::read(dir.path());
+    std::vector<std::string> listed = {"a1.jpg", "obrazok2.jpg", "z.jpg", "zz.jpg"};
+    RenamePlan ignored = planRename(listed, {"Obrazok", 1, "jpg"}, entries, LetterCase::Ignored);
+    EXPECT_THAT(ignored.duplicates, ElementsAre(1, 2));
+    RenamePlan exact = planRename(listed, {"Obrazok", 1, "jpg"}, entries, LetterCase::Significant);
+    EXPECT_THAT(exact.duplicates, IsEmpty());
+}
+
 TEST(PlanInterface, EachPassReportsEveryFileInOrder) {
     auto listed = names("a", 3, ".jpg");
     std::vector<std::int32_t> named, looked;
     auto newNames = newNamesOf(listed, {"", 1, "x"}, 1, [&](std::int32_t k) { named.push_back(k); });
     EXPECT_THAT(newNames, ElementsAre("1.x", "2.x", "3.x"));
     DirectorySnapshot empty;
-    duplicatesOf(newNames, empty, [&](std::int32_t k) { looked.push_back(k); });
+    duplicatesOf(newNames, empty, LetterCase::Significant, [&](std::int32_t k) { looked.push_back(k); });
     EXPECT_THAT(named, ElementsAreArray({0, 1, 2}));
     EXPECT_THAT(looked, ElementsAreArray({0, 1, 2}));
 }
