@@ -41,7 +41,7 @@ struct UndoOptions {
 void addResumeOption(CLI::App& run, UndoOptions& undo) {
     auto* resume = run.add_option("--resume", undo.runResumeFile,
                                   "Finish the run that the register FILE records and that was cut off");
-    for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force"})
+    for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force", "--atomic"})
         resume->excludes(run.get_option(other));
 }
 
@@ -53,6 +53,9 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
     addPlanOptions(*v.run, runOptions);
     v.run->add_option("--register", runOptions.registerFile, "Export the register to FILE before the run");
     v.run->add_flag("--force", runOptions.force, "Replace FILE when it exists");
+    v.run->add_flag("--atomic", runOptions.atomic,
+                    "All or nothing: at the first pair that fails, rename every pair done back (exit 4; "
+                    "5 when one cannot be put back)");
     addResumeOption(*v.run, undo);
     v.undo = app.add_subcommand("undo", "Import a register file and rename its files back");
     v.undo->add_option("FILE", undo.file, "The register file")->required();
@@ -77,6 +80,10 @@ int runCommandLine(int argc, char** argv) {
     CLI::App app{"Kodrava 2: renames all files of one extension in one directory under a mask."};
     app.set_version_flag("--version", Version);
     app.require_subcommand(0, 1);
+    app.footer("Exit status: 0 done; 1 refused, nothing renamed; 2 usage error, missing support file or "
+               "unreadable DIR; 3 some pairs marked ERR; 4 run --atomic rolled back, every pair renamed "
+               "back; 5 run --atomic rolled back, but some pair could not be put back (undo --resume FILE "
+               "finishes it).");
     PlanOptions planOptions, runOptions;
     UndoOptions undo;
     Verbs verbs = addVerbs(app, planOptions, runOptions, undo);

@@ -83,6 +83,7 @@ void printReport(const Session& session, bool json, const std::vector<std::strin
     j["directory"] = session.directory();
     j["pairs"] = pairsJson(session);
     j["duplicates"] = session.duplicates();
+    if (session.lastRun() && session.form().AllOrNothing) j["rolledBack"] = session.lastRun()->rolledBack;
     // File names need not be UTF-8: show what cannot be decoded as replacement characters.
     out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }

@@ -84,7 +84,8 @@ void Session::importRegister(const std::string& file) {
     press(app_.form1.Button2);
 }
 
-void Session::run(const std::string& registerFile) {
+void Session::run(const std::string& registerFile, bool atomic) {
+    app_.form1.AllOrNothing = atomic;
     dialogs_.confirmAnswers = {!registerFile.empty()};
     dialogs_.fileAnswers.clear();
     if (!registerFile.empty()) dialogs_.fileAnswers.push_back(registerFile);
@@ -118,7 +119,7 @@ ShownPair Session::pair(std::int32_t k) const {
     ShownPair shown{f.Memo1.view(k), f.Memo2.view(k), {}, {}};
     if (!f.LastRun || i >= f.LastRun->pairs.size()) return shown;
     const PairResult& result = f.LastRun->pairs[i];
-    shown.mark = result.mark == PairMark::Ok ? "OK" : "ERR";
+    shown.mark = markText(result.mark);
     if (result.mark == PairMark::Err) shown.failure = failureText(result);
     return shown;
 }

@@ -44,8 +44,8 @@ class Session {
     // "Načítaj", answering the open dialog with `file`.
     void importRegister(const std::string& file);
     // "Štart" when it is enabled. The save offer is answered Yes with `registerFile` when one is
-    // given, else No.
-    void run(const std::string& registerFile);
+    // given, else No. `atomic`: stop at the first failing pair and rename back what was done.
+    void run(const std::string& registerFile, bool atomic = false);
 
     bool undoing() const { return directory_.empty(); }
     // What the last "Štart" renamed, pair by pair; nothing when it renamed nothing.

@@ -3,6 +3,7 @@
 #include "cli/paths.h"
 #include "cli/report.h"
 #include "cli/resume_verbs.h"
+#include "cli/rollback.h"
 #include "cli/session.h"
 #include "cli/verdict.h"
 #include "engine/support_files.h"
@@ -43,9 +44,12 @@ std::vector<std::string> runNotes(const Session& session) {
     return notes;
 }
 
-int runAndFinish(Session& session, bool json, const std::string& registerFile) {
-    session.run(registerFile);
+int runAndFinish(Session& session, bool json, const std::string& registerFile, bool atomic = false) {
+    session.run(registerFile, atomic);
     if (!session.lastRun()) return finish(session, json, {}, Refused);
+    if (session.lastRun()->rolledBack)
+        return finish(session, json, rollbackNotes(session, registerFile),
+                      everyPairPutBack(*session.lastRun()) ? RolledBack : NotPutBack);
     return finish(session, json, runNotes(session), session.runSucceeded() ? Done : Partial);
 }
 
@@ -71,7 +75,7 @@ int runVerb(const PlanOptions& o) {
     // Only a plan that can run is exported: a register of a refused plan would replace a good one.
     if (auto refusal = planRefusal(session); !refusal.empty())
         return finish(session, o.json, refusal, Refused);
-    if (!o.registerFile) return runAndFinish(session, o.json, {});
+    if (!o.registerFile) return runAndFinish(session, o.json, {}, o.atomic);
     if (isOneOfThePairs(session, *o.registerFile))
         return finish(session, o.json,
                       {"The register file " + *o.registerFile +
@@ -82,7 +86,7 @@ int runVerb(const PlanOptions& o) {
     // The register was asked for so that the run can be undone: without it, nothing is renamed.
     if (!session.form().RegisterSaved)
         return finish(session, o.json, {"No register was written, so nothing was renamed."}, Refused);
-    return runAndFinish(session, o.json, *o.registerFile);
+    return runAndFinish(session, o.json, *o.registerFile, o.atomic);
 }
 
 int undoVerb(const std::string& file, bool json) {

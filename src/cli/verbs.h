@@ -13,6 +13,7 @@ struct PlanOptions {
     std::string extension = "JPG";
     std::optional<std::string> registerFile;
     bool force = false;
+    bool atomic = false;
     bool json = false;
 };
 

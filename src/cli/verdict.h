@@ -9,10 +9,12 @@ namespace kd2 {
 
 // Exit statuses, the same for every verb.
 enum ExitStatus {
-    Done = 0,     // the plan can run; every pair renamed " OK"; support files installed
-    Refused = 1,  // the plan or the register cannot run: nothing renamed, nothing written
-    Unusable = 2, // usage error, missing support file, a directory that cannot be read
-    Partial = 3,  // the run went through its pairs, and some are marked " ERR"
+    Done = 0,       // the plan can run; every pair renamed " OK"; support files installed
+    Refused = 1,    // the plan or the register cannot run: nothing renamed, nothing written
+    Unusable = 2,   // usage error, missing support file, a directory that cannot be read
+    Partial = 3,    // the run went through its pairs, and some are marked " ERR"
+    RolledBack = 4, // run --atomic met a failing pair and renamed every pair it had done back
+    NotPutBack = 5, // run --atomic met a failing pair, and some pair it had done could not be put back
 };
 
 // Why a plan cannot run, in words for stderr (what happened and what to do); empty when it can.

@@ -64,6 +64,9 @@ class MainWindowState {
     // What the last run did with each pair, for the caller that pressed "Štart" (the view carries
     // the same marks); nothing when "Štart" renamed nothing.
     std::optional<RunResult> LastRun;
+    // "Štart" stops at the first failing pair and renames back what it did (the command line's
+    // run --atomic); the window's run goes through every pair.
+    bool AllOrNothing = false;
 
     // The plan's inputs.
     Edit Edit1{"Obrazok", "Nové meno súboru"};

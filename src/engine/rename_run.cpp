@@ -5,6 +5,45 @@
 #include <cerrno>
 
 namespace kd2 {
+namespace {
+
+PairResult renameOne(RenameDirectory& dir, const RenamePair& pair, PairCheck check) {
+    PairResult result;
+    if (!dir.renameNoReplace(pair.from, pair.to))
+        result.error = errno;
+    else if (check == PairCheck::RenameOnly || dir.holdsRegularFile(pair.to))
+        result.mark = PairMark::Ok;
+    return result;
+}
+
+// Every pair from `last` down to the first whose rename went through is renamed back.
+void renameBack(RenameDirectory& dir, const std::vector<RenamePair>& pairs, RunResult& run,
+                std::size_t last) {
+    for (std::size_t k = last + 1; k-- > 0;) {
+        PairResult& done = run.pairs[k];
+        if (done.error != 0) continue;
+        if (!dir.renameNoReplace(pairs[k].to, pairs[k].from))
+            done.backError = errno;
+        else if (done.mark == PairMark::Ok)
+            done.mark = PairMark::Back;
+    }
+}
+
+} // namespace
+
+std::string_view markText(PairMark mark) {
+    switch (mark) {
+    case PairMark::Ok:
+        return "OK";
+    case PairMark::Err:
+        return "ERR";
+    case PairMark::Back:
+        return "BACK";
+    case PairMark::NotRun:
+        break;
+    }
+    return {};
+}
 
 RunResult runPairs(const std::string& directory, const std::vector<RenamePair>& pairs, PairCheck check,
                    const RunProgress& beforePair) {
@@ -13,13 +52,25 @@ RunResult runPairs(const std::string& directory, const std::vector<RenamePair>& 
     result.pairs.reserve(pairs.size());
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         if (beforePair) beforePair(k);
-        PairResult pair;
-        if (!dir.renameNoReplace(pairs[k].from, pairs[k].to))
-            pair.error = errno;
-        else if (check == PairCheck::RenameOnly || dir.holdsRegularFile(pairs[k].to))
-            pair.mark = PairMark::Ok;
-        if (pair.mark == PairMark::Err) ++result.failed;
-        result.pairs.push_back(pair);
+        result.pairs.push_back(renameOne(dir, pairs[k], check));
+        if (result.pairs.back().mark == PairMark::Err) ++result.failed;
+    }
+    return result;
+}
+
+RunResult runAllOrNothing(const std::string& directory, const std::vector<RenamePair>& pairs, PairCheck check,
+                          const RunProgress& beforePair) {
+    RenameDirectory dir(directory);
+    RunResult result;
+    result.pairs.assign(pairs.size(), PairResult{PairMark::NotRun});
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        if (beforePair) beforePair(k);
+        result.pairs[k] = renameOne(dir, pairs[k], check);
+        if (result.pairs[k].mark != PairMark::Err) continue;
+        result.failed = 1;
+        result.rolledBack = true;
+        renameBack(dir, pairs, result, k);
+        break;
     }
     return result;
 }

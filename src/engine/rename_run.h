@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kd2 {
@@ -12,7 +13,12 @@ struct RenamePair {
     std::string from, to;
 };
 
-enum class PairMark { Ok, Err };
+// Ok: renamed; Err: failed; Back: renamed, then renamed back by an all-or-nothing run that met a
+// failure; NotRun: left alone, as that run stopped before it.
+enum class PairMark { Ok, Err, Back, NotRun };
+
+// The mark as a register line and the command line show it: "OK", "ERR", "BACK"; empty for NotRun.
+std::string_view markText(PairMark mark);
 
 // What the run did with one pair.
 struct PairResult {
@@ -20,11 +26,15 @@ struct PairResult {
     // The errno of the rename that failed; 0 when the rename went through (an Err then means that no
     // regular file stands under the new name afterwards).
     int error = 0;
+    // The errno of a rename back that failed: the pair still bears its new name.
+    int backError = 0;
 };
 
 struct RunResult {
     std::vector<PairResult> pairs;
     std::int32_t failed = 0;
+    // An all-or-nothing run met a failing pair and renamed back what it had done.
+    bool rolledBack = false;
 };
 
 // What makes a pair Ok: the rename and a regular file under the new name afterwards (the window's
@@ -37,5 +47,12 @@ using RunProgress = std::function<void(std::size_t pair)>;
 // Renames every pair in `directory`, in order, never replacing an entry; no pair stops the others.
 RunResult runPairs(const std::string& directory, const std::vector<RenamePair>& pairs,
                    PairCheck check = PairCheck::TargetIsFile, const RunProgress& beforePair = {});
+
+// All or nothing: renames the pairs in order until one fails (Err), then renames every pair whose
+// rename went through back to its old name, last first, through the same no-replace rename (Back;
+// the failed pair keeps Err); the pairs after the failed one are NotRun. A pair that cannot be put
+// back keeps its mark and gets the errno in `backError`.
+RunResult runAllOrNothing(const std::string& directory, const std::vector<RenamePair>& pairs,
+                          PairCheck check = PairCheck::TargetIsFile, const RunProgress& beforePair = {});
 
 } // namespace kd2

@@ -30,11 +30,12 @@ void MainWindowState::carryOut(std::int32_t count, const std::string& directory,
     pairs.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (std::int32_t k = 0; k < count; ++k)
         pairs.push_back({from.get(k), to.get(k)});
-    LastRun = runPairs(directory, pairs, PairCheck::TargetIsFile,
-                       [this](std::size_t k) { ProgressBar1.Position = static_cast<std::int32_t>(k); });
+    auto progress = [this](std::size_t k) { ProgressBar1.Position = static_cast<std::int32_t>(k); };
+    LastRun = AllOrNothing ? runAllOrNothing(directory, pairs, PairCheck::TargetIsFile, progress)
+                           : runPairs(directory, pairs, PairCheck::TargetIsFile, progress);
     for (std::int32_t k = 0; k < count; ++k)
-        RichEdit1.append(k + 1,
-                         LastRun->pairs[static_cast<std::size_t>(k)].mark == PairMark::Ok ? " OK" : " ERR");
+        if (auto mark = markText(LastRun->pairs[static_cast<std::size_t>(k)].mark); !mark.empty())
+            RichEdit1.append(k + 1, " " + std::string(mark));
     ScanPos = count;
     Cursor = CursorShape::Arrow;
     ProgressBar1.Position = 0;

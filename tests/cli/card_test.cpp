@@ -3,7 +3,6 @@
 #include "cli/tool.h"
 #include "support/exfat_fixture.h"
 
-#include <dirent.h>
 #include <gmock/gmock.h>
 
 namespace kd2::test {
@@ -11,23 +10,10 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Names of a directory with their contents, sorted; a folder's own names are not read.
-std::vector<std::string> listingOf(const std::string& dir) {
-    std::vector<std::string> out;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (e->d_name[0] != '.')
-                out.push_back(e->d_name + std::string("=") + readFile(dir + "/" + e->d_name));
-        ::closedir(d);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 struct CardCase {
     const char* name;
     std::vector<std::string> files;
-    std::vector<std::string> renamedOnAFolder; // what a run leaves in an ordinary folder
+    Listing renamedOnAFolder; // what a run leaves in an ordinary folder
     std::vector<std::string> duplicatesOnACard;
 };
 
@@ -39,10 +25,10 @@ const CardCase cardCases[] = {
     // b.jpg would become Obrazok1.jpg, which the card takes for obrazok1.jpg.
     {"AnotherFilesName",
      {"b.jpg", "obrazok1.jpg"},
-     {"Obrazok1.jpg=b.jpg", "Obrazok2.jpg=obrazok1.jpg"},
+     {{"Obrazok1.jpg", "b.jpg"}, {"Obrazok2.jpg", "obrazok1.jpg"}},
      {"Obrazok1.jpg"}},
     // The file's own old name differs from its new one only in letter case.
-    {"TheFilesOwnName", {"obrazok1.jpg"}, {"Obrazok1.jpg=obrazok1.jpg"}, {"Obrazok1.jpg"}},
+    {"TheFilesOwnName", {"obrazok1.jpg"}, {{"Obrazok1.jpg", "obrazok1.jpg"}}, {"Obrazok1.jpg"}},
 };
 
 class OnACard : public ExfatTest, public ::testing::WithParamInterface<CardCase> {
@@ -107,7 +93,7 @@ TEST_F(ExfatTest, TheUndoChecksNewNamesAsTheCardFindsThem) {
     ToolResult r = runTool({"undo", reg}, home.path(), elsewhere.path());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Obrazok1.JPG undo DSC1.JPG OK\n");
-    EXPECT_EQ(listingOf(mountPoint), std::vector<std::string>{"DSC1.JPG=photo"});
+    EXPECT_EQ(listingOf(mountPoint), (Listing{{"DSC1.JPG", "photo"}}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // A run cut off by SIGKILL at a chosen rename (a preloaded library does it, as a power cut would),
 // then put back with `undo --resume` or carried to its end with `run --resume`.
-#include "cli/tool.h"
+#include "cli/five_files.h"
 
 #include <csignal>
 #include <filesystem>
@@ -11,38 +11,20 @@ namespace kd2::test {
 namespace {
 
 using ::testing::HasSubstr;
-using Listing = std::map<std::string, std::string>; // name -> content
 
-const std::vector<std::string> Planned = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"};
-const std::vector<std::string> Renamed = {"Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG", "Obrazok4.JPG",
-                                          "Obrazok5.JPG"};
-
-Listing listingOf(const TempDir& dir) {
-    Listing out;
-    for (const auto& name : dir.names())
-        out[name] = readFile(dir.file(name));
-    return out;
-}
-
-class Resume : public CliTest {
+class Resume : public FiveFiles {
   protected:
     void SetUp() override {
-        CliTest::SetUp();
-        for (const auto& name : Planned)
-            dir.touch(name, "content of " + name);
-        dir.touch("other.png");
-        before = listingOf(dir);
+        FiveFiles::SetUp();
         whole = before;
         for (std::size_t k = 0; k < Planned.size(); ++k) {
             whole.erase(Planned[k]);
             whole[Renamed[k]] = before[Planned[k]];
         }
-        reg = registers.file("run.kd2");
     }
     // A run with its register, killed by the preloaded library as `setting` says.
     void cutOff(const std::string& setting) {
-        ToolResult r = tool({"run", dir.path(), "--register", reg},
-                            {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, setting});
+        ToolResult r = tool({"run", dir.path(), "--register", reg}, preloaded({setting}));
         ASSERT_EQ(r.signal, SIGKILL) << r.err;
     }
     std::size_t renamedCount() const {
@@ -52,9 +34,7 @@ class Resume : public CliTest {
         return n;
     }
 
-    TempDir registers;
-    Listing before, whole;
-    std::string reg;
+    Listing whole;
 };
 
 struct CutCase {
@@ -74,7 +54,7 @@ TEST_P(CutOff, UndoResumeRestoresTheListingBeforeTheRun) {
     ASSERT_EQ(renamedCount(), GetParam().renamed);
     ToolResult r = tool({"undo", "--resume", reg});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(listingOf(dir), before);
+    EXPECT_EQ(listingOf(dir.path()), before);
     std::vector<std::string> expected;
     for (std::size_t k = 0; k < Planned.size(); ++k)
         expected.push_back(Renamed[k] + " undo " + Planned[k] +
@@ -87,7 +67,7 @@ TEST_P(CutOff, RunResumeGivesTheListingOfAWholeRun) {
     ASSERT_EQ(renamedCount(), GetParam().renamed);
     ToolResult r = tool({"run", "--resume", reg});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(listingOf(dir), whole);
+    EXPECT_EQ(listingOf(dir.path()), whole);
     std::vector<std::string> expected;
     for (std::size_t k = 0; k < Planned.size(); ++k)
         expected.push_back(Planned[k] + " >>> " + Renamed[k] + (k < GetParam().renamed ? " ALREADY" : " OK"));
@@ -98,11 +78,11 @@ TEST_P(CutOff, RunResumeGivesTheListingOfAWholeRun) {
 // says in one line what it sees and the way out.
 TEST_P(CutOff, PlainUndoRefusesACutOffRunAndNamesResume) {
     cutOff(GetParam().setting);
-    auto cut = listingOf(dir);
+    auto cut = listingOf(dir.path());
     ToolResult r = tool({"undo", reg});
     if (GetParam().renamed == Renamed.size()) {
         EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(listingOf(dir), before);
+        EXPECT_EQ(listingOf(dir.path()), before);
         return;
     }
     EXPECT_EQ(r.status, 1);
@@ -112,7 +92,7 @@ TEST_P(CutOff, PlainUndoRefusesACutOffRunAndNamesResume) {
                            ? "The register " + reg + " is already undone: every old name is back."
                            : "The register looks like a run cut off part-way: kodrava2 undo --resume " + reg;
     EXPECT_THAT(r.err, HasSubstr("nebol nájdený! Proces zastavený!\n" + seen));
-    EXPECT_EQ(listingOf(dir), cut);
+    EXPECT_EQ(listingOf(dir.path()), cut);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, CutOff,
@@ -138,7 +118,7 @@ class Hostile : public Resume, public ::testing::WithParamInterface<HostileCase>
 TEST_P(Hostile, StopsBothWaysWithNothingRenamed) {
     cutOff("KODRAVA_KILL_AFTER_RENAME=3");
     GetParam().meddle(dir);
-    auto meddled = listingOf(dir);
+    auto meddled = listingOf(dir.path());
     for (const auto& args : {std::vector<std::string>{"undo", "--resume", reg},
                              std::vector<std::string>{"run", "--resume", reg}}) {
         ToolResult r = tool(args);
@@ -146,7 +126,7 @@ TEST_P(Hostile, StopsBothWaysWithNothingRenamed) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, std::string(GetParam().stop) + " in " + dir.path() +
                              ": the directory changed after the run. Nothing was renamed.\n");
-        EXPECT_EQ(listingOf(dir), meddled);
+        EXPECT_EQ(listingOf(dir.path()), meddled);
     }
 }
 
@@ -182,8 +162,7 @@ TEST_F(Resume, JsonSaysPerPairWhatWasDone) {
 // A rename that fails is marked " ERR", the run goes on, and the exit status says some failed;
 // the register then puts back exactly what was renamed.
 TEST_F(Resume, AFailedRenameIsMarkedAndTheRestIsDone) {
-    ToolResult r = tool({"run", dir.path(), "--register", reg},
-                        {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, "KODRAVA_FAIL_RENAME=2"});
+    ToolResult r = tool({"run", dir.path(), "--register", reg}, preloaded({"KODRAVA_FAIL_RENAME=2"}));
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_THAT(r.out, HasSubstr("b.jpg >>> Obrazok2.JPG ERR\nc.jpg >>> Obrazok3.JPG OK\n"));
     EXPECT_EQ(r.err, "b.jpg -> Obrazok2.JPG: Input/output error\n"
@@ -191,7 +170,7 @@ TEST_F(Resume, AFailedRenameIsMarkedAndTheRestIsDone) {
     EXPECT_EQ(renamedCount(), 4u);
     EXPECT_THAT(tool({"undo", reg}).err, HasSubstr("undo --resume"));
     EXPECT_EQ(tool({"undo", "--resume", reg}).status, 0);
-    EXPECT_EQ(listingOf(dir), before);
+    EXPECT_EQ(listingOf(dir.path()), before);
 }
 
 TEST_F(Resume, ARegisterHoldingANameTwiceIsRefused) {
@@ -200,12 +179,12 @@ TEST_F(Resume, ARegisterHoldingANameTwiceIsRefused) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "The name X.JPG stands in pair 1 (a.jpg >>> X.JPG) and in pair 2 (b.jpg >>> X.JPG): the "
                      "register cannot be resumed. Nothing was renamed.\n");
-    EXPECT_EQ(listingOf(dir), before);
+    EXPECT_EQ(listingOf(dir.path()), before);
 }
 
 TEST_F(Resume, ResumeTakesOnlyTheRegister) {
     cutOff("KODRAVA_KILL_AFTER_RENAME=1");
-    auto cut = listingOf(dir);
+    auto cut = listingOf(dir.path());
     for (const auto& args : {std::vector<std::string>{"run", dir.path(), "--resume", reg},
                              std::vector<std::string>{"run", "--resume", reg, "--register", reg}}) {
         ToolResult r = tool(args);
@@ -220,7 +199,7 @@ TEST_F(Resume, ResumeTakesOnlyTheRegister) {
     EXPECT_EQ(noEnd.status, 1);
     EXPECT_EQ(noEnd.err, "The file " + registers.file("cut.kd2") +
                              " is no register: the end of its list of names is missing.\n");
-    EXPECT_EQ(listingOf(dir), cut);
+    EXPECT_EQ(listingOf(dir.path()), cut);
 }
 
 TEST_F(Resume, ARegisterWithoutPairsHasNothingToDo) {
@@ -228,7 +207,7 @@ TEST_F(Resume, ARegisterWithoutPairsHasNothingToDo) {
     ToolResult r = tool({"run", "--resume", reg});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(listingOf(dir), before);
+    EXPECT_EQ(listingOf(dir.path()), before);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -48,6 +49,13 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 }
 
 } // namespace
+
+Listing listingOf(const std::string& dir) {
+    Listing out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        out[e.path().filename().string()] = e.is_regular_file() ? readFile(e.path().string()) : std::string();
+    return out;
+}
 
 std::string joinedLines(const std::vector<std::string>& lines) {
     std::string out;

@@ -3,6 +3,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct ToolResult {
     // stdout parsed as the one JSON object of --json; a parse error fails the calling test.
     nlohmann::json json() const;
 };
+
+// Every file of a directory (hidden ones too) with its content; folders with an empty content.
+using Listing = std::map<std::string, std::string>;
+Listing listingOf(const std::string& dir);
 
 // The lines, each ended by "\n", as the tool prints them.
 std::string joinedLines(const std::vector<std::string>& lines);

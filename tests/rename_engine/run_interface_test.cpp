@@ -57,6 +57,37 @@ TEST(RunInterface, ReportsEachPairBeforeItsRename) {
     EXPECT_THAT(seen[1].second, ElementsAre("b", "x"));
 }
 
+// A pair whose new name is taken stops an all-or-nothing run: what was done is renamed back, last
+// first, and nothing after it is tried.
+TEST(RunInterface, AllOrNothingRenamesBackAtTheFirstFailure) {
+    TempDir dir;
+    for (const char* n : {"a", "b", "c", "d", "taken"})
+        dir.touch(n);
+    std::vector<std::pair<std::size_t, std::vector<std::string>>> seen;
+    RunResult run = runAllOrNothing(dir.path(), {{"a", "A"}, {"b", "B"}, {"c", "taken"}, {"d", "D"}},
+                                    PairCheck::TargetIsFile, [&](std::size_t k) {
+                                        seen.push_back({k, {}});
+                                    });
+    EXPECT_TRUE(run.rolledBack);
+    EXPECT_EQ(run.failed, 1);
+    ASSERT_EQ(run.pairs.size(), 4u);
+    EXPECT_EQ(run.pairs[0].mark, PairMark::Back);
+    EXPECT_EQ(run.pairs[1].mark, PairMark::Back);
+    EXPECT_EQ(run.pairs[2].mark, PairMark::Err);
+    EXPECT_EQ(run.pairs[2].error, EEXIST);
+    EXPECT_EQ(run.pairs[3].mark, PairMark::NotRun);
+    for (const auto& p : run.pairs)
+        EXPECT_EQ(p.backError, 0);
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_THAT(dir.names(), ElementsAre("a", "b", "c", "d", "taken"));
+
+    RunResult whole = runAllOrNothing(dir.path(), {{"a", "A"}, {"b", "B"}});
+    EXPECT_FALSE(whole.rolledBack);
+    EXPECT_EQ(whole.pairs[0].mark, PairMark::Ok);
+    EXPECT_EQ(whole.pairs[1].mark, PairMark::Ok);
+    EXPECT_THAT(dir.names(), ElementsAre("A", "B", "c", "d", "taken"));
+}
+
 TEST(RunInterface, ADirectoryThatCannotBeOpenedFailsEveryPairWithItsErrno) {
     TempDir dir;
     RunResult run = runPairs(dir.file("missing"), {{"a", "b"}});

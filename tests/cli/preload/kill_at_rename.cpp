@@ -1,8 +1,8 @@
 // Preloaded into the tool by the tests (LD_PRELOAD) to cut a run off at a chosen rename, as a power
 // cut would: KODRAVA_KILL_BEFORE_RENAME=N kills the process with SIGKILL as its Nth renameat2 call
 // starts, KODRAVA_KILL_AFTER_RENAME=N as that call returns, and KODRAVA_FAIL_RENAME=N makes the Nth
-// call fail without renaming, with the errno KODRAVA_FAIL_RENAME_ERRNO gives (EIO when unset). The rename
-// itself is the system call, made directly.
+// call fail without renaming (N,M,… each of those calls), with the errno KODRAVA_FAIL_RENAME_ERRNO
+// gives (EIO when unset). The rename itself is the system call, made directly.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -14,6 +14,17 @@ namespace {
 long setting(const char* name) {
     const char* v = std::getenv(name);
     return v ? std::strtol(v, nullptr, 10) : 0;
+}
+
+// Whether `call` is one of the comma-separated numbers of the setting.
+bool listed(const char* name, long call) {
+    const char* v = std::getenv(name);
+    while (v && *v) {
+        char* end = nullptr;
+        if (std::strtol(v, &end, 10) == call) return true;
+        v = *end == ',' ? end + 1 : nullptr;
+    }
+    return false;
 }
 
 void killAt(const char* name, long call) {
@@ -28,7 +39,7 @@ extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char
     static long calls = 0;
     ++calls;
     killAt("KODRAVA_KILL_BEFORE_RENAME", calls);
-    if (setting("KODRAVA_FAIL_RENAME") == calls) {
+    if (listed("KODRAVA_FAIL_RENAME", calls)) {
         long error = setting("KODRAVA_FAIL_RENAME_ERRNO");
         errno = error ? static_cast<int>(error) : EIO;
         return -1;

@@ -1,0 +1,140 @@
+// `run --atomic`: a rename made to fail (or the process killed) by a preloaded library, and the run
+// renaming back what it did, so that the directory is as before.
+#include "cli/five_files.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+
+namespace kd2::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Atomic : public FiveFiles {
+  protected:
+    ToolResult atomicRun(const std::vector<std::string>& settings, bool json = false) const {
+        std::vector<std::string> args = {"run", dir.path(), "--atomic", "--register", reg};
+        if (json) args.push_back("--json");
+        return tool(args, preloaded(settings));
+    }
+    // The pairs' lines with these marks ("" for none).
+    static std::string lines(const std::vector<std::string>& marks) {
+        std::vector<std::string> out;
+        for (std::size_t k = 0; k < Planned.size(); ++k)
+            out.push_back(Planned[k] + " >>> " + Renamed[k] + (marks[k].empty() ? "" : " " + marks[k]));
+        return joinedLines(out);
+    }
+};
+
+struct FailCase {
+    const char* name;
+    const char* setting; // for the preloaded library
+    int status;
+    std::vector<std::string> marks;
+    const char* says;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FailCase failCases[] = {
+    {"FirstPair",
+     "KODRAVA_FAIL_RENAME=1",
+     4,
+     {"ERR", "", "", "", ""},
+     "The run was rolled back: pair 1 failed, a.jpg -> Obrazok1.JPG: Input/output error."},
+    {"MiddlePair",
+     "KODRAVA_FAIL_RENAME=3",
+     4,
+     {"BACK", "BACK", "ERR", "", ""},
+     "The run was rolled back: pair 3 failed, c.jpg -> Obrazok3.JPG: Input/output error."},
+    {"LastPair",
+     "KODRAVA_FAIL_RENAME=5",
+     4,
+     {"BACK", "BACK", "BACK", "BACK", "ERR"},
+     "The run was rolled back: pair 5 failed, e.jpg -> Obrazok5.JPG: Input/output error."},
+    // Calls 4 and 5 are the renames back of pairs 2 and 1: pair 2 stays renamed.
+    {"OneCannotBePutBack",
+     "KODRAVA_FAIL_RENAME=3,4",
+     5,
+     {"BACK", "OK", "ERR", "", ""},
+     "But pair 2 could not be put back, Obrazok2.JPG -> b.jpg: Input/output error; it keeps the name "
+     "Obrazok2.JPG."},
+};
+
+class AtomicFail : public Atomic, public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(AtomicFail, RenamesBackWhatWasDoneAndSaysWhy) {
+    const FailCase& c = GetParam();
+    ToolResult r = atomicRun({c.setting});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, lines(c.marks));
+    EXPECT_THAT(r.err, HasSubstr(c.says));
+    if (c.status == 4) {
+        EXPECT_EQ(listingOf(dir.path()), before);
+        // The register is kept: it records a run that is now undone.
+        EXPECT_EQ(tool({"undo", "--resume", reg}).status, 0);
+    } else {
+        EXPECT_THAT(r.err, HasSubstr("kodrava2 undo --resume " + reg));
+        ToolResult resumed = tool({"undo", "--resume", reg});
+        EXPECT_EQ(resumed.status, 0) << resumed.err;
+    }
+    EXPECT_EQ(listingOf(dir.path()), before);
+}
+
+TEST_P(AtomicFail, JsonSaysRolledBackAndMarksEachPair) {
+    const FailCase& c = GetParam();
+    nlohmann::json j = atomicRun({c.setting}, true).json();
+    EXPECT_EQ(j["rolledBack"], true);
+    ASSERT_EQ(j["pairs"].size(), Planned.size());
+    for (std::size_t k = 0; k < Planned.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(j["pairs"][k]["old"], Planned[k]);
+        if (c.marks[k].empty())
+            EXPECT_FALSE(j["pairs"][k].contains("mark"));
+        else
+            EXPECT_EQ(j["pairs"][k]["mark"], c.marks[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AtomicFail, ::testing::ValuesIn(failCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Killed while it renames back (pair 3 failed; calls 4 and 5 put pairs 2 and 1 back): the register
+// holds what undo --resume needs to finish the job.
+class AtomicKilled : public Atomic, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AtomicKilled, UndoResumeGivesTheListingBeforeTheRun) {
+    ToolResult r = atomicRun({"KODRAVA_FAIL_RENAME=3", GetParam()});
+    ASSERT_EQ(r.signal, SIGKILL) << r.err;
+    ToolResult resumed = tool({"undo", "--resume", reg});
+    EXPECT_EQ(resumed.status, 0) << resumed.err;
+    EXPECT_EQ(listingOf(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, AtomicKilled,
+                         ::testing::Values("KODRAVA_KILL_BEFORE_RENAME=4", "KODRAVA_KILL_AFTER_RENAME=4",
+                                           "KODRAVA_KILL_AFTER_RENAME=5"));
+
+TEST_F(Atomic, ARunWithoutFailureRenamesEveryPair) {
+    ToolResult r = atomicRun({}, true);
+    EXPECT_EQ(r.status, 0) << r.err;
+    nlohmann::json j = r.json();
+    EXPECT_EQ(j["rolledBack"], false);
+    for (const auto& pair : j["pairs"])
+        EXPECT_EQ(pair["mark"], "OK");
+    for (const auto& name : Renamed)
+        EXPECT_TRUE(listingOf(dir.path()).count(name)) << name;
+}
+
+// Without a register there is nothing to resume with: the message says so.
+TEST_F(Atomic, WithoutARegisterAPairNotPutBackIsLeftToTheUser) {
+    ToolResult r = tool({"run", dir.path(), "--atomic"}, preloaded({"KODRAVA_FAIL_RENAME=2,3"}));
+    EXPECT_EQ(r.status, 5);
+    EXPECT_THAT(r.err, HasSubstr("But pair 1 could not be put back, Obrazok1.JPG -> a.jpg"));
+    EXPECT_THAT(r.err, HasSubstr("Rename it back by hand: no register was written."));
+}
+
+} // namespace
+} // namespace kd2::test
