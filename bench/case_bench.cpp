@@ -7,9 +7,11 @@
 #include "app/application.h"
 #include "controls/case_probe.h"
 #include "controls/directory.h"
+#include "controls/letter_case.h"
 #include "controls/scripted_dialogs.h"
 #include "engine/rename_plan.h"
 
+#include <absl/hash/hash.h>
 #include <cstdio>
 #include <stdexcept>
 
@@ -21,8 +23,25 @@ void check(bool ok, const char* what) {
 }
 
 struct Timing {
-    double window, exact, ignored, probe;
+    double window, exact, ignored, probe, plainHash, caseHash, sameLookups, turned;
 };
+
+// Two hashes of every name, as the reading's index and the collision pass make them: what hashing
+// with letter case ignored costs every plan, on any volume.
+double hashAll(const std::vector<std::string>& names, std::size_t (*hash)(std::string_view)) {
+    std::size_t sum = 0;
+    double ms = milliseconds([&] {
+        for (int twice = 0; twice < 2; ++twice)
+            for (const auto& n : names)
+                sum += hash(n);
+    });
+    check(sum != 1, "hashes");
+    return ms;
+}
+
+std::size_t plainHash(std::string_view name) {
+    return absl::Hash<std::string_view>{}(name);
+}
 
 Timing measure(const std::string& home, std::size_t n, int reps) {
     ScratchDir dir("case");
@@ -38,7 +57,12 @@ Timing measure(const std::string& home, std::size_t n, int reps) {
     check(f.FileCount == static_cast<std::int32_t>(n), "plan count");
     const std::vector<std::string>& listing = f.FileListBox1.items();
     PlanInputs inputs{"Obrazok", 0, "JPG"};
-    std::vector<double> window, exact, ignored, probe;
+    std::vector<double> window, exact, ignored, probe, plain, blurred, same, turned;
+    // The worst case: every new name an entry's name in the other letter case, so that every lookup
+    // compares letter by letter; against the same names found byte for byte.
+    std::vector<std::string> turnedNames;
+    for (const auto& name : listing)
+        turnedNames.push_back(caseTurned(name));
     std::size_t found = 0, foundExactly = 0;
     for (int r = 0; r < reps; ++r) {
         window.push_back(milliseconds([&] { f.Button6Click(); }));
@@ -48,12 +72,19 @@ Timing measure(const std::string& home, std::size_t n, int reps) {
         }));
         ignored.push_back(milliseconds(
             [&] { found = planRename(listing, inputs, entries, LetterCase::Ignored).duplicates.size(); }));
+        same.push_back(milliseconds(
+            [&] { check(duplicatesOf(listing, entries, LetterCase::Significant).size() == n, "same"); }));
+        turned.push_back(milliseconds(
+            [&] { check(duplicatesOf(turnedNames, entries, LetterCase::Ignored).size() == n, "turned"); }));
+        plain.push_back(hashAll(listing, plainHash));
+        blurred.push_back(hashAll(listing, hashIgnoringCase));
         probe.push_back(milliseconds(
             [&] { check(probeLetterCase(dir.path(), entries) == LetterCase::Significant, "probe"); }));
     }
     // Past 10 000 files no new name is formed: each file is its own duplicate. Below, none exists.
     check(found == (n > 10000 ? n : 0) && foundExactly == found, "the duplicates found");
-    return {median(window), median(exact), median(ignored), median(probe)};
+    return {median(window), median(exact),   median(ignored), median(probe),
+            median(plain),  median(blurred), median(same),    median(turned)};
 }
 
 } // namespace
@@ -72,6 +103,12 @@ int main() {
                         "probe %.3f ms\n",
                         n, t.window, t.exact, t.ignored, 100.0 * added / t.window, 100.0 * added / t.exact,
                         t.probe);
+            std::printf("                  hashing with case ignored, index and lookups: %+5.1f %% of the "
+                        "window's plan on any volume\n",
+                        100.0 * (t.caseHash - t.plainHash) / t.window);
+            std::printf("                  worst case, every new name found in another letter case: "
+                        "%+5.1f %% of the window's plan\n",
+                        100.0 * (t.turned - t.sameLookups) / t.window);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -70,7 +70,10 @@ class DirectorySnapshot {
         template <class A, class B> bool operator()(const A& a, const B& b) const {
             return text(a) == text(b);
         }
-        bool operator()(Folded f, std::uint32_t i) const { return equalIgnoringCase(f.name, names(i)); }
+        // The same bytes first: a name found is most often spelt as it stands.
+        bool operator()(Folded f, std::uint32_t i) const {
+            return f.name == names(i) || equalIgnoringCase(f.name, names(i));
+        }
         bool operator()(std::uint32_t i, Folded f) const { return (*this)(f, i); }
     };
 

@@ -1,6 +1,8 @@
 #include "controls/letter_case.h"
 
 #include <absl/hash/hash.h>
+#include <cstdint>
+#include <cstring>
 #include <locale.h>
 #include <wctype.h>
 
@@ -129,15 +131,39 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     return false;
 }
 
-std::size_t hashIgnoringCase(std::string_view name) {
-    char folded[256];
-    if (name.size() <= sizeof folded) {
-        std::size_t i = 0;
-        for (; i < name.size() && static_cast<unsigned char>(name[i]) < 0x80; ++i)
-            folded[i] = upperAscii(name[i]);
-        if (i == name.size()) return absl::Hash<std::string_view>{}(std::string_view(folded, i));
+namespace {
+
+// The bytes with bit 5 set: a letter's two cases become one, and other ASCII bytes at worst share a
+// hash with one other. Eight bytes at a time; false when a byte is not ASCII.
+bool blurCase(std::string_view name, char* out) {
+    constexpr std::uint64_t high = 0x8080808080808080ULL, bit5 = 0x2020202020202020ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, name.data() + i, 8);
+        if (w & high) return false;
+        w |= bit5;
+        std::memcpy(out + i, &w, 8);
     }
-    return absl::Hash<std::string_view>{}(caseFolded(name));
+    for (; i < name.size(); ++i) {
+        if (static_cast<unsigned char>(name[i]) >= 0x80) return false;
+        out[i] = static_cast<char>(name[i] | 0x20);
+    }
+    return true;
+}
+
+} // namespace
+
+std::size_t hashIgnoringCase(std::string_view name) {
+    char blurred[256];
+    if (name.size() <= sizeof blurred && blurCase(name, blurred))
+        return absl::Hash<std::string_view>{}(std::string_view(blurred, name.size()));
+    // Folded first: a letter outside ASCII may fold to an ASCII one (ſ to S).
+    std::string folded = caseFolded(name);
+    std::string out(folded.size(), '\0');
+    for (std::size_t i = 0; i < folded.size(); ++i)
+        out[i] = static_cast<char>(folded[i] | 0x20);
+    return absl::Hash<std::string_view>{}(out);
 }
 
 } // namespace kd2

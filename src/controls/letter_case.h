@@ -21,8 +21,8 @@ std::string caseTurned(std::string_view name);
 
 // caseFolded(a) == caseFolded(b), without building either for ASCII names.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
-// A hash of caseFolded(name): names equal ignoring case hash alike, so one index serves the exact
-// lookup and the one ignoring case. ASCII names are folded on the stack.
+// A hash that names equal by equalIgnoringCase share, so one index serves the exact lookup and the
+// one ignoring case. ASCII names cost a pass of eight bytes at a time on the stack.
 std::size_t hashIgnoringCase(std::string_view name);
 
 } // namespace kd2
