@@ -4,18 +4,6 @@
 #include <cstring>
 
 namespace kd2 {
-namespace {
-
-std::string arrow(std::string_view from, std::string_view to) {
-    return std::string(from) + " -> " + std::string(to);
-}
-
-std::string reason(int error) {
-    return error ? std::strerror(error) : "no regular file stands under the new name";
-}
-
-} // namespace
-
 bool everyPairPutBack(const RunResult& run) {
     return std::none_of(run.pairs.begin(), run.pairs.end(), [](const PairResult& p) { return p.backError; });
 }
@@ -23,19 +11,18 @@ bool everyPairPutBack(const RunResult& run) {
 std::vector<std::string> rollbackNotes(const Session& session, const std::string& registerFile) {
     const RunResult& run = *session.lastRun();
     std::vector<std::string> failed, notBack;
-    for (std::size_t k = 0; k < run.pairs.size(); ++k) {
-        ShownPair p = session.pair(static_cast<std::int32_t>(k));
-        // An undo renames the new names back: its pairs go the other way.
-        auto from = session.undoing() ? p.newName : p.oldName, to = session.undoing() ? p.oldName : p.newName;
+    for (std::int32_t k = 0, n = static_cast<std::int32_t>(run.pairs.size()); k < n; ++k) {
+        const PairResult& result = run.pairs[static_cast<std::size_t>(k)];
         std::string pair = "pair " + std::to_string(k + 1);
-        if (run.pairs[k].mark == PairMark::Err)
-            failed.push_back("The run was rolled back: " + pair + " failed, " + arrow(from, to) + ": " +
-                             reason(run.pairs[k].error) +
+        if (result.mark == PairMark::Err)
+            failed.push_back("The run was rolled back: " + pair + " failed, " + renameText(session, k) +
+                             ": " + std::string(session.pair(k).failure) +
                              ". The pairs renamed before it were renamed back, last first (BACK).");
-        if (run.pairs[k].backError)
-            notBack.push_back("But " + pair + " could not be put back, " + arrow(to, from) + ": " +
-                              reason(run.pairs[k].backError) + "; it keeps the name " + std::string(to) +
-                              ".");
+        if (result.backError)
+            notBack.push_back(
+                "But " + pair + " could not be put back, " + renameText(session, k, true) + ": " +
+                std::strerror(result.backError) + "; it keeps the name " +
+                std::string(session.undoing() ? session.pair(k).oldName : session.pair(k).newName) + ".");
     }
     failed.insert(failed.end(), notBack.begin(), notBack.end());
     if (!notBack.empty())

@@ -124,6 +124,13 @@ ShownPair Session::pair(std::int32_t k) const {
     return shown;
 }
 
+std::string renameText(const Session& session, std::int32_t k, bool back) {
+    ShownPair p = session.pair(k);
+    bool newFirst = session.undoing() != back;
+    std::string_view from = newFirst ? p.newName : p.oldName, to = newFirst ? p.oldName : p.newName;
+    return std::string(from) + " -> " + std::string(to);
+}
+
 std::string_view failureText(const PairResult& pair) {
     if (pair.error == 0) return "renamed, but no regular file stands under the new name";
     return std::strerror(pair.error);

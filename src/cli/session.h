@@ -13,7 +13,7 @@ namespace kd2 {
 std::optional<std::string> missingSupportFiles(const SupportFiles& support);
 
 // One pair as the command line shows it: the names in the register's roles (old, then new), and the
-// run's mark " OK"/" ERR" without its blank, empty before a run, and for an "ERR" why. Views into
+// run's mark (" OK", " ERR", " BACK") without its blank, empty before a run, and for an "ERR" why. Views into
 // the session's lists, valid while it lives and nothing is pressed.
 struct ShownPair {
     std::string_view oldName, newName, mark;
@@ -23,6 +23,11 @@ struct ShownPair {
 // Why a pair of a run is "ERR": the failed rename's error text, or that no regular file stands under
 // the name it was renamed to.
 std::string_view failureText(const PairResult& pair);
+
+class Session;
+// Pair k as "from -> to", the way the run renamed it (an undo renames the new name back), or with
+// `back` the way a rollback renames it back.
+std::string renameText(const Session& session, std::int32_t k, bool back = false);
 
 // One start of the tool driven from the command line: the windows with scripted dialogs, and the
 // presses a user would make, each dispatched as the event loop does. The settings are read and

@@ -35,9 +35,7 @@ std::vector<std::string> runNotes(const Session& session) {
     for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
         ShownPair p = session.pair(k);
         if (p.failure.empty()) continue;
-        std::string_view from = session.undoing() ? p.newName : p.oldName;
-        std::string_view to = session.undoing() ? p.oldName : p.newName;
-        notes.push_back(std::string(from) + " -> " + std::string(to) + ": " + std::string(p.failure));
+        notes.push_back(renameText(session, k) + ": " + std::string(p.failure));
     }
     notes.push_back(std::to_string(last.failed) + " of " + std::to_string(last.pairs.size()) +
                     " pairs could not be renamed: their lines end in ERR.");
