@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <locale.h>
+#include <optional>
 #include <wctype.h>
 
 namespace kd2 {
@@ -114,16 +115,46 @@ std::string caseTurned(std::string_view name) {
     return mapped(name, turnedAscii, turned);
 }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() == b.size()) {
-        std::size_t i = 0;
-        for (; i < a.size(); ++i) {
-            auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-            if ((x | y) >= 0x80) break;
-            if (upperAscii(static_cast<char>(x)) != upperAscii(static_cast<char>(y))) return false;
-        }
-        if (i == a.size()) return true;
+namespace {
+
+constexpr std::uint64_t highBits = 0x8080808080808080ULL, bit5 = 0x2020202020202020ULL;
+
+// Eight ASCII bytes each, alike but for the case of letters: where they differ, only in bit 5, and
+// there a letter.
+bool alikeWords(std::uint64_t x, std::uint64_t y) {
+    std::uint64_t diff = x ^ y;
+    if (diff == 0) return true;
+    if (diff & ~bit5) return false;
+    // Per byte, without carries (every byte is below 0x80): at least 'a', and above 'z'.
+    std::uint64_t lower = x | bit5;
+    std::uint64_t letter = (lower + 0x1F1F1F1F1F1F1F1FULL) & ~(lower + 0x0505050505050505ULL) & highBits;
+    return ((diff << 2) & ~letter) == 0;
+}
+
+// The ASCII prefix alike but for letter case: true when all of it is ASCII and alike, false at the
+// first ASCII difference, nothing when a byte is not ASCII before any difference.
+std::optional<bool> asciiAlike(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if ((x | y) & highBits) return std::nullopt;
+        if (!alikeWords(x, y)) return false;
     }
+    for (; i < a.size(); ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80) return std::nullopt;
+        if (upperAscii(static_cast<char>(x)) != upperAscii(static_cast<char>(y))) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() == b.size())
+        if (auto alike = asciiAlike(a, b)) return *alike;
     // Letters outside ASCII may change length when folded (ſ to S): compare the folded forms.
     for (std::string_view s : {a, b})
         for (char c : s)
@@ -136,12 +167,11 @@ namespace {
 // The bytes with bit 5 set: a letter's two cases become one, and other ASCII bytes at worst share a
 // hash with one other. Eight bytes at a time; false when a byte is not ASCII.
 bool blurCase(std::string_view name, char* out) {
-    constexpr std::uint64_t high = 0x8080808080808080ULL, bit5 = 0x2020202020202020ULL;
     std::size_t i = 0;
     for (; i + 8 <= name.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, name.data() + i, 8);
-        if (w & high) return false;
+        if (w & highBits) return false;
         w |= bit5;
         std::memcpy(out + i, &w, 8);
     }

@@ -51,7 +51,22 @@ TEST(LetterCase, NamesFoldAndTurnLetterByLetter) {
 }
 
 TEST(LetterCase, EqualityAndHashFollowTheFoldedNames) {
-    const char* names[] = {"Obrazok1.jpg",
+    // Eight bytes at a time: the bytes that differ from a letter only in bit 5 (@ `, [ {, ^ ~, _ DEL)
+    // must not pass for letters, in the first word, across words and in the tail.
+    const char* names[] = {"Img_000001.JPG",
+                           "img_000001.jpg",
+                           "Img_000001.JP{",
+                           "IMG_000001.JP[",
+                           "ABCDEFGH@x",
+                           "abcdefgh`x",
+                           "abcdefgh@X",
+                           "zzzzzzzzZZ",
+                           "ZZZZZZZZzz",
+                           "[aaaaaaa",
+                           "{AAAAAAA",
+                           "^_^_^_^_",
+                           "~\x7f~\x7f~\x7f~\x7f",
+                           "Obrazok1.jpg",
                            "OBRAZOK1.JPG",
                            "obrazok1.jpg",
                            "obrazok2.jpg",
