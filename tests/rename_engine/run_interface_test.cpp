@@ -88,6 +88,22 @@ TEST(RunInterface, AllOrNothingRenamesBackAtTheFirstFailure) {
     EXPECT_THAT(dir.names(), ElementsAre("A", "B", "c", "d", "taken"));
 }
 
+// A folder renamed is no file under the new name: the pair fails though its rename went through, so
+// the rollback renames it back too.
+TEST(RunInterface, AllOrNothingPutsBackAFailedPairWhoseRenameWentThrough) {
+    TempDir dir;
+    dir.touch("a");
+    dir.mkdir("folder");
+    RunResult run = runAllOrNothing(dir.path(), {{"a", "A"}, {"folder", "FOLDER"}, {"c", "C"}});
+    EXPECT_TRUE(run.rolledBack);
+    EXPECT_EQ(run.pairs[0].mark, PairMark::Back);
+    EXPECT_EQ(run.pairs[1].mark, PairMark::Err);
+    EXPECT_EQ(run.pairs[1].error, 0);
+    EXPECT_EQ(run.pairs[1].backError, 0);
+    EXPECT_EQ(run.pairs[2].mark, PairMark::NotRun);
+    EXPECT_THAT(dir.names(), ElementsAre("a", "folder"));
+}
+
 TEST(RunInterface, ADirectoryThatCannotBeOpenedFailsEveryPairWithItsErrno) {
     TempDir dir;
     RunResult run = runPairs(dir.file("missing"), {{"a", "b"}});
