@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include "controls/texts.h"
 #include "engine/first_start.h"
 #include "window_module.h"
 
@@ -20,27 +21,43 @@ std::string executableFolder() {
     return exe.substr(0, exe.rfind('/'));
 }
 
+// The folder beside bin/ of an installation.
+std::string installedFolder(const std::string& executableFolder, const char* below) {
+    return executableFolder.substr(0, executableFolder.rfind('/')) + below;
+}
+
+// The message catalogue lies in locale/ beside the executable in the build tree, and in
+// share/locale beside bin/ when installed.
+std::string catalogueFolder() {
+    std::string folder = executableFolder();
+    std::string built = folder + "/locale";
+    return ::access(built.c_str(), F_OK) == 0 ? built : installedFolder(folder, "/share/locale");
+}
+
 // The window, with Qt and everything else only it needs, is a module of its own, so that the
 // command line starts without loading any of that. It lies beside the executable in the build tree,
 // and in lib/kodrava2 beside bin/ when installed.
 int runWindowModule(int argc, char** argv) {
     std::string folder = executableFolder();
-    std::string installed = folder.substr(0, folder.rfind('/')) + "/lib/kodrava2";
+    std::string installed = installedFolder(folder, "/lib/kodrava2");
     for (const std::string& place : {folder, installed}) {
         std::string path = place + "/" + kd2::WindowModuleFile;
         if (::access(path.c_str(), F_OK) != 0) continue;
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         void* entry = module ? ::dlsym(module, kd2::WindowEntryName) : nullptr;
         if (!entry) {
-            std::fprintf(stderr, "kodrava2: cannot load the window from %s: %s\n", path.c_str(), ::dlerror());
+            std::fprintf(stderr, "kodrava2: %s\n",
+                         kd2::tr("cannot load the window from {0}: {1}", path, ::dlerror()).c_str());
             return 2;
         }
         return reinterpret_cast<kd2::WindowEntry*>(entry)(argc, argv);
     }
-    std::fprintf(stderr,
-                 "kodrava2: the window cannot open: %s is in neither %s nor %s; install the tool again, or "
-                 "use the command line: kodrava2 --help\n",
-                 kd2::WindowModuleFile, folder.c_str(), installed.c_str());
+    std::fprintf(
+        stderr, "kodrava2: %s\n",
+        kd2::tr("the window cannot open: {0} is in neither {1} nor {2}; install the tool again, or use the "
+                "command line: kodrava2 --help",
+                kd2::WindowModuleFile, folder, installed)
+            .c_str());
     return 2;
 }
 
@@ -56,9 +73,10 @@ void createSupportFolderOnFirstStart() {
     try {
         std::string templates = kd2::supportTemplatesBeside(executableFolder());
         if (kd2::createSupportFolderFromTemplates(files, templates))
-            std::fprintf(stderr,
-                         "kodrava2: first start: made the support folder %s from the templates in %s\n",
-                         files.directory.c_str(), templates.c_str());
+            std::fprintf(stderr, "kodrava2: %s\n",
+                         kd2::tr("first start: made the support folder {0} from the templates in {1}",
+                                 files.directory, templates)
+                             .c_str());
     } catch (const std::exception& e) {
         // The start's own check then refuses, naming what is missing.
         std::fprintf(stderr, "kodrava2: %s\n", e.what());
@@ -76,6 +94,7 @@ bool usesSupportFiles(const char* verb) {
 // With a verb the tool is the command line; without one (or with a developer switch of the window,
 // which begins with "--screenshot" or "--quit-when-shown") it opens the main window.
 int main(int argc, char** argv) {
+    kd2::useMessageCatalogue(catalogueFolder());
     bool window = argc <= 1 || std::strcmp(argv[1], "--screenshot") == 0 ||
                   std::strcmp(argv[1], "--quit-when-shown") == 0;
     if (window || usesSupportFiles(argv[1])) createSupportFolderOnFirstStart();

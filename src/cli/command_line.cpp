@@ -5,6 +5,7 @@
 #include "cli/resume_verbs.h"
 #include "cli/verbs.h"
 #include "cli/verdict.h"
+#include "controls/texts.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -22,12 +23,12 @@ struct Verbs {
 };
 
 void addPlanOptions(CLI::App& verb, PlanOptions& o) {
-    verb.add_option("DIR", o.directory, "The directory to plan (default: the current one)");
-    verb.add_option("--base", o.base, "The base name of the new names")->capture_default_str();
-    verb.add_option("--start", o.start, "The start index, 0 to 9999")->capture_default_str();
-    verb.add_option("--ext", o.extension, "The extension, without a dot; letter case ignored")
+    verb.add_option("DIR", o.directory, tr("The directory to plan (default: the current one)"));
+    verb.add_option("--base", o.base, tr("The base name of the new names"))->capture_default_str();
+    verb.add_option("--start", o.start, tr("The start index, 0 to 9999"))->capture_default_str();
+    verb.add_option("--ext", o.extension, tr("The extension, without a dot; letter case ignored"))
         ->capture_default_str();
-    verb.add_flag("--json", o.json, "Print one JSON object instead of the pairs");
+    verb.add_flag("--json", o.json, tr("Print one JSON object instead of the pairs"));
 }
 
 // What `undo` and the resuming verbs are given.
@@ -40,30 +41,31 @@ struct UndoOptions {
 
 void addResumeOption(CLI::App& run, UndoOptions& undo) {
     auto* resume = run.add_option("--resume", undo.runResumeFile,
-                                  "Finish the run that the register FILE records and that was cut off");
+                                  tr("Finish the run that the register FILE records and that was cut off"));
     for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force", "--atomic"})
         resume->excludes(run.get_option(other));
 }
 
 Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions, UndoOptions& undo) {
     Verbs v{};
-    v.plan = app.add_subcommand("plan", "Show the rename plan of a directory; rename nothing");
+    v.plan = app.add_subcommand("plan", tr("Show the rename plan of a directory; rename nothing"));
     addPlanOptions(*v.plan, planOptions);
-    v.run = app.add_subcommand("run", "Plan, export the register when asked, then carry the plan out");
+    v.run = app.add_subcommand("run", tr("Plan, export the register when asked, then carry the plan out"));
     addPlanOptions(*v.run, runOptions);
-    v.run->add_option("--register", runOptions.registerFile, "Export the register to FILE before the run");
-    v.run->add_flag("--force", runOptions.force, "Replace FILE when it exists");
+    v.run->add_option("--register", runOptions.registerFile,
+                      tr("Export the register to FILE before the run"));
+    v.run->add_flag("--force", runOptions.force, tr("Replace FILE when it exists"));
     v.run->add_flag("--atomic", runOptions.atomic,
-                    "All or nothing: at the first pair that fails, rename every pair done back (exit 4; "
-                    "5 when one cannot be put back)");
+                    tr("All or nothing: at the first pair that fails, rename every pair done back (exit 4; "
+                       "5 when one cannot be put back)"));
     addResumeOption(*v.run, undo);
-    v.undo = app.add_subcommand("undo", "Import a register file and rename its files back");
-    v.undo->add_option("FILE", undo.file, "The register file")->required();
+    v.undo = app.add_subcommand("undo", tr("Import a register file and rename its files back"));
+    v.undo->add_option("FILE", undo.file, tr("The register file"))->required();
     v.undo->add_flag("--resume", undo.resume,
-                     "Rename back only what a run cut off part-way renamed, after checking every pair");
-    v.undo->add_flag("--json", undo.json, "Print one JSON object instead of the pairs");
+                     tr("Rename back only what a run cut off part-way renamed, after checking every pair"));
+    v.undo->add_flag("--json", undo.json, tr("Print one JSON object instead of the pairs"));
     v.install =
-        app.add_subcommand("install-support-files", "Create the support files where they are missing");
+        app.add_subcommand("install-support-files", tr("Create the support files where they are missing"));
     return v;
 }
 
@@ -77,7 +79,7 @@ void makeAbsolute(PlanOptions& o, const std::string& start) {
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
-    CLI::App app{"Kodrava 2: renames all files of one extension in one directory under a mask."};
+    CLI::App app{tr("Kodrava 2: renames all files of one extension in one directory under a mask.")};
     app.set_version_flag("--version", Version);
     app.require_subcommand(0, 1);
     app.footer("Exit status: 0 done; 1 refused, nothing renamed; 2 usage error, missing support file or "
@@ -110,7 +112,7 @@ int runCommandLine(int argc, char** argv) {
         // No start directory, or no folder for the support files: nothing can start.
         return failUsage(e.what());
     }
-    return failUsage("Give a verb: plan, run, undo or install-support-files (see kodrava2 --help).");
+    return failUsage(tr("Give a verb: plan, run, undo or install-support-files (see kodrava2 --help)."));
 }
 
 } // namespace kd2

@@ -59,11 +59,21 @@ void printJson(const Resumed& r, ResumeDirection direction) {
 std::string summary(const std::vector<ResumeMark>& marks, ResumeDirection direction) {
     auto ok = std::count(marks.begin(), marks.end(), ResumeMark::Ok);
     auto err = std::count(marks.begin(), marks.end(), ResumeMark::Err);
-    std::string out =
-        std::to_string(ok) + " of " + std::to_string(marks.size()) + " pairs renamed" +
-        (direction == ResumeDirection::Back ? " back to their old names" : " to their new names");
-    if (err) out += ", " + std::to_string(err) + " could not be (ERR)";
-    return out + "; the others were there already (ALREADY).";
+    bool back = direction == ResumeDirection::Back;
+    if (err)
+        return back ? tr("{0} of {1} pairs renamed back to their old names, {2} could not be (ERR); the "
+                         "others "
+                         "were there already (ALREADY).",
+                         ok, marks.size(), err)
+                    : tr("{0} of {1} pairs renamed to their new names, {2} could not be (ERR); the others "
+                         "were "
+                         "there already (ALREADY).",
+                         ok, marks.size(), err);
+    return back ? tr("{0} of {1} pairs renamed back to their old names; the others were there already "
+                     "(ALREADY).",
+                     ok, marks.size())
+                : tr("{0} of {1} pairs renamed to their new names; the others were there already (ALREADY).",
+                     ok, marks.size());
 }
 
 int finish(const Resumed& r, ResumeDirection direction, bool json, int status) {
@@ -107,10 +117,12 @@ std::string resumeHint(const std::string& file) {
     } catch (const PlatformError&) {
     }
     if (seen == RegisterSeen::Undone)
-        return "The register " + file + " is already undone: every old name is back. Nothing was renamed.";
+        return tr("The register {0} is already undone: every old name is back. Nothing was renamed.", file);
     if (seen == RegisterSeen::CutOff)
-        return "The register looks like a run cut off part-way: kodrava2 undo --resume " + file +
-               " renames back what it renamed, kodrava2 run --resume " + file + " finishes it.";
+        return tr(
+            "The register looks like a run cut off part-way: kodrava2 undo --resume {0} renames back what "
+            "it renamed, kodrava2 run --resume {0} finishes it.",
+            file);
     return {};
 }
 

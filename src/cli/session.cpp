@@ -17,14 +17,14 @@ std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
         missing += missingSupportFileText(path.substr(path.rfind('/') + 1)) + " (" + path + ")";
     }
     if (missing.empty()) return std::nullopt;
-    return missing + "\nCreate the missing support files with: kodrava2 install-support-files";
+    return missing + "\n" + tr("Create the missing support files with: kodrava2 install-support-files");
 }
 
 namespace {
 
 std::optional<std::string> unreadableDirectory(const std::string& directory) {
     DIR* d = ::opendir(directory.c_str());
-    if (!d) return describeSystemError("Cannot read the directory", directory, errno);
+    if (!d) return describeSystemError(english("Cannot read the directory"), directory, errno);
     ::closedir(d);
     return std::nullopt;
 }
@@ -132,7 +132,7 @@ std::string renameText(const Session& session, std::int32_t k, bool back) {
 }
 
 std::string_view failureText(const PairResult& pair) {
-    if (pair.error == 0) return "renamed, but no regular file stands under the new name";
+    if (pair.error == 0) return tr("renamed, but no regular file stands under the new name");
     return std::strerror(pair.error);
 }
 

@@ -6,6 +6,7 @@
 #include "cli/rollback.h"
 #include "cli/session.h"
 #include "cli/verdict.h"
+#include "controls/texts.h"
 #include "engine/support_files.h"
 
 #include <iostream>
@@ -37,8 +38,8 @@ std::vector<std::string> runNotes(const Session& session) {
         if (p.failure.empty()) continue;
         notes.push_back(renameText(session, k) + ": " + std::string(p.failure));
     }
-    notes.push_back(std::to_string(last.failed) + " of " + std::to_string(last.pairs.size()) +
-                    " pairs could not be renamed: their lines end in ERR.");
+    notes.push_back(
+        tr("{0} of {1} pairs could not be renamed: their lines end in ERR.", last.failed, last.pairs.size()));
     return notes;
 }
 
@@ -63,8 +64,11 @@ int planVerb(const PlanOptions& o) {
 
 int runVerb(const PlanOptions& o) {
     if (o.registerFile && !o.force && entryExists(*o.registerFile)) {
-        std::cerr << "The register file " << *o.registerFile
-                  << " exists: give another FILE, or --force to replace it. Nothing was renamed.\n";
+        std::cerr
+            << tr("The register file {0} exists: give another FILE, or --force to replace it. Nothing was "
+                  "renamed.",
+                  *o.registerFile)
+            << '\n';
         return Refused;
     }
     Session session(SupportFiles::fromEnvironment(), o.directory);
@@ -75,15 +79,16 @@ int runVerb(const PlanOptions& o) {
         return finish(session, o.json, refusal, Refused);
     if (!o.registerFile) return runAndFinish(session, o.json, {}, o.atomic);
     if (isOneOfThePairs(session, *o.registerFile))
-        return finish(session, o.json,
-                      {"The register file " + *o.registerFile +
-                       " is one of the names this run renames: "
-                       "give a FILE outside the plan. Nothing was renamed."},
-                      Refused);
+        return finish(
+            session, o.json,
+            {tr("The register file {0} is one of the names this run renames: give a FILE outside the "
+                "plan. Nothing was renamed.",
+                *o.registerFile)},
+            Refused);
     session.exportRegister(*o.registerFile);
     // The register was asked for so that the run can be undone: without it, nothing is renamed.
     if (!session.form().RegisterSaved)
-        return finish(session, o.json, {"No register was written, so nothing was renamed."}, Refused);
+        return finish(session, o.json, {tr("No register was written, so nothing was renamed.")}, Refused);
     return runAndFinish(session, o.json, *o.registerFile, o.atomic);
 }
 
@@ -94,7 +99,7 @@ int undoVerb(const std::string& file, bool json) {
     if (session.form().mode() != Mode::Undo) {
         std::vector<std::string> notes;
         if (session.messages().empty())
-            notes.push_back("The register " + file + " holds no pairs: nothing to undo.");
+            notes.push_back(tr("The register {0} holds no pairs: nothing to undo.", file));
         if (auto hint = resumeHint(file); !hint.empty()) notes.push_back(hint);
         return finish(session, json, notes, Refused);
     }
@@ -108,7 +113,7 @@ int installVerb() {
     } catch (const std::exception& e) {
         return failUsage(e.what());
     }
-    std::cerr << "The support files are in " << files.directory << "\n";
+    std::cerr << tr("The support files are in {0}", files.directory) << '\n';
     return Done;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/report.h"
 #include "controls/rename.h"
+#include "controls/texts.h"
 
 #include <climits>
 
@@ -22,24 +23,23 @@ std::vector<std::string> planRefusal(const Session& session) {
     const TForm1& f = session.form();
     const std::string& dir = session.directory();
     if (f.FileCount == 0)
-        return {"No file in " + dir + " matches " + f.FileListBox1.Mask() + " (letter case ignored).",
-                "Give the extension of the files to rename with --ext."};
+        return {tr("No file in {0} matches {1} (letter case ignored).", dir, f.FileListBox1.Mask()),
+                tr("Give the extension of the files to rename with --ext.")};
     if (f.DupLine > ReportHeaderLines) {
         std::vector<std::string> out = visibleRegister(f.RichEdit1);
-        out.push_back("The plan cannot run: " + std::to_string(f.DupLine - ReportHeaderLines) +
-                      " of its new names already exist in " + dir + ".");
-        out.push_back("Choose another --base, --start or --ext, or rename the files of those names.");
+        out.push_back(tr("The plan cannot run: {0} of its new names already exist in {1}.",
+                         f.DupLine - ReportHeaderLines, dir));
+        out.push_back(tr("Choose another --base, --start or --ext, or rename the files of those names."));
         return out;
     }
     if (f.mode() != Mode::Rename)
-        return {"The plan cannot run with this start index: plan again with --start " +
-                std::to_string(f.SpinEdit1.value()) + " or lower."};
+        return {tr("The plan cannot run with this start index: plan again with --start {0} or lower.",
+                   f.SpinEdit1.value())};
     if (auto name = badName(session); !name.empty())
-        return {"The plan cannot run: \"" + name +
-                    "\" cannot be a file name (a \"/\", a line break, or "
-                    "longer than " +
-                    std::to_string(NAME_MAX) + " bytes).",
-                "Choose another --base or --ext."};
+        return {tr("The plan cannot run: \"{0}\" cannot be a file name (a \"/\", a line break, or longer "
+                   "than {1} bytes).",
+                   name, NAME_MAX),
+                tr("Choose another --base or --ext.")};
     return {};
 }
 

@@ -34,26 +34,28 @@ struct DirCloser {
     }
 };
 
+[[noreturn]] void cannotRead(const std::string& directory, int err) {
+    throw PlatformError(describeSystemError(english("Cannot read the directory"), directory, err));
+}
+
 } // namespace
 
 DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
     DirCloser dir{::opendir(directory.c_str())};
-    if (!dir.d) throw PlatformError(describeSystemError("Cannot read the directory", directory, errno));
+    if (!dir.d) cannotRead(directory, errno);
     DirectorySnapshot s;
     int fd = ::dirfd(dir.d);
     for (;;) {
         errno = 0;
         const dirent* e = ::readdir(dir.d);
         if (!e) {
-            if (errno)
-                throw PlatformError(describeSystemError("Cannot read the directory", directory, errno));
+            if (errno) cannotRead(directory, errno);
             break;
         }
         std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
         s.chars_.insert(s.chars_.end(), name.data(), name.data() + name.size() + 1);
-        if (s.chars_.size() > UINT32_MAX)
-            throw PlatformError(describeSystemError("Cannot read the directory", directory, EOVERFLOW));
+        if (s.chars_.size() > UINT32_MAX) cannotRead(directory, EOVERFLOW);
         s.starts_.push_back(static_cast<std::uint32_t>(s.chars_.size()));
         s.listable_.push_back(isListable(fd, e));
     }
@@ -84,7 +86,8 @@ std::string absolutePath(const std::string& path) {
     std::string cwd(4096, '\0');
     while (!::getcwd(cwd.data(), cwd.size())) {
         if (errno != ERANGE)
-            throw PlatformError(describeSystemError("Cannot read the current directory", ".", errno));
+            throw PlatformError(
+                describeSystemError(english("Cannot read the current directory"), ".", errno));
         cwd.resize(cwd.size() * 2);
     }
     cwd.resize(cwd.find('\0'));
@@ -94,7 +97,8 @@ std::string absolutePath(const std::string& path) {
 std::string canonicalPath(const std::string& path) {
     std::string absolute = absolutePath(path);
     std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(absolute.c_str(), nullptr), &std::free);
-    if (!resolved) throw PlatformError(describeSystemError("Cannot open the directory", absolute, errno));
+    if (!resolved)
+        throw PlatformError(describeSystemError(english("Cannot open the directory"), absolute, errno));
     return resolved.get();
 }
 

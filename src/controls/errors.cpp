@@ -4,8 +4,12 @@
 
 namespace kd2 {
 
-std::string describeSystemError(const std::string& what, const std::string& path, int err) {
-    return what + ": " + path + ": " + std::strerror(err);
+std::string systemErrorText(const std::string& path, int err) {
+    return path + ": " + std::strerror(err);
+}
+
+std::string describeSystemError(EnglishText what, const std::string& path, int err) {
+    return std::string(tr(what)) + ": " + systemErrorText(path, err);
 }
 
 } // namespace kd2

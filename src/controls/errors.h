@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/texts.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -9,10 +11,17 @@ namespace kd2 {
 // of the window's events shows its text to the user and the handler ends there.
 class PlatformError : public std::runtime_error {
   public:
+    // A text shown as it stands (a Part's Slovak message).
     using std::runtime_error::runtime_error;
+    // A text of ours in the language of the messages, then ": " and its detail (a path, the
+    // system's text).
+    PlatformError(EnglishText what, const std::string& detail)
+        : std::runtime_error(std::string(tr(what)) + ": " + detail) {}
 };
 
-// Builds "what: path: strerror(err)".
-std::string describeSystemError(const std::string& what, const std::string& path, int err);
+// Builds "path: strerror(err)".
+std::string systemErrorText(const std::string& path, int err);
+// Builds "what: path: strerror(err)", `what` in the language of the messages.
+std::string describeSystemError(EnglishText what, const std::string& path, int err);
 
 } // namespace kd2

@@ -16,7 +16,7 @@ FileListBox::FileListBox(std::string hint) : Control(std::move(hint)) {
 void FileListBox::refresh() {
     DirectorySnapshot fresh = DirectorySnapshot::read(Directory());
     if (::chdir(Directory().c_str()) != 0)
-        throw PlatformError(describeSystemError("Cannot enter the directory", Directory(), errno));
+        throw PlatformError(describeSystemError(english("Cannot enter the directory"), Directory(), errno));
     items_ = fresh.listing(Wildcard(Mask()));
     snapshot_ = std::move(fresh);
     // A fresh listing has no selected entry; the first click selects one.
@@ -40,10 +40,8 @@ void DirectoryListBox::setDirectory(const std::string& path) {
     // Canonical, since it is shown, written into every register and compared with other paths.
     std::string absolute = canonicalPath(path);
     struct stat st {};
-    if (::stat(absolute.c_str(), &st) != 0)
-        throw PlatformError(describeSystemError("Cannot open the directory", absolute, errno));
-    if (!S_ISDIR(st.st_mode))
-        throw PlatformError(describeSystemError("Cannot open the directory", absolute, ENOTDIR));
+    int err = ::stat(absolute.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (err) throw PlatformError(describeSystemError(english("Cannot open the directory"), absolute, err));
     Directory = absolute;
 }
 

@@ -20,16 +20,22 @@ struct Fd {
     }
 };
 
-[[noreturn]] void fail(const char* what, const std::string& path, int err) {
+constexpr EnglishText CannotOpen = english("Cannot open");
+constexpr EnglishText CannotRead = english("Cannot read");
+constexpr EnglishText CannotWrite = english("Cannot write");
+constexpr EnglishText CannotCreate = english("Cannot create");
+constexpr EnglishText CannotFlush = english("Cannot flush");
+
+[[noreturn]] void fail(EnglishText what, const std::string& path, int err) {
     throw PlatformError(describeSystemError(what, path, err));
 }
 
-[[noreturn]] void notRegular(const char* what, const std::string& path) {
-    throw PlatformError(std::string(what) + ": " + path + ": not a regular file");
+[[noreturn]] void notRegular(EnglishText what, const std::string& path) {
+    throw PlatformError(what, path + ": " + tr("not a regular file"));
 }
 
 [[noreturn]] void tooLong(const std::string& path, std::size_t maxBytes) {
-    throw PlatformError("Cannot read: " + path + ": longer than " + std::to_string(maxBytes) + " bytes");
+    throw PlatformError(CannotRead, path + ": " + tr("longer than {0} bytes", maxBytes));
 }
 
 void writeAll(int fd, std::string_view bytes, const std::string& path) {
@@ -37,7 +43,7 @@ void writeAll(int fd, std::string_view bytes, const std::string& path) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("Cannot write", path, errno);
+            fail(CannotWrite, path, errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -68,7 +74,7 @@ int createTemporary(const std::string& path, std::string& name) {
         name = stem + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST || attempt == 100) {
-            if (fd < 0) fail("Cannot create", path, errno);
+            if (fd < 0) fail(CannotCreate, path, errno);
             return fd;
         }
     }
@@ -78,7 +84,7 @@ void flushDirectory(const std::string& directory) {
     Fd dir{::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     // Some file systems refuse fsync on a directory (EINVAL); the file's own data is on disk then.
     if (dir.fd >= 0 && ::fsync(dir.fd) != 0 && errno != EINVAL && errno != EROFS)
-        fail("Cannot flush", directory, errno);
+        fail(CannotFlush, directory, errno);
 }
 
 } // namespace
@@ -86,10 +92,10 @@ void flushDirectory(const std::string& directory) {
 std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     Fd f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (f.fd < 0) fail("Cannot open", path, errno);
+    if (f.fd < 0) fail(CannotOpen, path, errno);
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0) fail("Cannot read", path, errno);
-    if (!S_ISREG(st.st_mode)) notRegular("Cannot read", path);
+    if (::fstat(f.fd, &st) != 0) fail(CannotRead, path, errno);
+    if (!S_ISREG(st.st_mode)) notRegular(CannotRead, path);
     ::fcntl(f.fd, F_SETFL, ::fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
     auto size = static_cast<std::size_t>(st.st_size);
     if (size > maxBytes) tooLong(path, maxBytes);
@@ -100,7 +106,7 @@ std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
         ssize_t n = ::read(f.fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            fail("Cannot read", path, errno);
+            fail(CannotRead, path, errno);
         }
         if (n == 0) break;
         // The file may grow while it is read.
@@ -114,21 +120,21 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
     const std::string target = replacedFile(path);
     struct stat old {};
     bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) notRegular("Cannot write", path);
+    if (exists && !S_ISREG(old.st_mode)) notRegular(CannotWrite, path);
     // Renaming over a file needs no write permission on it; a file its owner made read-only is
     // refused, as writing into it would be.
-    if (exists && ::access(target.c_str(), W_OK) != 0) fail("Cannot write", path, errno);
+    if (exists && ::access(target.c_str(), W_OK) != 0) fail(CannotWrite, path, errno);
     std::string temporary;
     Fd f{createTemporary(target, temporary)};
     try {
         // The mode first, so that the bytes of a private file are never readable under a wider one.
-        if (exists && ::fchmod(f.fd, old.st_mode & 07777) != 0) fail("Cannot write", path, errno);
+        if (exists && ::fchmod(f.fd, old.st_mode & 07777) != 0) fail(CannotWrite, path, errno);
         writeAll(f.fd, bytes, path);
-        if (::fsync(f.fd) != 0) fail("Cannot flush", path, errno);
+        if (::fsync(f.fd) != 0) fail(CannotFlush, path, errno);
         int fd = f.fd;
         f.fd = -1;
-        if (::close(fd) != 0) fail("Cannot write", path, errno);
-        if (::rename(temporary.c_str(), target.c_str()) != 0) fail("Cannot write", path, errno);
+        if (::close(fd) != 0) fail(CannotWrite, path, errno);
+        if (::rename(temporary.c_str(), target.c_str()) != 0) fail(CannotWrite, path, errno);
     } catch (...) {
         ::unlink(temporary.c_str());
         throw;

@@ -35,21 +35,23 @@ bool createSupportFolderFromTemplates(const SupportFiles& files, const std::stri
     std::string parent = files.directory.substr(0, files.directory.rfind('/'));
     std::error_code error;
     std::filesystem::create_directories(parent.empty() ? "/" : parent, error);
-    if (error) throw PlatformError(describeSystemError("Cannot create the folder", parent, error.value()));
+    if (error)
+        throw PlatformError(describeSystemError(english("Cannot create the folder"), parent, error.value()));
     // Filled under another name and then renamed into place, so that no start ever sees the folder
     // with one file only, and a start that made it meanwhile keeps its own.
     std::string staging = parent + "/.kodrava2-first-start-XXXXXX";
     if (!::mkdtemp(staging.data()))
-        throw PlatformError(describeSystemError("Cannot create a folder in", parent, errno));
+        throw PlatformError(describeSystemError(english("Cannot create a folder in"), parent, errno));
     SupportFiles made{staging};
     try {
         copyInto(SupportFiles{templates}.templatePath(), made.templatePath());
         copyInto(SupportFiles{templates}.settingsPath(), made.settingsPath());
         if (::chmod(staging.c_str(), 0755) != 0)
-            throw PlatformError(describeSystemError("Cannot create the folder", staging, errno));
+            throw PlatformError(describeSystemError(english("Cannot create the folder"), staging, errno));
         if (::rename(staging.c_str(), files.directory.c_str()) == 0) return true;
         if (errno != EEXIST && errno != ENOTEMPTY)
-            throw PlatformError(describeSystemError("Cannot create the folder", files.directory, errno));
+            throw PlatformError(
+                describeSystemError(english("Cannot create the folder"), files.directory, errno));
     } catch (...) {
         std::filesystem::remove_all(staging, error);
         throw;

@@ -23,7 +23,7 @@ void makeDirectories(const std::string& path) {
         if (i != path.size() && path[i] != '/') continue;
         std::string prefix = path.substr(0, i);
         if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST)
-            throw PlatformError(describeSystemError("Cannot create the folder", prefix, errno));
+            throw PlatformError(describeSystemError(english("Cannot create the folder"), prefix, errno));
     }
 }
 
@@ -32,7 +32,7 @@ void createIfMissing(const std::string& path, const std::string& text) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (errno == EEXIST) return;
-        throw PlatformError(describeSystemError("Cannot create", path, errno));
+        throw PlatformError(describeSystemError(english("Cannot create"), path, errno));
     }
     ::close(fd);
     writeWholeFile(path, text);
@@ -48,8 +48,8 @@ SupportFiles SupportFiles::fromEnvironment() {
     if (env("XDG_CONFIG_HOME").starts_with('/')) return {env("XDG_CONFIG_HOME") + "/kodrava2"};
     if (!env("HOME").empty()) return {absolutePath(env("HOME")) + "/.config/kodrava2"};
     // Without any of them the folder would be one below the root, shared by every user.
-    throw PlatformError("Cannot tell where the support files are: none of KODRAVA_HOME, "
-                        "XDG_CONFIG_HOME and HOME is set");
+    throw PlatformError(
+        tr("Cannot tell where the support files are: none of KODRAVA_HOME, XDG_CONFIG_HOME and HOME is set"));
 }
 
 void SupportFiles::loadTemplate(LineList& list) const {

@@ -1,5 +1,6 @@
 #include "gui/gui_main.h"
 
+#include "controls/texts.h"
 #include "gui/developer_open.h"
 #include "gui/main_window.h"
 #include "gui/pictures.h"
@@ -67,7 +68,7 @@ void leaveWhenStarted(const DeveloperSwitches& s, gui::MainWindow& window) {
                                QPixmap shot = window.screen()->grabWindow(0);
                                if (shot.isNull() || shot.size().isEmpty()) shot = window.grab();
                                if (!shot.save(s.screenshot, "PNG"))
-                                   std::fprintf(stderr, "kodrava2: cannot save the screenshot\n");
+                                   std::fprintf(stderr, "kodrava2: %s\n", tr("cannot save the screenshot"));
                            }
                            QApplication::quit();
                        });
@@ -76,9 +77,10 @@ void leaveWhenStarted(const DeveloperSwitches& s, gui::MainWindow& window) {
 
 int runWindow(int argc, char** argv) {
     if (!haveDisplay()) {
-        std::fputs("kodrava2: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "use the command line instead: kodrava2 --help\n",
-                   stderr);
+        std::fprintf(
+            stderr, "kodrava2: %s\n",
+            tr("no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use the "
+               "command line instead: kodrava2 --help"));
         return 2;
     }
     DeveloperSwitches switches = readSwitches(argc, argv);

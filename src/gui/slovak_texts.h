@@ -1,13 +1,16 @@
 #pragma once
 
+#include "controls/texts.h"
+
 #include <QLocale>
 #include <QTranslator>
 
 namespace kd2::gui {
 
 // The tool speaks Slovak whatever the locale, and so do Qt's own dialogs (printer set-up, file
-// dialogs): Qt's Slovak catalogue, then ours with the texts it lacks, and Slovak dates and numbers.
-// The texts stay installed while this object lives.
+// dialogs): Qt's Slovak catalogue, then ours with the texts it lacks, and Slovak dates and numbers;
+// the errors of the layers below come from the message catalogue in Slovak too. The texts stay
+// installed while this object lives.
 class SlovakTexts {
   public:
     SlovakTexts();
@@ -16,6 +19,7 @@ class SlovakTexts {
     SlovakTexts& operator=(const SlovakTexts&) = delete;
 
   private:
+    SlovakMessages messages_;
     QLocale before_;
     QTranslator qt_;
     QTranslator ours_;

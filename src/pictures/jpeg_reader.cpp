@@ -153,7 +153,7 @@ PictureFile readJpeg(const std::string& path, const ImageProgress& progress, boo
     d.trap.manager.emit_message = note;
     jpeg_create_decompress(&d.cinfo);
     d.file = std::fopen(path.c_str(), "rb");
-    if (!d.file) throw PictureError(describeSystemError(CannotOpenPicture, path, errno));
+    if (!d.file) throw PictureError(std::string(CannotOpenPicture) + ": " + systemErrorText(path, errno));
     jpeg_stdio_src(&d.cinfo, d.file);
 
     bool complete = decode(d, progressive);

@@ -26,7 +26,7 @@ std::string lower(std::string text) {
 
 void checkReadable(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw PictureError(describeSystemError(CannotOpenPicture, path, errno));
+    if (fd < 0) throw PictureError(std::string(CannotOpenPicture) + ": " + systemErrorText(path, errno));
     ::close(fd);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/directory.h"
 #include "controls/errors.h"
 #include "controls/line_list.h"
+#include "controls/texts.h"
 #include "engine/rename_run.h"
 
 #include <absl/container/flat_hash_map.h>
@@ -14,13 +15,13 @@ namespace {
 // The directory as one reading; a register whose directory is not absolute names no place.
 DirectorySnapshot readDirectoryOf(const RegisterPairs& reg) {
     if (reg.directory.empty() || reg.directory[0] != '/')
-        throw PlatformError("The register's directory \"" + reg.directory + "\" is not an absolute path.");
+        throw PlatformError(tr("The register's directory \"{0}\" is not an absolute path.", reg.directory));
     return DirectorySnapshot::read(reg.directory);
 }
 
 std::string describe(const RegisterPairs& reg, std::size_t k) {
     const auto& p = reg.pairs[k];
-    return "pair " + std::to_string(k + 1) + " (" + p.oldName + " >>> " + p.newName + ")";
+    return tr("pair {0} ({1} >>> {2})", k + 1, p.oldName, p.newName);
 }
 
 // A name in two places would make a pair's state ambiguous: one file could stand for both.
@@ -31,12 +32,13 @@ std::optional<std::string> reusedName(const RegisterPairs& reg) {
         for (const std::string* name : {&reg.pairs[k].oldName, &reg.pairs[k].newName}) {
             auto [at, fresh] = seen.emplace(*name, k);
             if (fresh) continue;
-            std::string where = at->second == k
-                                    ? "twice in " + describe(reg, k)
-                                    : "in " + describe(reg, at->second) + " and in " + describe(reg, k);
-            return "The name " + *name + " stands " + where +
-                   ": the register cannot be resumed. Nothing was "
-                   "renamed.";
+            if (at->second == k)
+                return tr(
+                    "The name {0} stands twice in {1}: the register cannot be resumed. Nothing was renamed.",
+                    *name, describe(reg, k));
+            return tr("The name {0} stands in {1} and in {2}: the register cannot be resumed. Nothing was "
+                      "renamed.",
+                      *name, describe(reg, at->second), describe(reg, k));
         }
     return std::nullopt;
 }
@@ -48,7 +50,8 @@ RegisterPairs readRegisterPairs(const std::string& path) {
     file.load(path);
     auto reg = registerPairsOf(file);
     if (!reg)
-        throw PlatformError("The file " + path + " is no register: the end of its list of names is missing.");
+        throw PlatformError(
+            tr("The file {0} is no register: the end of its list of names is missing.", path));
     return std::move(*reg);
 }
 
@@ -60,9 +63,12 @@ ResumeCheck checkCutOffRun(const RegisterPairs& reg) {
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
         bool oldThere = dir.contains(reg.pairs[k].oldName), newThere = dir.contains(reg.pairs[k].newName);
         if (oldThere == newThere) {
-            check.stop = std::string(oldThere ? "Both names of " : "Neither name of ") + describe(reg, k) +
-                         (oldThere ? " are" : " is") + " in " + reg.directory +
-                         ": the directory changed after the run. Nothing was renamed.";
+            check.stop = oldThere ? tr("Both names of {0} are in {1}: the directory changed after the run. "
+                                       "Nothing was renamed.",
+                                       describe(reg, k), reg.directory)
+                                  : tr("Neither name of {0} is in {1}: the directory changed after the run. "
+                                       "Nothing was renamed.",
+                                       describe(reg, k), reg.directory);
             return check;
         }
         check.renamed.push_back(newThere);

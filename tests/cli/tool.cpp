@@ -2,6 +2,7 @@
 
 #include "controls/line_list.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -23,15 +24,23 @@ std::string toolPath() {
 
 namespace {
 
-// The test's own environment with KODRAVA_HOME replaced, so the tool never sees the user's files, and
-// `extra` ("NAME=value") replacing what it names.
+bool namesTheSame(const char* entry, const std::string& other) {
+    return std::strncmp(entry, other.c_str(), other.find('=') + 1) == 0;
+}
+
+// The test's own environment with KODRAVA_HOME replaced, so the tool never sees the user's files,
+// the messages in English whatever the tester's language, and `extra` ("NAME=value") replacing what
+// it names.
 std::vector<std::string> environmentWith(const std::string& home, const std::vector<std::string>& extra) {
-    std::vector<std::string> replaced{"KODRAVA_HOME=" + home};
-    replaced.insert(replaced.end(), extra.begin(), extra.end());
+    std::vector<std::string> replaced = extra;
+    for (std::string fixed : {"KODRAVA_HOME=" + home, std::string("LANG=C.UTF-8"), std::string("LC_ALL="),
+                              std::string("LC_MESSAGES="), std::string("LANGUAGE=")})
+        if (std::none_of(extra.begin(), extra.end(),
+                         [&](const auto& e) { return namesTheSame(e.c_str(), fixed); }))
+            replaced.push_back(fixed);
     auto isReplaced = [&](const char* entry) {
-        for (const auto& r : replaced)
-            if (std::strncmp(entry, r.c_str(), r.find('=') + 1) == 0) return true;
-        return false;
+        return std::any_of(replaced.begin(), replaced.end(),
+                           [&](const auto& r) { return namesTheSame(entry, r); });
     };
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)

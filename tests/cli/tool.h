@@ -27,8 +27,9 @@ Listing listingOf(const std::string& dir);
 // The lines, each ended by "\n", as the tool prints them.
 std::string joinedLines(const std::vector<std::string>& lines);
 
-// Starts $KODRAVA_BIN with `args` in the directory `cwd`, with KODRAVA_HOME set to `home`, the
-// `extraEnvironment` ("NAME=value") replacing what it names, and no input, and waits for it.
+// Starts $KODRAVA_BIN with `args` in the directory `cwd`, with KODRAVA_HOME set to `home`, English
+// messages (LANG=C.UTF-8, no LC_ALL, LC_MESSAGES or LANGUAGE), the `extraEnvironment` ("NAME=value")
+// replacing what it names, and no input, and waits for it.
 ToolResult runTool(const std::vector<std::string>& args, const std::string& home, const std::string& cwd,
                    const std::vector<std::string>& extraEnvironment = {});
 // The same with another copy of the tool.

@@ -1,0 +1,205 @@
+// The command line's texts of ours: English, Slovak under LANG=sk_SK.UTF-8 (a locale this machine
+// need not have generated), always UTF-8; the system's own text (strerror) after a colon.
+#include "cli/tool.h"
+#include "controls/texts.h"
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+
+namespace kd2::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// strerror as the tool says it in Slovak (the C library's catalogue, where installed).
+std::string slovakSystemText(int err) {
+    useMessageCatalogue(KODRAVA_LOCALE_DIR);
+    SlovakMessages slovak;
+    return std::strerror(err);
+}
+
+struct Paths {
+    std::string dir, home;
+    std::string in(const char* name) const { return dir + "/" + name; }
+};
+
+struct Failure {
+    const char* name;
+    std::vector<std::string> (*args)(const Paths&);
+    int status;
+    // The whole of stderr, in English and in Slovak.
+    std::function<std::string(const Paths&)> english, slovak;
+    std::vector<std::string> environment = {};
+};
+
+void PrintTo(const Failure& f, std::ostream* out) {
+    *out << f.name;
+}
+
+const Failure Failures[] = {
+    {"DirectoryMissing",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"plan", p.in("gone")};
+     },
+     2,
+     [](const Paths& p) {
+         return "Cannot read the directory: " + p.in("gone") + ": No such file or directory\n";
+     },
+     [](const Paths& p) {
+         return "Adresár sa nedá prečítať: " + p.in("gone") + ": " + slovakSystemText(ENOENT) + "\n";
+     }},
+    {"NoFileMatches",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"plan", p.dir, "--ext", "png"};
+     },
+     1,
+     [](const Paths& p) {
+         return "No file in " + p.dir +
+                " matches *.png (letter case ignored).\nGive the extension of the files to rename with "
+                "--ext.\n";
+     },
+     [](const Paths& p) {
+         return "Žiadny súbor v " + p.dir +
+                " nezodpovedá maske *.png (na veľkosti písmen nezáleží).\nPríponu súborov na premenovanie "
+                "zadajte cez --ext.\n";
+     }},
+    {"RegisterMissing",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"undo", p.in("none.kd2")};
+     },
+     1, [](const Paths& p) { return "Cannot open: " + p.in("none.kd2") + ": No such file or directory\n"; },
+     [](const Paths& p) {
+         return "Súbor sa nedá otvoriť: " + p.in("none.kd2") + ": " + slovakSystemText(ENOENT) + "\n";
+     }},
+    {"RegisterIsADirectory",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"undo", p.dir};
+     },
+     1, [](const Paths& p) { return "Cannot read: " + p.dir + ": not a regular file\n"; },
+     [](const Paths& p) { return "Súbor sa nedá prečítať: " + p.dir + ": nie je obyčajný súbor\n"; }},
+    {"RegisterFolderMissing",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"run", p.dir, "--register", p.in("no/reg.kd2")};
+     },
+     1,
+     [](const Paths& p) {
+         return "Cannot create: " + p.in("no/reg.kd2") +
+                ": No such file or directory\nNo register was written, so nothing was renamed.\n";
+     },
+     [](const Paths& p) {
+         return "Súbor sa nedá vytvoriť: " + p.in("no/reg.kd2") + ": " + slovakSystemText(ENOENT) +
+                "\nRegister sa nezapísal, preto nebolo nič premenované.\n";
+     }},
+    {"RegisterExists",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"run", p.dir, "--register", p.in("a.JPG")};
+     },
+     1,
+     [](const Paths& p) {
+         return "The register file " + p.in("a.JPG") +
+                " exists: give another FILE, or --force to replace it. Nothing was renamed.\n";
+     },
+     [](const Paths& p) {
+         return "Súbor registra " + p.in("a.JPG") +
+                " už existuje: zadajte iný FILE, alebo --force, aby sa nahradil. Nič nebolo premenované.\n";
+     }},
+    {"NotARegister",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"undo", "--resume", p.in("a.JPG")};
+     },
+     1,
+     [](const Paths& p) {
+         return "The file " + p.in("a.JPG") + " is no register: the end of its list of names is missing.\n";
+     },
+     [](const Paths& p) {
+         return "Súbor " + p.in("a.JPG") + " nie je register: chýba koniec jeho zoznamu mien.\n";
+     }},
+    {"NoSupportFolder",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"plan", p.dir};
+     },
+     2,
+     [](const Paths&) {
+         return std::string(
+             "Cannot tell where the support files are: none of KODRAVA_HOME, XDG_CONFIG_HOME and "
+             "HOME is set\n");
+     },
+     [](const Paths&) {
+         return std::string("Nedá sa určiť, kde sú pomocné súbory: nie je nastavená ani jedna z premenných "
+                            "KODRAVA_HOME, XDG_CONFIG_HOME a HOME\n");
+     },
+     {"KODRAVA_HOME=", "XDG_CONFIG_HOME=", "HOME="}},
+};
+
+class CommandLineFailures : public CliTest, public ::testing::WithParamInterface<Failure> {
+  protected:
+    ToolResult toolIn(const std::vector<std::string>& language) {
+        const Failure& f = GetParam();
+        { std::ofstream(dir.file("a.JPG")) << "picture"; }
+        std::vector<std::string> environment = f.environment;
+        environment.insert(environment.end(), language.begin(), language.end());
+        return tool(f.args(paths()), environment);
+    }
+    Paths paths() const { return {dir.path(), home.path()}; }
+};
+
+TEST_P(CommandLineFailures, SpeakEnglish) {
+    ToolResult r = toolIn({});
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(r.err, GetParam().english(paths()));
+}
+
+// The character type stays "C": the texts are UTF-8 all the same.
+TEST_P(CommandLineFailures, SpeakSlovakUnderASlovakLang) {
+    ToolResult r = toolIn({"LANG=sk_SK.UTF-8", "LC_CTYPE=C"});
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(r.err, GetParam().slovak(paths()));
+}
+
+// LC_ALL and LC_MESSAGES come before LANG, as everywhere.
+TEST_P(CommandLineFailures, FollowLcAllAndLcMessagesBeforeLang) {
+    ToolResult r = toolIn({"LANG=sk_SK.UTF-8", "LC_ALL=C"});
+    EXPECT_EQ(r.err, GetParam().english(paths()));
+    r = toolIn({"LANG=en_US.UTF-8", "LC_MESSAGES=sk_SK.UTF-8"});
+    EXPECT_EQ(r.err, GetParam().slovak(paths()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CommandLineFailures, ::testing::ValuesIn(Failures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using MessageLanguage = CliTest;
+
+TEST_F(MessageLanguage, TheHelpIsSlovakUnderASlovakLang) {
+    ToolResult r = tool({"--help"}, {"LANG=sk_SK.UTF-8"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_THAT(
+        r.out, HasSubstr("Kodrava 2: premenuje všetky súbory jednej prípony v jednom adresári podľa masky."));
+    EXPECT_THAT(r.out, HasSubstr("Ukáže plán premenovania v adresári; nič nepremenuje"));
+}
+
+// An installation keeps the catalogue in share/locale beside its bin/.
+TEST_F(MessageLanguage, AnInstalledToolFindsItsCatalogueBesideItsBin) {
+    TempDir prefix;
+    fs::create_directories(prefix.file("bin"));
+    fs::copy_file(toolPath(), prefix.file("bin/kodrava2"));
+    fs::path catalogue = prefix.file("share/locale/sk/LC_MESSAGES/kodrava2.mo");
+    fs::create_directories(catalogue.parent_path());
+    fs::copy_file(std::string(KODRAVA_LOCALE_DIR) + "/sk/LC_MESSAGES/kodrava2.mo", catalogue);
+    ToolResult r = runToolAt(prefix.file("bin/kodrava2"), {"plan", dir.path(), "--ext", "png"}, home.path(),
+                             elsewhere.path(), {"LANG=sk_SK.UTF-8"});
+    EXPECT_THAT(r.err, HasSubstr("Žiadny súbor v " + dir.path() + " nezodpovedá maske *.png"));
+    fs::remove(catalogue);
+    r = runToolAt(prefix.file("bin/kodrava2"), {"plan", dir.path(), "--ext", "png"}, home.path(),
+                  elsewhere.path(), {"LANG=sk_SK.UTF-8"});
+    EXPECT_THAT(r.err, HasSubstr("No file in " + dir.path() + " matches *.png"));
+}
+
+} // namespace
+} // namespace kd2::test
