@@ -121,6 +121,22 @@ const Failure Failures[] = {
      [](const Paths& p) {
          return "Súbor " + p.in("a.JPG") + " nie je register: chýba koniec jeho zoznamu mien.\n";
      }},
+    {"RenameFails",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"run", p.dir};
+     },
+     3,
+     [](const Paths&) {
+         return std::string(
+             "a.JPG -> Obrazok1.JPG: Permission denied\n1 of 1 pairs could not be renamed: their "
+             "lines end in ERR.\n");
+     },
+     [](const Paths&) {
+         return "a.JPG -> Obrazok1.JPG: " + slovakSystemText(EACCES) +
+                "\nDvojice, ktoré sa nepodarilo premenovať: 1 z 1; ich riadky končia na ERR.\n";
+     },
+     {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, "KODRAVA_FAIL_RENAME=1",
+      "KODRAVA_FAIL_RENAME_ERRNO=" + std::to_string(EACCES)}},
     {"NoSupportFolder",
      [](const Paths& p) -> std::vector<std::string> {
          return {"plan", p.dir};
