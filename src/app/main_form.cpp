@@ -71,13 +71,13 @@ void TForm1::Timer2Timer() {
     ++CaptionStep;
     switch (CaptionStep) {
     case 3:
-        Caption = "ver. 2 / November 2001";
+        Caption = main_window_texts::CaptionVersion;
         break;
     case 5:
-        Caption = "Autor: Dravenik";
+        Caption = main_window_texts::CaptionAuthor;
         break;
     case 6:
-        Caption = "Kodrava 2";
+        Caption = main_window_texts::Caption;
         break;
     case 7:
         Timer2.Enabled = false;
@@ -89,7 +89,7 @@ void TForm1::Timer2Timer() {
 
 void TForm1::Koniec1Click() {
     if (settingOn(Memo4, &Settings::askBeforeExit)) {
-        if (dialogs.confirm("Ukončiť program?")) close();
+        if (dialogs.confirm(main_window_texts::ExitQuestion)) close();
         return;
     }
     close();
@@ -97,19 +97,19 @@ void TForm1::Koniec1Click() {
 
 void TForm1::Button7Click() {
     if (!settingOn(Memo4, &Settings::printingAllowed)) {
-        dialogs.message("Funkcia nieje sprístupnená v nadstaveniach!");
+        dialogs.message(main_window_texts::NotAllowed);
         return;
     }
-    if (!printer_) throw PlatformError("Nie je nainštalovaná žiadna tlačiareň.");
+    if (!printer_) throw PlatformError(main_window_texts::NoPrinter);
     std::string text;
     for (const std::string& line : RichEdit1.lines())
         text.append(line).push_back('\n');
     text.pop_back();
-    printer_->print("Protokol", text);
+    printer_->print(main_window_texts::PrintJob, text);
 }
 
 void TForm1::Tlaiare1Click() {
-    if (!printer_) throw PlatformError("Nie je nainštalovaná žiadna tlačiareň.");
+    if (!printer_) throw PlatformError(main_window_texts::NoPrinter);
     printer_->setUp();
 }
 

@@ -20,27 +20,27 @@ class TForm1 : public MainWindowState, public SettingsMenu {
   public:
     TForm1(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {});
 
-    Prop<std::string> Caption{"Kodrava 2"};
+    Prop<std::string> Caption{main_window_texts::Caption};
     // Set when the main window closes, which ends the tool.
     Prop<bool> Closed{false};
     Timer Timer1{1, true};
     Timer Timer2{5000, true};
-    MenuItem Koniec1{"&Koniec"};
-    MenuItem Tlaiare1{"Tlačiareň   ..."};
-    MenuItem Obrzky1{"Obrázky ..."};
-    MenuItem Wav1{"Wav ..."};
-    MenuItem Autor1{"&Autor"};
-    MenuItem Pomoc1{"&Pomoc"};
+    MenuItem Koniec1{main_window_texts::Koniec1};
+    MenuItem Tlaiare1{main_window_texts::Tlaiare1};
+    MenuItem Obrzky1{main_window_texts::Obrzky1};
+    MenuItem Wav1{main_window_texts::Wav1};
+    MenuItem Autor1{main_window_texts::Autor1};
+    MenuItem Pomoc1{main_window_texts::Pomoc1};
     // The picture buttons, which only call their menu item's handler.
-    Button BitBtn1{"", "Pomoc"};
-    Button BitBtn2{"", "Autor"};
-    Button BitBtn4{"", "Koniec"};
-    Button BitBtn5{"", "Prehliadač"};
-    Button BitBtn6{"", "Prehráveč Wav súborov."};
+    Button BitBtn1{"", main_window_texts::BitBtn1Hint};
+    Button BitBtn2{"", main_window_texts::BitBtn2Hint};
+    Button BitBtn4{"", main_window_texts::BitBtn4Hint};
+    Button BitBtn5{"", main_window_texts::BitBtn5Hint};
+    Button BitBtn6{"", main_window_texts::BitBtn6Hint};
     // The information panel: its lines have no hint of their own and show this one.
-    Control Panel6{"Info o aktuálnom stave programu"};
+    Control Panel6{main_window_texts::Panel6Hint};
     // The register view as a control (its hint and enabling); its lines are RichEdit1.
-    Control RichEdit1View{"Register"};
+    Control RichEdit1View{main_window_texts::RichEdit1Hint};
 
     // How the screen shows the other windows, each modally; without a screen they open nothing.
     struct SideWindows {

@@ -37,10 +37,10 @@ void copyPairs(TForm1& f, const RegisterPairs& reg) {
 }
 
 void reportMissing(TForm1& f, const std::string& name) {
-    f.dialogs.message("Súbor " + joinPath(f.Memo3.get(0), name) + " nebol nájdený! Proces zastavený!");
+    f.dialogs.message(main_window_texts::fileNotFound(joinPath(f.Memo3.get(0), name)));
     f.Button6Click();
-    f.StatusBar1.panel(2) = "ERROR";
-    f.Label11.Caption = "CHYBA Niektorý súbor neexistuje.";
+    f.StatusBar1.panel(2) = main_window_texts::RegisterError;
+    f.Label11.Caption = main_window_texts::FileMissing;
     f.NextIndex = 0;
 }
 
@@ -71,9 +71,7 @@ void TForm1::Button1Click() {
     // Line 0 holds the directory: a line break in its path would split it and shift every pair, so
     // that an undo renames files in another folder.
     if (workingDirectory().find_first_of("\r\n") != std::string::npos)
-        throw PlatformError("Register nie je možné uložiť: cesta k pracovnému adresáru obsahuje "
-                            "zalomenie riadku: " +
-                            workingDirectory());
+        throw PlatformError(main_window_texts::lineBreakInDirectory(workingDirectory()));
     ScanPos = 0;
     PairPos = 0;
     support.loadTemplate(Memo5);
@@ -86,7 +84,7 @@ void TForm1::Button1Click() {
     // Saved only once the file is written, or the user chose not to write one: a step that failed
     // leaves the run to offer the save again, and a run that asked for it to rename nothing.
     RegisterSaved = true;
-    StatusBar1.panel(2) = "Register SAVE";
+    StatusBar1.panel(2) = main_window_texts::RegisterSaved;
 }
 
 void TForm1::Button2Click() {
@@ -102,22 +100,22 @@ void TForm1::Button2Click() {
     if (Memo5.get(2) == " ") return;
     auto reg = registerPairsOf(Memo5);
     if (!reg) {
-        dialogs.message("Súbor " + *path + " nie je register: chýba koniec zoznamu mien.");
+        dialogs.message(main_window_texts::noRegister(*path));
         return;
     }
     const auto n = static_cast<std::int32_t>(reg->pairs.size());
     ImportedPairs = n;
     RichEdit1.extendTo(reg->pairs.size() + 1, "");
-    RichEdit1.put(0, "Prac. adresár: " + Memo5.get(0));
-    RichEdit1.put(1, "Súborov: " + std::to_string(n));
+    RichEdit1.put(0, main_window_texts::importedDirectory(Memo5.get(0)));
+    RichEdit1.put(1, main_window_texts::importedFiles(n));
     copyPairs(*this, *reg);
     support.loadTemplate(Memo3);
     Memo3.put(0, Memo5.get(0));
     showCheck(*this, *reg, checkUndo(*reg));
     if (NextIndex == 1) {
         setMode(Mode::Undo);
-        Label11.Caption = "Režim: UNDO Premenovanie podla registra.";
-        StatusBar1.panel(2) = "Register LOAD";
+        Label11.Caption = main_window_texts::UndoMode;
+        StatusBar1.panel(2) = main_window_texts::RegisterLoaded;
         RichEdit1.put(0, Memo3.get(0));
     }
 }

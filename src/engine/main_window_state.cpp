@@ -40,11 +40,11 @@ void MainWindowState::wire() {
 const char* modeText(Mode mode) {
     switch (mode) {
     case Mode::Rename:
-        return "RENAME";
+        return main_window_texts::ModeRename;
     case Mode::Undo:
-        return "UNDO";
+        return main_window_texts::ModeUndo;
     case Mode::Error:
-        return "ERROR";
+        return main_window_texts::ModeError;
     }
     return "";
 }
@@ -59,7 +59,7 @@ void MainWindowState::dispatch(const std::function<void()>& handler) {
 }
 
 void MainWindowState::Button5Click() {
-    Edit1.Text = "Obrazok";
+    Edit1.Text = main_window_texts::Edit1.caption;
     SpinEdit1.setValue(1);
     Button5.Enabled = false;
     Button6Click();

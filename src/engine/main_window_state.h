@@ -5,6 +5,7 @@
 #include "controls/file_list.h"
 #include "controls/line_list.h"
 #include "controls/spin_edit.h"
+#include "engine/main_window_texts.h"
 #include "engine/rename_run.h"
 #include "engine/support_files.h"
 
@@ -69,31 +70,34 @@ class MainWindowState {
     bool AllOrNothing = false;
 
     // The plan's inputs.
-    Edit Edit1{"Obrazok", "Nové meno súboru"};
-    SpinEdit SpinEdit1{0, 9999, 1, "Počiatočný index"};
-    Edit Edit2{"JPG", "Prípona súboru"};
-    ComboBox ComboBox1{standardExtensions(), "BMP", "Ponuka štandartních prípon"};
+    Edit Edit1{main_window_texts::Edit1.caption, main_window_texts::Edit1.hint};
+    SpinEdit SpinEdit1{0, 9999, 1, main_window_texts::SpinEdit1Hint};
+    Edit Edit2{main_window_texts::Edit2.caption, main_window_texts::Edit2.hint};
+    ComboBox ComboBox1{standardExtensions(), main_window_texts::ComboBox1.caption,
+                       main_window_texts::ComboBox1.hint};
 
-    Button Button1{"Ulož", "Uloženie registra na disk", false};
-    Button Button2{"Načítaj", "Načítanie registra z disku (UNDO)", true};
-    Button Button3{"Štart", "Spustenie procesu", false};
-    Button Button4{"Vybrať", "Vybrať príponu", true};
-    Button Button5{"Reset", "Nadstaviť prednadstavené údaje", false};
-    Button Button6{"Obnoviť", "Aktualizovať údaje", false};
-    Button Button7{"Tisk", "Tlač registra", false};
+    Button Button1{main_window_texts::Button1.caption, main_window_texts::Button1.hint, false};
+    Button Button2{main_window_texts::Button2.caption, main_window_texts::Button2.hint, true};
+    Button Button3{main_window_texts::Button3.caption, main_window_texts::Button3.hint, false};
+    Button Button4{main_window_texts::Button4.caption, main_window_texts::Button4.hint, true};
+    Button Button5{main_window_texts::Button5.caption, main_window_texts::Button5.hint, false};
+    Button Button6{main_window_texts::Button6.caption, main_window_texts::Button6.hint, false};
+    Button Button7{main_window_texts::Button7.caption, main_window_texts::Button7.hint, false};
 
-    Label Label1{"Počet súborov: 0"};
-    Label Label9{"???"};
-    Label Label10{"???"};
-    Label Label11{"???"};
-    ProgressIndicator Gauge1{"Indikátor priebehu procesu rezidentného protokolu"};
-    ProgressIndicator ProgressBar1{"Indikácia priebehu procesu"};
-    StatusBar StatusBar1{{"Browse", "RENAME", "Register EDIT", "Vantrelo", "Dravenik"}};
+    Label Label1{main_window_texts::fileCount(0)};
+    Label Label9{main_window_texts::Unknown};
+    Label Label10{main_window_texts::Unknown};
+    Label Label11{main_window_texts::Unknown};
+    ProgressIndicator Gauge1{main_window_texts::Gauge1Hint};
+    ProgressIndicator ProgressBar1{main_window_texts::ProgressBar1Hint};
+    StatusBar StatusBar1{{main_window_texts::PanelBrowse, main_window_texts::ModeRename,
+                          main_window_texts::RegisterStart, main_window_texts::Panel3,
+                          main_window_texts::Panel4}};
     Prop<CursorShape> Cursor{CursorShape::Arrow};
 
-    DriveComboBox DriveComboBox1{"Aktívna disková jednotka"};
-    DirectoryListBox DirectoryListBox1{"Aktívna pracovná zložka"};
-    FileListBox FileListBox1{"Výpis súborov ktoré sa spracujú"};
+    DriveComboBox DriveComboBox1{main_window_texts::DriveComboBox1Hint};
+    DirectoryListBox DirectoryListBox1{main_window_texts::DirectoryListBox1Hint};
+    FileListBox FileListBox1{main_window_texts::FileListBox1Hint};
 
     // The plan's two entries and the small handlers of its inputs.
     void FileListBox1Change();

@@ -26,11 +26,11 @@ void MainWindowState::plan(PlanEntry entry) {
     // Enabled again only at the end: a plan that ends early on an error has nothing ready to run.
     Button3.Enabled = false;
 
-    Label9.Caption = "Pracovný adresár: " + workingDirectory();
+    Label9.Caption = main_window_texts::workingDirectory(workingDirectory());
     showDiskFigures();
     if (entry == PlanEntry::Button) Button6.Enabled = false;
     setMode(Mode::Rename);
-    Label11.Caption = "Režim: RENAME Premenovanie podla šablony.";
+    Label11.Caption = main_window_texts::RenameMode;
     FileListBox1.Mask = "*." + Edit2.Text();
 
     const auto& listing = FileListBox1.items();
@@ -44,11 +44,11 @@ void MainWindowState::plan(PlanEntry entry) {
         Button1.Enabled = true;
         Button7.Enabled = true;
         RegisterSaved = false;
-        StatusBar1.panel(2) = "Register Edit";
+        StatusBar1.panel(2) = main_window_texts::RegisterEdited;
     }
     DupLine = ReportHeaderLines;
     FileCount = static_cast<std::int32_t>(Memo1.countToFirstEmpty());
-    Label1.Caption = "Počet súborov: " + std::to_string(FileCount);
+    Label1.Caption = main_window_texts::fileCount(FileCount);
     Gauge1.Max = FileCount;
     NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
     if (auto lowered = loweredStartIndex(NextIndex, FileCount)) lowerStartIndex(*lowered);
@@ -73,14 +73,13 @@ void MainWindowState::plan(PlanEntry entry) {
 
 void MainWindowState::showDiskFigures() {
     DiskFigures d = diskFigures(".");
-    Label10.Caption = "Veľkosť disku: " + std::to_string(toMegabytes(d.totalBytes)) +
-                      " MB volné: " + std::to_string(toMegabytes(d.freeBytes)) + " MB";
+    Label10.Caption = main_window_texts::diskFigures(toMegabytes(d.totalBytes), toMegabytes(d.freeBytes));
 }
 
 void MainWindowState::lowerStartIndex(long long lowered) {
     SpinEdit1.setValue(lowered);
     NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
-    std::string text = "Index presiahol max. hodnotu. Upravený na " + std::to_string(NextIndex);
+    std::string text = main_window_texts::indexLowered(NextIndex);
     Label1.Caption = text;
     setMode(Mode::Error);
     dialogs.message(text);
@@ -130,20 +129,13 @@ void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& di
 
 void MainWindowState::reportDuplicate(PlanEntry entry) {
     support.loadTemplate(RichEdit1);
-    static const char* const header[] = {"Riešenie:",
-                                         "Niektorý súbor alebo súbory",
-                                         "majú zhodné meno zo súborom ktorý",
-                                         "sa nachádza v adresáry:",
-                                         nullptr,
-                                         "Doporučuje sa:",
-                                         "1, Zmeniť meno nových súborov",
-                                         "2, Premenovať meno starého súboru",
-                                         "Mená duplicitných súborov:"};
+    const auto& header = main_window_texts::DuplicateReport;
+    static_assert(std::size(header) == ReportHeaderLines);
     for (int i = 0; i < ReportHeaderLines; ++i)
         RichEdit1.put(i, header[i] ? header[i] : workingDirectory());
     setMode(Mode::Error);
-    Label11.Caption = entry == PlanEntry::List ? "CHYBA  Nové meno súboru už existuje."
-                                               : "CHYBA Nové meno súboru už existuje.";
+    Label11.Caption =
+        entry == PlanEntry::List ? main_window_texts::DuplicateFromList : main_window_texts::Duplicate;
 }
 
 } // namespace kd2

@@ -7,7 +7,7 @@ void MainWindowState::Button3Click() {
     Button3.Enabled = false;
     LastRun.reset();
     if (!RegisterSaved && settingOn(Memo4, &Settings::saveRegisterOffer) &&
-        dialogs.confirm("Chcete uložiť staré mená súborov do registra?")) {
+        dialogs.confirm(main_window_texts::SaveOldNamesQuestion)) {
         try {
             Button1Click();
         } catch (...) {

@@ -3,6 +3,7 @@
 #include "controls/directory.h"
 #include "controls/errors.h"
 #include "controls/whole_file.h"
+#include "engine/main_window_texts.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -63,12 +64,11 @@ bool SupportFiles::templateTooLong() const {
 }
 
 std::string tooLongTemplateText() {
-    return "Súbor kd2.for je dlhší ako " + std::to_string(MaxTemplateBytes) +
-           " bajtov!!!. Program naištalujte znova. Program sa ukončí!";
+    return main_window_texts::templateTooLong(MaxTemplateBytes);
 }
 
 std::string missingSupportFileText(const std::string& fileName) {
-    return "Chýba súbor " + fileName + "!!!. Program naištalujte znova. Program sa ukončí!";
+    return main_window_texts::missingSupportFile(fileName);
 }
 
 std::string installedTemplateText(std::size_t templateLines) {

@@ -3,6 +3,7 @@
 #include "controls/controls.h"
 #include "controls/line_list.h"
 #include "controls/settings_file.h"
+#include "engine/main_window_texts.h"
 
 #include <functional>
 #include <string>
@@ -26,14 +27,14 @@ class SettingsMenu {
     // and never writes it.
     bool SavesFile = true;
 
-    MenuItem Zapnut1{"Zapnuté"}; // "Popis k tlačidlám"
-    MenuItem Vypnut1{"Vypnuté", true};
-    MenuItem Zapnut2{"Zapnuté"}; // "Ukladanie registra"
-    MenuItem Vypnut2{"Vypnuté", true};
-    MenuItem Povolen1{"Povolená"}; // "Tlač"
-    MenuItem Zakzan1{"Zakázaná", true};
-    MenuItem Povolen2{"Priamo"}; // "Ukončenie programu"
-    MenuItem Zakzan2{"Opítať sa", true};
+    MenuItem Zapnut1{main_window_texts::SwitchedOn}; // "Popis k tlačidlám"
+    MenuItem Vypnut1{main_window_texts::SwitchedOff, true};
+    MenuItem Zapnut2{main_window_texts::SwitchedOn}; // "Ukladanie registra"
+    MenuItem Vypnut2{main_window_texts::SwitchedOff, true};
+    MenuItem Povolen1{main_window_texts::Allowed}; // "Tlač"
+    MenuItem Zakzan1{main_window_texts::Forbidden, true};
+    MenuItem Povolen2{main_window_texts::ExitAtOnce}; // "Ukončenie programu"
+    MenuItem Zakzan2{main_window_texts::ExitAsks, true};
 
     // Each throws PlatformError when the settings file cannot be written, after its check marks and
     // its line have changed.
