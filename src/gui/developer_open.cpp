@@ -1,5 +1,7 @@
 #include "gui/developer_open.h"
 
+#include "controls/texts.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -46,8 +48,9 @@ bool openWhenStarted(QWidget& mainWindow, const QString& which, int delayMs) {
     int n = which.section(QLatin1Char(':'), 1, 1).toInt(&numbered);
     auto found = sideWindowsByName.find(name);
     if (found == sideWindowsByName.end()) {
-        std::fprintf(stderr, "kodrava2: --open knows help, about, viewer and player, not %s\n",
-                     qPrintable(name));
+        std::fprintf(
+            stderr, "kodrava2: %s\n",
+            kd2::tr("--open knows help, about, viewer and player, not {0}", name.toStdString()).c_str());
         return false;
     }
     SideWindow side = found->second;
