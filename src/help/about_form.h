@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/controls.h"
+#include "help/window_texts.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace kd2 {
 // The about window's model: fixed texts and a picture; it holds no state but whether it is shown.
 class TForm2 {
   public:
-    static constexpr const char* Caption = "Autor";
+    static constexpr const char* Caption = about_window_texts::Caption;
 
     // The picture: a Windows bitmap file, drawn stretched over its area.
     struct Picture {
@@ -23,14 +24,14 @@ class TForm2 {
     };
     const Picture Image1;
 
-    static constexpr const char* StaticText2 = "Aktualizované: Február 2001";
-    static constexpr const char* StaticText4 = "Vytvorené v C++ a Qt 6";
-    static constexpr const char* GroupBox1 = "Kontakt:";
-    static constexpr const char* StaticText5 = "Dravenik";
-    static constexpr const char* StaticText6 = "Vodná 7, 949 01 Nitra";
-    static constexpr const char* StaticText7 = "037/000 00 00, dravenik@example.com";
+    static constexpr const char* StaticText2 = about_window_texts::StaticText2;
+    static constexpr const char* StaticText4 = about_window_texts::StaticText4;
+    static constexpr const char* GroupBox1 = about_window_texts::GroupBox1;
+    static constexpr const char* StaticText5 = about_window_texts::StaticText5;
+    static constexpr const char* StaticText6 = about_window_texts::StaticText6;
+    static constexpr const char* StaticText7 = about_window_texts::StaticText7;
 
-    Button Button1{"OK", ""};
+    Button Button1{about_window_texts::Button1, ""};
 
     // Whether the window is on the screen; "OK" and the close box clear it.
     Prop<bool> Visible{false};

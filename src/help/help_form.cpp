@@ -37,7 +37,7 @@ std::size_t TForm4::shownTopic() const {
 
 void TForm4::Button2Click(Printer& printer, Dialogs& dialogs) {
     if (!settingOn(settings_, &Settings::printingAllowed)) {
-        dialogs.message("Funkcia nieje sprístupnená v nadstaveniach!");
+        dialogs.message(help_window_texts::NotAllowed);
         return;
     }
     for (std::size_t i = 0; i < topics.size(); ++i)

@@ -5,6 +5,7 @@
 #include "controls/line_list.h"
 #include "controls/printer.h"
 #include "help/help_topics.h"
+#include "help/window_texts.h"
 
 #include <array>
 #include <cstddef>
@@ -28,11 +29,11 @@ class TForm4 {
     TForm4(const TForm4&) = delete;
     TForm4& operator=(const TForm4&) = delete;
 
-    static constexpr const char* Caption = "Nápoveda";
+    static constexpr const char* Caption = help_window_texts::Caption;
 
     // The table of contents. Its labels have no hint of their own and show this one.
-    Control Panel1{"Položka ktorá je vybraná je zobrazená v okne a jej odkaz je zneprístupnení."};
-    Label Label1{"Obsah:"};
+    Control Panel1{help_window_texts::Panel1Hint};
+    Label Label1{help_window_texts::Label1};
     // One a topic, in the order of `helpTopics`: the topic's label and its view.
     struct Topic {
         Label label;
@@ -40,8 +41,8 @@ class TForm4 {
     };
     std::array<Topic, HelpTopicCount> topics;
 
-    Button Button1{"OK", "Zatvorenie okna nápoveda"};
-    Button Button2{"Tisk", "Tisk vybraneho okna"};
+    Button Button1{help_window_texts::Button1.caption, help_window_texts::Button1.hint};
+    Button Button2{help_window_texts::Button2.caption, help_window_texts::Button2.hint};
 
     // Whether the window is on the screen; closing clears it.
     Prop<bool> Visible{false};

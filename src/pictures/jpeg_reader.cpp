@@ -1,5 +1,7 @@
 #include "pictures/picture_file.h"
 
+#include "viewer/viewer_texts.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
@@ -153,7 +155,9 @@ PictureFile readJpeg(const std::string& path, const ImageProgress& progress, boo
     d.trap.manager.emit_message = note;
     jpeg_create_decompress(&d.cinfo);
     d.file = std::fopen(path.c_str(), "rb");
-    if (!d.file) throw PictureError(std::string(CannotOpenPicture) + ": " + systemErrorText(path, errno));
+    if (!d.file)
+        throw PictureError(std::string(viewer_texts::CannotOpenPicture) + ": " +
+                           systemErrorText(path, errno));
     jpeg_stdio_src(&d.cinfo, d.file);
 
     bool complete = decode(d, progressive);

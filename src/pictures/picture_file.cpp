@@ -1,5 +1,7 @@
 #include "pictures/picture_file.h"
 
+#include "viewer/viewer_texts.h"
+
 #include <QImageReader>
 
 #include <algorithm>
@@ -26,7 +28,9 @@ std::string lower(std::string text) {
 
 void checkReadable(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw PictureError(std::string(CannotOpenPicture) + ": " + systemErrorText(path, errno));
+    if (fd < 0)
+        throw PictureError(std::string(viewer_texts::CannotOpenPicture) + ": " +
+                           systemErrorText(path, errno));
     ::close(fd);
 }
 

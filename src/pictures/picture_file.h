@@ -20,10 +20,6 @@ struct PictureFile {
     std::string error;
 };
 
-// The start of the message for a picture file that cannot be opened; the path and the system's
-// text follow.
-constexpr const char* CannotOpenPicture = "Obrázok sa nedá otvoriť";
-
 // No picture larger than this is allocated: 8192 x 8192, 256 MB at four bytes a pixel, so a file
 // that declares 60000 x 60000 is refused before any memory is taken.
 constexpr long long MaxPicturePixels = 8192LL * 8192LL;

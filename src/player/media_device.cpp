@@ -20,7 +20,9 @@ void MediaDevice::requireOpen() const {
 
 void MediaDevice::Open() {
     Close();
-    if (!read_) throw EMCIDeviceError(std::string(CannotOpenSoundFile) + ": chýba dekodér zvukových súborov");
+    if (!read_)
+        throw EMCIDeviceError(std::string(player_texts::CannotOpenSoundFile) + ": " +
+                              player_texts::NoSoundFileDecoder);
     std::unique_ptr<SoundFile> stream = read_(FileName);
     frames_ = stream->frames();
     rate_ = stream->rate();

@@ -10,7 +10,8 @@ namespace kd2 {
 class NoAudioOutput : public AudioOutput {
   public:
     void open(int, int, Source) override {
-        throw EMCIDeviceError(std::string(CannotOpenSoundDevice) + ": žiadny zvukový výstup");
+        throw EMCIDeviceError(std::string(player_texts::CannotOpenSoundDevice) + ": " +
+                              player_texts::NoSoundOutput);
     }
     void resume() override {}
     void pause() override {}

@@ -7,6 +7,7 @@
 #include "controls/timer.h"
 #include "player/media_device.h"
 #include "player/player_controls.h"
+#include "player/player_texts.h"
 
 #include <cstdint>
 #include <functional>
@@ -34,55 +35,51 @@ class TForm6 {
     TForm6(const TForm6&) = delete;
     TForm6& operator=(const TForm6&) = delete;
 
-    std::string Caption{"Prehrávač Kodrava Wav"};
+    std::string Caption{player_texts::Caption};
     Prop<int> Width{530};
     int Height = 251;
     // Whether the window is shown; closing it hides it.
     Prop<bool> Showing{false};
 
     // Display panel.
-    ColouredLabel Label10{"File: NONE ...", Colour::Red, "Názov a cesta prehrávaného súboru."};
-    ColouredLabel Label4{"Play", Colour::Maroon};
-    ColouredLabel Label5{"Pause", Colour::Maroon};
-    ColouredLabel Label6{"Stop", Colour::Red};
-    ColouredLabel Label7{"Dĺžka", Colour::Silver};
-    ColouredLabel Label8{"Odohrané", Colour::Silver};
-    ColouredLabel Label9{"Choď na", Colour::Silver};
-    ColouredLabel Label1{"0:00", Colour::CaptionText, "Celková dĺžka záznamu."};
-    ColouredLabel Label2{"0:00", Colour::Lime, "Čas záznamu ktorý sa práve prehráva."};
-    ColouredLabel Label3{"0:00", Colour::MenuColour, "Čas v zázname na ktorý sa skočí ponukou Choď na... ."};
+    ColouredLabel Label10{player_texts::Label10.caption, Colour::Red, player_texts::Label10.hint};
+    ColouredLabel Label4{player_texts::Label4, Colour::Maroon};
+    ColouredLabel Label5{player_texts::Label5, Colour::Maroon};
+    ColouredLabel Label6{player_texts::Label6, Colour::Red};
+    ColouredLabel Label7{player_texts::Label7, Colour::Silver};
+    ColouredLabel Label8{player_texts::Label8, Colour::Silver};
+    ColouredLabel Label9{player_texts::Label9, Colour::Silver};
+    ColouredLabel Label1{player_texts::NoTime, Colour::CaptionText, player_texts::Label1Hint};
+    ColouredLabel Label2{player_texts::NoTime, Colour::Lime, player_texts::Label2Hint};
+    ColouredLabel Label3{player_texts::NoTime, Colour::MenuColour, player_texts::Label3Hint};
     ProgressIndicator Gauge1;
 
     // Transport panel.
-    TrackBar TrackBar1{"Posuvník na presun v zázname."};
-    Button Button2{"Choď na ...", "Sputenie záznamu od času nadstaveného na posuvníku a v položke Choď na.",
-                   false};
-    Button Button3{"Play", "Prehranie súboru.", false};
-    Button Button4{"Pause", "Pozastavenie prehrávania.", false};
-    Button Button5{"Stop", "Zastavenie prehrávania.", false};
-    Label StaticText1{"Prepojiť:"};
-    CheckBox CheckBox1{"Choď na + Play", "Stlačením tlačidla Choď na ... sa zároveň aktivuje funkcia PLAY.",
-                       false};
-    CheckBox CheckBox2{"Vyber zo zoznamu + Play",
-                       "Stlačením tlačidla Vyber zo zoznamu > sa zároveň aktivuje funkcia PLAY.", false};
+    TrackBar TrackBar1{player_texts::TrackBar1Hint};
+    Button Button2{player_texts::Button2.caption, player_texts::Button2.hint, false};
+    Button Button3{player_texts::Button3.caption, player_texts::Button3.hint, false};
+    Button Button4{player_texts::Button4.caption, player_texts::Button4.hint, false};
+    Button Button5{player_texts::Button5.caption, player_texts::Button5.hint, false};
+    Label StaticText1{player_texts::StaticText1};
+    CheckBox CheckBox1{player_texts::CheckBox1.caption, player_texts::CheckBox1.hint, false};
+    CheckBox CheckBox2{player_texts::CheckBox2.caption, player_texts::CheckBox2.hint, false};
 
     // Command panel.
-    Button Button7{"Koniec", "Uzatvorenie okna."};
-    Button Button6{"Pracovný adresár ...",
-                   "Nadstavenie zvoleného adresára ako aktívneho adresára do hlavného programu."};
-    Button Button1{"Vyber zo zoznamu >", "Prehratie záznamu vybratého v zozname."};
+    Button Button7{player_texts::Button7.caption, player_texts::Button7.hint};
+    Button Button6{player_texts::Button6.caption, player_texts::Button6.hint};
+    Button Button1{player_texts::Button1.caption, player_texts::Button1.hint};
 
     // File panel.
-    DriveComboBox DriveComboBox1{"Disková jednotka."};
-    DirectoryListBox DirectoryListBox1{"Adresár."};
+    DriveComboBox DriveComboBox1{player_texts::DriveComboBox1Hint};
+    DirectoryListBox DirectoryListBox1{player_texts::DirectoryListBox1Hint};
     FileListBox FileListBox1{""};
     TMediaPlayer MediaPlayer1;
 
     Timer Timer1{500, false}; // blink
     Timer Timer2{500, false}; // position
 
-    MenuItem Schovaj1{"Schovaj súbory"};
-    MenuItem Zobrazsbory1{"Zobraz súbory"};
+    MenuItem Schovaj1{player_texts::Schovaj1};
+    MenuItem Zobrazsbory1{player_texts::Zobrazsbory1};
 
     std::int32_t TotalSecs = 0;
     std::int32_t PlayedSecs = 0;

@@ -45,7 +45,7 @@ void TForm6::FormClose() {
     }
     Timer2.Enabled = false;
     // After a failed open the length still shows while no device is open: there is nothing to close.
-    if (Label1.Caption() != "0:00" && MediaPlayer1.Mode() != MediaMode::NotOpen) {
+    if (Label1.Caption() != player_texts::NoTime && MediaPlayer1.Mode() != MediaMode::NotOpen) {
         MediaPlayer1.Stop();
         MediaPlayer1.Seek(0);
         MediaPlayer1.Close();
@@ -54,10 +54,10 @@ void TForm6::FormClose() {
     Button3.Enabled = false;
     Button4.Enabled = false;
     Button5.Enabled = false;
-    Label10.Caption = "File: NONE ...";
+    Label10.Caption = player_texts::Label10.caption;
     Label10.FontColour = Colour::Red;
-    Label1.Caption = "0:00";
-    Label2.Caption = "0:00";
+    Label1.Caption = player_texts::NoTime;
+    Label2.Caption = player_texts::NoTime;
     Timer1.Enabled = false;
     Label10.Visible = true;
     showStateLabels(Colour::Maroon, Colour::Maroon, Colour::Red);

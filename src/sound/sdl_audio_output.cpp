@@ -13,7 +13,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 namespace {
 
 EMCIDeviceError deviceError() {
-    return EMCIDeviceError(std::string(CannotOpenSoundDevice) + ": " + SDL_GetError());
+    return EMCIDeviceError(std::string(player_texts::CannotOpenSoundDevice) + ": " + SDL_GetError());
 }
 
 // About a twentieth of a second of frames, as a power of two: short enough that pausing and closing,

@@ -15,7 +15,7 @@ bool isWavContainer(int format) {
 // The decoder's own text after ours; with none, the device's plain "Unknown error code".
 EMCIDeviceError openError(const char* text) {
     if (!text || !*text) return EMCIDeviceError("Unknown error code");
-    return EMCIDeviceError(std::string(CannotOpenSoundFile) + ": " + text);
+    return EMCIDeviceError(std::string(player_texts::CannotOpenSoundFile) + ": " + text);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "viewer/picture_area.h"
 
+#include "viewer/viewer_texts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,7 +76,7 @@ void PictureArea::decodedRows(const Picture& image, Area rows) {
 }
 
 void PictureArea::load(const std::string& path) {
-    if (!loader_) throw PictureError("Obrázok sa nedá načítať, chýba dekodér obrázkov: " + path);
+    if (!loader_) throw PictureError(viewer_texts::NoPictureDecoder + path);
     DecodeProgress progress;
     if (IncrementalDisplay())
         progress = [this](const Picture& image, Area rows) { decodedRows(image, rows); };

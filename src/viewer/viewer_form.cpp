@@ -86,7 +86,7 @@ void TForm5::FileListBox1Change() {
 }
 
 void TForm5::DirectoryListBox1Change() {
-    StatusBar1.panel(0) = "Adresár: " + DirectoryListBox1.Directory();
+    StatusBar1.panel(0) = viewer_texts::directoryPanel(DirectoryListBox1.Directory());
 }
 
 void TForm5::Button1Click() {

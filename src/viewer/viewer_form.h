@@ -5,6 +5,7 @@
 #include "controls/line_list.h"
 #include "viewer/picture_area.h"
 #include "viewer/scroll_box.h"
+#include "viewer/viewer_texts.h"
 
 #include <array>
 #include <string>
@@ -34,23 +35,26 @@ class TForm5 {
     TForm5(const TForm5&) = delete;
     TForm5& operator=(const TForm5&) = delete;
 
-    const std::string Caption = "Prezerač obrázkov Kodrava Image View";
+    const std::string Caption = viewer_texts::Caption;
 
-    DriveComboBox DriveComboBox1{"Jednotka."};
-    DirectoryListBox DirectoryListBox1{"Adresár."};
+    DriveComboBox DriveComboBox1{viewer_texts::DriveComboBox1Hint};
+    DirectoryListBox DirectoryListBox1{viewer_texts::DirectoryListBox1Hint};
     FileListBox FileListBox1{""};
-    Label StaticText1{"Prípona:"};
-    ComboBox ComboBox1{{"JPG", "JPEG", "BMP", "", "ICO", "", "EMF", "WMF"}, "JPG", "Prípona súboru."};
+    Label StaticText1{viewer_texts::StaticText1};
+    ComboBox ComboBox1{{"JPG", "JPEG", "BMP", "", "ICO", "", "EMF", "WMF"},
+                       viewer_texts::ComboBox1.caption,
+                       viewer_texts::ComboBox1.hint};
     ScrollBox ScrollBox1;
     PictureArea Image1;
-    Label GroupBox1{"Nadstavenie:"};
-    CheckBox CheckBox2{"Centrovať", "Vycestuje obraz do stredu okna.", true};
-    CheckBox CheckBox1{"Auto Zoom", "Obraz zväčší na celú velkosť okna.", true};
-    CheckBox CheckBox3{"Speed load", "Načítavanie po roadkoch.", true};
-    Button Button1{"Koniec", "Uzavretie okna."};
-    Button Button2{"Pracovný adresár...",
-                   "Nadstavenie zvoleného adresára ako aktívneho adresára do hlavného programu."};
-    BevelledStatusBar StatusBar1{{"", "CETR", "ZOOM", "SPEED", ""}, {350, 40, 40, 45, 50}};
+    Label GroupBox1{viewer_texts::GroupBox1};
+    CheckBox CheckBox2{viewer_texts::CheckBox2.caption, viewer_texts::CheckBox2.hint, true};
+    CheckBox CheckBox1{viewer_texts::CheckBox1.caption, viewer_texts::CheckBox1.hint, true};
+    CheckBox CheckBox3{viewer_texts::CheckBox3.caption, viewer_texts::CheckBox3.hint, true};
+    Button Button1{viewer_texts::Button1.caption, viewer_texts::Button1.hint};
+    Button Button2{viewer_texts::Button2.caption, viewer_texts::Button2.hint};
+    BevelledStatusBar StatusBar1{
+        {"", viewer_texts::PanelCentre, viewer_texts::PanelZoom, viewer_texts::PanelSpeed, ""},
+        {350, 40, 40, 45, 50}};
     // Whether the window is open; the screen shows and hides it as this changes.
     Prop<bool> Visible{false};
 
