@@ -1,17 +1,13 @@
 #pragma once
 
+#include "controls/captioned.h"
+
 #include <string>
 
 // The main window's own texts, byte for byte as its users read them: its controls' captions and
 // hints, its menus, message boxes, status-bar panels, labels and the register view's report. The
 // code and the tests take them from here; main_window_texts_test.cpp spells each out once more.
 namespace kd2::main_window_texts {
-
-// A control's caption and its hint.
-struct Captioned {
-    const char* caption;
-    const char* hint;
-};
 
 inline constexpr const char* Caption = "Kodrava 2";
 inline constexpr const char* CaptionVersion = "ver. 2 / November 2001";

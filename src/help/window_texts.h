@@ -1,17 +1,13 @@
 #pragma once
 
+#include "controls/captioned.h"
+
 // The help and about windows' own texts, byte for byte as their users read them. The topics' texts
 // and titles are help_texts.cpp's; the code and the tests take these from here, and
 // window_texts_test.cpp spells each out once more.
 namespace kd2 {
 
 namespace help_window_texts {
-
-// A control's caption and its hint.
-struct Captioned {
-    const char* caption;
-    const char* hint;
-};
 
 inline constexpr const char* Caption = "Nápoveda";
 // The table of contents; its labels show its hint.

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "controls/captioned.h"
+
 // The WAV player's own texts, byte for byte as its users read them: its caption, its controls'
 // captions and hints, its menu and its messages. The code and the tests take them from here;
 // player_texts_test.cpp spells each out once more.
 namespace kd2::player_texts {
-
-// A control's caption and its hint.
-struct Captioned {
-    const char* caption;
-    const char* hint;
-};
 
 inline constexpr const char* Caption = "Prehrávač Kodrava Wav";
 

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "controls/captioned.h"
+
 #include <string>
 
 // The image viewer's own texts, byte for byte as its users read them: its caption, its controls'
 // captions and hints, its status-bar panels and its messages. The code and the tests take them
 // from here; viewer_texts_test.cpp spells each out once more.
 namespace kd2::viewer_texts {
-
-// A control's caption and its hint.
-struct Captioned {
-    const char* caption;
-    const char* hint;
-};
 
 inline constexpr const char* Caption = "Prezerač obrázkov Kodrava Image View";
 inline constexpr const char* DriveComboBox1Hint = "Jednotka.";
