@@ -2,5 +2,5 @@
 
 // Exported by name: the only symbol of the window module that kodrava2 looks up.
 extern "C" __attribute__((visibility("default"))) int kodrava2_run_window(int argc, char** argv) {
-    return kd2::runWindow(argc, argv);
+    return kd2::gui::runWindow(argc, argv);
 }

@@ -21,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-namespace kd2 {
+namespace kd2::gui {
 
 namespace {
 bool haveDisplay() {
@@ -56,8 +56,8 @@ DeveloperSwitches readSwitches(int argc, char** argv) {
     return s;
 }
 
-void leaveWhenStarted(const DeveloperSwitches& s, gui::MainWindow& window) {
-    bool sideWindow = !s.open.isEmpty() && gui::openWhenStarted(window, s.open, 100);
+void leaveWhenStarted(const DeveloperSwitches& s, MainWindow& window) {
+    bool sideWindow = !s.open.isEmpty() && openWhenStarted(window, s.open, 100);
     if (s.screenshot.isEmpty() && !s.quitWhenShown) return;
     // After the start-up step (1 ms) and what it shows has been painted.
     QTimer::singleShot(s.screenshot.isEmpty() ? 0
@@ -89,10 +89,10 @@ int runWindow(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("kodrava2"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("kodrava2"));
-    QApplication::setWindowIcon(gui::applicationIcon());
-    gui::SlovakTexts slovak;
+    QApplication::setWindowIcon(applicationIcon());
+    SlovakTexts slovak;
 
-    gui::QtDialogs dialogs;
+    QtDialogs dialogs;
     std::optional<SupportFiles> support;
     try {
         support = SupportFiles::fromEnvironment();
@@ -104,9 +104,9 @@ int runWindow(int argc, char** argv) {
     }
     PictureFiles pictures;
     Application app(dialogs, *support, ".", {&pictures, readWav, std::make_unique<SdlAudioOutput>()});
-    gui::QtPrinter printer;
+    QtPrinter printer;
     app.form1.usePrinter(printer);
-    gui::MainWindow window(app, gui::sideWindows(app, dialogs, printer));
+    MainWindow window(app, sideWindows(app, dialogs, printer));
     dialogs.setParent(&window);
     printer.setDialogParent(&window);
     window.show();
@@ -114,4 +114,4 @@ int runWindow(int argc, char** argv) {
     return QApplication::exec();
 }
 
-} // namespace kd2
+} // namespace kd2::gui

@@ -23,27 +23,28 @@ void MainWindow::buildMenu() {
 
     QMenu* settings = bar->addMenu(QStringLiteral("&Nastavenie"));
     settings->setObjectName(QStringLiteral("Nastavenie1"));
-    settings->addAction(menuAction(form_.Tlaiare1, "Tlaiare1", false, dispatch_, settings));
-    addPair(settings, "Tlač", form_.Povolen1, "Povolen1", form_.Zakzan1, "Zakzan1", dispatch_);
+    settings->addAction(menuAction(model_.Tlaiare1, "Tlaiare1", false, dispatch_, settings));
+    addPair(settings, "Tlač", model_.Povolen1, "Povolen1", model_.Zakzan1, "Zakzan1", dispatch_);
     settings->addSeparator();
-    addPair(settings, "Popis k tlačidlám", form_.Zapnut1, "Zapnut1", form_.Vypnut1, "Vypnut1", dispatch_);
-    addPair(settings, "Ukladanie registra", form_.Zapnut2, "Zapnut2", form_.Vypnut2, "Vypnut2", dispatch_);
+    addPair(settings, "Popis k tlačidlám", model_.Zapnut1, "Zapnut1", model_.Vypnut1, "Vypnut1", dispatch_);
+    addPair(settings, "Ukladanie registra", model_.Zapnut2, "Zapnut2", model_.Vypnut2, "Vypnut2", dispatch_);
     settings->addSeparator();
-    addPair(settings, "Ukončenie programu", form_.Povolen2, "Povolen2", form_.Zakzan2, "Zakzan2", dispatch_);
+    addPair(settings, "Ukončenie programu", model_.Povolen2, "Povolen2", model_.Zakzan2, "Zakzan2",
+            dispatch_);
 
     QMenu* viewers = bar->addMenu(QStringLiteral("Pr&ehliadač"));
     viewers->setObjectName(QStringLiteral("Prehliada1"));
-    viewers->addAction(menuAction(form_.Obrzky1, "Obrzky1", false, dispatch_, viewers));
-    viewers->addAction(menuAction(form_.Wav1, "Wav1", false, dispatch_, viewers));
+    viewers->addAction(menuAction(model_.Obrzky1, "Obrzky1", false, dispatch_, viewers));
+    viewers->addAction(menuAction(model_.Wav1, "Wav1", false, dispatch_, viewers));
 
     // Top-level items with shortcuts; as actions of the window too, their keys work wherever the focus is.
     struct {
         MenuItem& model;
         const char* name;
         QKeySequence key;
-    } items[] = {{form_.Autor1, "Autor1", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
-                 {form_.Pomoc1, "Pomoc1", QKeySequence(Qt::Key_F1)},
-                 {form_.Koniec1, "Koniec1", QKeySequence(Qt::CTRL | Qt::Key_X)}};
+    } items[] = {{model_.Autor1, "Autor1", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+                 {model_.Pomoc1, "Pomoc1", QKeySequence(Qt::Key_F1)},
+                 {model_.Koniec1, "Koniec1", QKeySequence(Qt::CTRL | Qt::Key_X)}};
     for (auto& item : items) {
         QAction* action = menuAction(item.model, item.name, false, dispatch_, this, item.key);
         action->setShortcutContext(Qt::WindowShortcut);

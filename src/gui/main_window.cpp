@@ -14,7 +14,7 @@
 namespace kd2::gui {
 
 MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
-    : QMainWindow(nullptr, fixedWindowFlags(Qt::Window)), app_(app), form_(app.form1),
+    : QMainWindow(nullptr, fixedWindowFlags(Qt::Window)), app_(app), model_(app.form1),
       dispatch_([this](const std::function<void()>& h) { run(h); }) {
     installAccessibility();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -24,8 +24,8 @@ MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
     auto opener = [this](const std::function<void(QWidget*)>& open) {
         return open ? std::function<void()>([this, open] { open(this); }) : std::function<void()>();
     };
-    form_.sideWindows = {opener(sideWindows.help), opener(sideWindows.about), opener(sideWindows.viewer),
-                         opener(sideWindows.player)};
+    model_.sideWindows = {opener(sideWindows.help), opener(sideWindows.about), opener(sideWindows.viewer),
+                          opener(sideWindows.player)};
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -38,24 +38,24 @@ MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
 }
 
 void MainWindow::run(const std::function<void()>& handler) {
-    form_.dispatch(handler);
+    model_.dispatch(handler);
     registerView_->refresh();
 }
 
 void MainWindow::followForm() {
-    setWindowTitle(toQt(form_.Caption()));
-    follow(form_.Caption, this, [](MainWindow* w) { w->setWindowTitle(toQt(w->form_.Caption())); });
-    follow(form_.Closed, this, [](MainWindow* w) {
-        if (w->form_.Closed()) w->close();
+    setWindowTitle(toQt(model_.Caption()));
+    follow(model_.Caption, this, [](MainWindow* w) { w->setWindowTitle(toQt(w->model_.Caption())); });
+    follow(model_.Closed, this, [](MainWindow* w) {
+        if (w->model_.Closed()) w->close();
     });
-    follow(form_.Cursor, this, [](MainWindow* w) {
-        if (w->form_.Cursor() == CursorShape::Wait)
+    follow(model_.Cursor, this, [](MainWindow* w) {
+        if (w->model_.Cursor() == CursorShape::Wait)
             QApplication::setOverrideCursor(Qt::WaitCursor);
         else
             QApplication::restoreOverrideCursor();
     });
-    driveTimer(form_.Timer1, dispatch_, this);
-    driveTimer(form_.Timer2, dispatch_, this);
+    driveTimer(model_.Timer1, dispatch_, this);
+    driveTimer(model_.Timer2, dispatch_, this);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -63,7 +63,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (shown_) return;
     shown_ = true;
     if (firstFocus_) firstFocus_->setFocus(Qt::OtherFocusReason);
-    run([this] { form_.FormShow(); });
+    run([this] { model_.FormShow(); });
 }
 
 } // namespace kd2::gui

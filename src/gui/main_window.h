@@ -41,7 +41,7 @@ class MainWindow : public QMainWindow {
     void followForm();
 
     Application& app_;
-    TForm1& form_;
+    TForm1& model_;
     Dispatch dispatch_;
     RegisterView* registerView_ = nullptr;
     FileListWidget* fileList_ = nullptr;

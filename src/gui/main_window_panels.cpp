@@ -48,12 +48,13 @@ void MainWindow::buildPanels(QWidget* client) {
 
 void MainWindow::buildFileColumn(QWidget* client) {
     QFrame* p = makePanel(client, "Panel1", 8, 8, 129, 401);
-    auto* drives = place(new DriveComboWidget(form_.DriveComboBox1, "DriveComboBox1", dispatch_, p), 8, 16,
+    auto* drives = place(new DriveComboWidget(model_.DriveComboBox1, "DriveComboBox1", dispatch_, p), 8, 16,
                          113, ButtonHeight);
-    place(new DirectoryListWidget(form_.DirectoryListBox1, "DirectoryListBox1", dispatch_, p), 8, 48, 113,
+    place(new DirectoryListWidget(model_.DirectoryListBox1, "DirectoryListBox1", dispatch_, p), 8, 48, 113,
           97);
-    fileList_ = place(new FileListWidget(form_.FileListBox1, "FileListBox1", dispatch_, p), 8, 160, 113, 209);
-    auto* count = place(new LabelWidget(form_.Label1, "Label1", dispatch_, p), 8, 376, 113, 17);
+    fileList_ =
+        place(new FileListWidget(model_.FileListBox1, "FileListBox1", dispatch_, p), 8, 160, 113, 209);
+    auto* count = place(new LabelWidget(model_.Label1, "Label1", dispatch_, p), 8, 376, 113, 17);
     count->setFittedFont(countFont());
     firstFocus_ = drives;
 }
@@ -65,11 +66,11 @@ void MainWindow::buildTitleBar(QWidget* client) {
         const char* name;
         Picture picture;
         int x;
-    } pictureButtons[] = {{form_.BitBtn1, "BitBtn1", Picture::Help, 8},
-                          {form_.BitBtn5, "BitBtn5", Picture::Viewer, 48},
-                          {form_.BitBtn6, "BitBtn6", Picture::Player, 88},
-                          {form_.BitBtn2, "BitBtn2", Picture::Author, 128},
-                          {form_.BitBtn4, "BitBtn4", Picture::Exit, 440}};
+    } pictureButtons[] = {{model_.BitBtn1, "BitBtn1", Picture::Help, 8},
+                          {model_.BitBtn5, "BitBtn5", Picture::Viewer, 48},
+                          {model_.BitBtn6, "BitBtn6", Picture::Player, 88},
+                          {model_.BitBtn2, "BitBtn2", Picture::Author, 128},
+                          {model_.BitBtn4, "BitBtn4", Picture::Exit, 440}};
     for (auto& b : pictureButtons) {
         auto* button = place(new ButtonWidget(b.model, b.name, dispatch_, p), b.x, 4, 33, 25);
         button->setIcon(pictureButtonIcon(b.picture));
@@ -85,43 +86,43 @@ void MainWindow::buildInputs(QWidget* client) {
     QFrame* extensions = makePanel(client, "Panel5", 144, 56, 153, 73);
     extensions->setAccessibleName(
         makeCaption(extensions, "extensionsCaption", "Štandartné prípony:", 8, 2)->text());
-    place(new ComboBoxWidget(form_.ComboBox1, "ComboBox1", dispatch_, extensions), 8, 16, 129, ButtonHeight);
-    place(new ButtonWidget(form_.Button4, "Button4", dispatch_, extensions), 62, 45, ButtonWidth,
+    place(new ComboBoxWidget(model_.ComboBox1, "ComboBox1", dispatch_, extensions), 8, 16, 129, ButtonHeight);
+    place(new ButtonWidget(model_.Button4, "Button4", dispatch_, extensions), 62, 45, ButtonWidth,
           ButtonHeight);
 
     QFrame* info = makePanel(client, "Panel6", 304, 56, 321, 73);
-    bindControl(*info, form_.Panel6, "Panel6", false);
+    bindControl(*info, model_.Panel6, "Panel6", false);
     info->setAccessibleName(makeCaption(info, "infoCaption", "Info:", 8, 2)->text());
-    place(new LabelWidget(form_.Label9, "Label9", dispatch_, info), 15, 16, 302, 14);
-    place(new LabelWidget(form_.Label10, "Label10", dispatch_, info), 15, 32, 302, 14);
-    place(new LabelWidget(form_.Label11, "Label11", dispatch_, info), 15, 48, 302, 14);
+    place(new LabelWidget(model_.Label9, "Label9", dispatch_, info), 15, 16, 302, 14);
+    place(new LabelWidget(model_.Label10, "Label10", dispatch_, info), 15, 32, 302, 14);
+    place(new LabelWidget(model_.Label11, "Label11", dispatch_, info), 15, 48, 302, 14);
 
     QFrame* p = makePanel(client, "Panel4", 144, 144, 481, 49);
     makeCaption(p, "nameCaption", "Meno:", 8, 2);
     makeCaption(p, "indexCaption", "Index:", 144, 2);
     makeCaption(p, "extensionCaption", "Prípona:", 232, 2);
-    place(new EditWidget(form_.Edit1, "Edit1", dispatch_, p), 8, 16, 121, ButtonHeight);
-    place(new SpinEditWidget(form_.SpinEdit1, "SpinEdit1", dispatch_, p), 144, 16, 57, 22);
-    place(new EditWidget(form_.Edit2, "Edit2", dispatch_, p), 232, 16, 65, ButtonHeight);
-    place(new ButtonWidget(form_.Button6, "Button6", dispatch_, p), 312, 16, ButtonWidth, ButtonHeight);
-    place(new ButtonWidget(form_.Button5, "Button5", dispatch_, p), 400, 16, ButtonWidth, ButtonHeight);
+    place(new EditWidget(model_.Edit1, "Edit1", dispatch_, p), 8, 16, 121, ButtonHeight);
+    place(new SpinEditWidget(model_.SpinEdit1, "SpinEdit1", dispatch_, p), 144, 16, 57, 22);
+    place(new EditWidget(model_.Edit2, "Edit2", dispatch_, p), 232, 16, 65, ButtonHeight);
+    place(new ButtonWidget(model_.Button6, "Button6", dispatch_, p), 312, 16, ButtonWidth, ButtonHeight);
+    place(new ButtonWidget(model_.Button5, "Button5", dispatch_, p), 400, 16, ButtonWidth, ButtonHeight);
 }
 
 void MainWindow::buildRegister(QWidget* client) {
     QFrame* progress = makePanel(client, "Panel2", 144, 208, 481, 49);
     progress->setAccessibleName(makeCaption(progress, "progressCaption", "Priebeh procesu", 8, 2)->text());
-    place(new ProgressBarWidget(form_.ProgressBar1, "ProgressBar1", progress), 8, 16, 377, 21);
-    place(new ButtonWidget(form_.Button3, "Button3", dispatch_, progress), 400, 16, ButtonWidth,
+    place(new ProgressBarWidget(model_.ProgressBar1, "ProgressBar1", progress), 8, 16, 377, 21);
+    place(new ButtonWidget(model_.Button3, "Button3", dispatch_, progress), 400, 16, ButtonWidth,
           ButtonHeight);
 
     QFrame* p = makePanel(client, "Panel3", 144, 272, 481, 137);
     p->setAccessibleName(makeCaption(p, "registerCaption", "Register:", 8, 2)->text());
     registerView_ =
-        place(new RegisterView(form_.RichEdit1, form_.RichEdit1View, "RichEdit1", p), 8, 16, 377, 97);
-    place(new GaugeWidget(form_.Gauge1, "Gauge1", p), 8, 120, 377, 9);
-    place(new ButtonWidget(form_.Button2, "Button2", dispatch_, p), 400, 16, ButtonWidth, ButtonHeight);
-    place(new ButtonWidget(form_.Button1, "Button1", dispatch_, p), 400, 40, ButtonWidth, ButtonHeight);
-    place(new ButtonWidget(form_.Button7, "Button7", dispatch_, p), 400, 88, ButtonWidth, ButtonHeight);
+        place(new RegisterView(model_.RichEdit1, model_.RichEdit1View, "RichEdit1", p), 8, 16, 377, 97);
+    place(new GaugeWidget(model_.Gauge1, "Gauge1", p), 8, 120, 377, 9);
+    place(new ButtonWidget(model_.Button2, "Button2", dispatch_, p), 400, 16, ButtonWidth, ButtonHeight);
+    place(new ButtonWidget(model_.Button1, "Button1", dispatch_, p), 400, 40, ButtonWidth, ButtonHeight);
+    place(new ButtonWidget(model_.Button7, "Button7", dispatch_, p), 400, 88, ButtonWidth, ButtonHeight);
 }
 
 void MainWindow::buildStatusBar(QWidget* client) {
@@ -130,7 +131,7 @@ void MainWindow::buildStatusBar(QWidget* client) {
                                                            {80, Qt::AlignLeft},
                                                            {100, Qt::AlignHCenter},
                                                            {200, Qt::AlignHCenter}};
-    place(new StatusBarWidget(form_.StatusBar1, looks, "StatusBar1", client), 0,
+    place(new StatusBarWidget(model_.StatusBar1, looks, "StatusBar1", client), 0,
           ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
 }
 

@@ -47,11 +47,11 @@ TEST_F(KeyboardTest, TabFollowsThePanelsLeftToRightAndTopToBottom) {
                           "BitBtn6",        "BitBtn2",           "BitBtn4",      "ComboBox1", "Button4",
                           "Edit1",          "SpinEdit1",         "Edit2",        "Button6",   "Button5",
                           "Button3",        "RichEdit1",         "Button2",      "Button1",   "Button7"}));
-    ViewerWindow viewer(app->form5, dispatch);
+    gui::ViewerWindow viewer(app->form5, dispatch);
     EXPECT_THAT(tabOrder(viewer), ElementsAreArray({"DriveComboBox1", "DirectoryListBox1", "FileListBox1",
                                                     "ComboBox1", "Button2", "ScrollBox1", "CheckBox2",
                                                     "CheckBox1", "CheckBox3", "Button1"}));
-    PlayerWindow player(app->form6, dispatch);
+    gui::PlayerWindow player(app->form6, dispatch);
     EXPECT_THAT(tabOrder(player),
                 ElementsAreArray({"TrackBar1", "CheckBox1", "CheckBox2", "Button7", "Button6", "Button1",
                                   "DriveComboBox1", "DirectoryListBox1", "FileListBox1"}));
@@ -59,7 +59,7 @@ TEST_F(KeyboardTest, TabFollowsThePanelsLeftToRightAndTopToBottom) {
 
 TEST_F(KeyboardTest, TheHelpWindowsFocusFollowsTheShownTopic) {
     show();
-    HelpWindow help(app->form4, printer, dialogs, dispatch);
+    gui::HelpWindow help(app->form4, printer, dialogs, dispatch);
     help.show();
     QApplication::setActiveWindow(&help);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&help));

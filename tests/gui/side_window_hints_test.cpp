@@ -34,10 +34,10 @@ class SideWindowHintsTest : public MainWindowTest {
     std::map<std::string, std::unique_ptr<QWidget>> sideWindows() {
         std::map<std::string, std::unique_ptr<QWidget>> w;
         gui::Dispatch dispatch = [this](const std::function<void()>& h) { app->form1.dispatch(h); };
-        w["help"] = std::make_unique<HelpWindow>(app->form4, printer, dialogs, dispatch);
-        w["about"] = std::make_unique<AboutWindow>(app->form2, dispatch);
-        w["viewer"] = std::make_unique<ViewerWindow>(app->form5, dispatch);
-        w["player"] = std::make_unique<PlayerWindow>(app->form6, dispatch);
+        w["help"] = std::make_unique<gui::HelpWindow>(app->form4, printer, dialogs, dispatch);
+        w["about"] = std::make_unique<gui::AboutWindow>(app->form2, dispatch);
+        w["viewer"] = std::make_unique<gui::ViewerWindow>(app->form5, dispatch);
+        w["player"] = std::make_unique<gui::PlayerWindow>(app->form6, dispatch);
         return w;
     }
 };

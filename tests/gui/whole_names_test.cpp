@@ -120,7 +120,7 @@ TEST(ViewerNames, TheFoldersAndFilesAreShownWhole) {
     ScriptedDialogs dialogs;
     Prop<CursorShape> cursor{CursorShape::Arrow};
     TForm5 model(settings, home.file("kd2.sys"), mainDrive, mainDirectory, pictures.path());
-    ViewerWindow window(model, gui::generalErrorHandler(dialogs, cursor));
+    gui::ViewerWindow window(model, gui::generalErrorHandler(dialogs, cursor));
     window.show();
     for (const std::string& folder : {shortFolder, longFolder})
         expectWhole(window.findChild<QAbstractItemView*>("DirectoryListBox1"), folder);
@@ -134,7 +134,7 @@ TEST_F(PlayerNames, TheFoldersAndFilesAreShownWhole) {
     wav(longStem + ".wav", 100);
     form.DirectoryListBox1.setDirectory(sounds.path());
     Prop<CursorShape> cursor{CursorShape::Arrow};
-    PlayerWindow window(form, gui::generalErrorHandler(dialogs, cursor));
+    gui::PlayerWindow window(form, gui::generalErrorHandler(dialogs, cursor));
     window.show();
     for (const std::string& folder : {shortFolder, longFolder})
         expectWhole(window.findChild<QAbstractItemView*>("DirectoryListBox1"), folder);

@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace kd2 {
+namespace kd2::gui {
 namespace {
 
 // A static text at its designed place; never narrower than its text, so no word is cut off when the
@@ -25,12 +25,12 @@ QLabel* staticText(const char* name, const char* text, QRect place, QWidget* par
 
 } // namespace
 
-AboutWindow::AboutWindow(TForm2& form, const gui::Dispatch& dispatch, QWidget* parent)
-    : gui::ModelDialog(form.Visible, parent, gui::fixedWindowFlags(Qt::Dialog, false)), form_(form),
+AboutWindow::AboutWindow(TForm2& form, const Dispatch& dispatch, QWidget* parent)
+    : ModelDialog(form.Visible, parent, fixedWindowFlags(Qt::Dialog, false)), model_(form),
       dispatch_(dispatch) {
     setObjectName("TForm2");
     setWindowTitle(TForm2::Caption);
-    setFont(gui::windowFont());
+    setFont(windowFont());
     setFixedSize(351, 352);
     move(209, 116);
     picture();
@@ -41,7 +41,7 @@ AboutWindow::AboutWindow(TForm2& form, const gui::Dispatch& dispatch, QWidget* p
 }
 
 void AboutWindow::picture() {
-    const std::string& bitmap = form_.Image1.bitmap;
+    const std::string& bitmap = model_.Image1.bitmap;
     QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bitmap.data()),
                                     static_cast<int>(bitmap.size()), "BMP");
     auto* label = new QLabel(this);
@@ -49,7 +49,7 @@ void AboutWindow::picture() {
     label->setPixmap(QPixmap::fromImage(image));
     // Stretched over the area: the proportions change, as designed.
     label->setScaledContents(true);
-    label->setGeometry(16, 8, form_.Image1.width, form_.Image1.height);
+    label->setGeometry(16, 8, model_.Image1.width, model_.Image1.height);
     label->setAccessibleName("Kodrava 2, Freeware");
 }
 
@@ -63,7 +63,7 @@ void AboutWindow::contact() {
 }
 
 void AboutWindow::okButton() {
-    auto* ok = new gui::ButtonWidget(form_.Button1, "Button1", dispatch_, this);
+    auto* ok = new ButtonWidget(model_.Button1, "Button1", dispatch_, this);
     ok->setGeometry(264, 320, 75, 21);
     // Lime on the usual light button face cannot be read; on the picture's night blue it can.
     QPalette palette = ok->palette();
@@ -73,4 +73,4 @@ void AboutWindow::okButton() {
     ok->setDefault(true);
 }
 
-} // namespace kd2
+} // namespace kd2::gui

@@ -5,21 +5,21 @@
 #include "gui/widgets/binding.h"
 #include "gui/widgets/model_dialog.h"
 
-namespace kd2 {
+namespace kd2::gui {
 
 // The about window on the screen: the model's picture shrunk to its area, the fixed texts and "OK".
-class AboutWindow : public gui::ModelDialog {
+class AboutWindow : public ModelDialog {
     Q_OBJECT
   public:
-    AboutWindow(TForm2& form, const gui::Dispatch& dispatch, QWidget* parent = nullptr);
+    AboutWindow(TForm2& form, const Dispatch& dispatch, QWidget* parent = nullptr);
 
   private:
     void picture();
     void contact();
     void okButton();
 
-    TForm2& form_;
-    gui::Dispatch dispatch_;
+    TForm2& model_;
+    Dispatch dispatch_;
 };
 
-} // namespace kd2
+} // namespace kd2::gui

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 
-namespace kd2 {
+namespace kd2::gui {
 namespace {
 
 // The system colours of the design, taken from the application's palette: the scroll-bar colour is
@@ -19,8 +19,8 @@ QColor systemColour(ViewColour colour) {
 
 HelpTextView::HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* parent)
     : QPlainTextEdit(parent) {
-    setObjectName(gui::toQt(topic.view));
-    setAccessibleName(gui::toQt(topic.caption));
+    setObjectName(toQt(topic.view));
+    setAccessibleName(toQt(topic.caption));
     setPlainText(QString::fromStdString(model.Text));
     setReadOnly(true);
     setTabChangesFocus(true);
@@ -32,7 +32,7 @@ HelpTextView::HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* par
     p.setColor(QPalette::Base, systemColour(topic.colour));
     setPalette(p);
     setVisible(model.Visible());
-    gui::follow(model.Visible, this, [&model](HelpTextView* w) { w->setVisible(model.Visible()); });
+    follow(model.Visible, this, [&model](HelpTextView* w) { w->setVisible(model.Visible()); });
 }
 
-} // namespace kd2
+} // namespace kd2::gui

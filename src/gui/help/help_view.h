@@ -4,7 +4,7 @@
 
 #include <QPlainTextEdit>
 
-namespace kd2 {
+namespace kd2::gui {
 
 // One topic's read-only text, shown while its model is visible. Its caret can be moved with the
 // keyboard, so a screen reader can read it line by line.
@@ -13,4 +13,4 @@ class HelpTextView : public QPlainTextEdit {
     HelpTextView(HelpView& model, const HelpTopic& topic, QWidget* parent);
 };
 
-} // namespace kd2
+} // namespace kd2::gui

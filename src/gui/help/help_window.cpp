@@ -11,13 +11,11 @@
 #include <QLabel>
 #include <QPointer>
 
-namespace kd2 {
-
-using namespace gui;
+namespace kd2::gui {
 
 HelpWindow::HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, const Dispatch& dispatch,
                        QWidget* parent)
-    : ModelDialog(form.Visible, parent, fixedWindowFlags(Qt::Dialog)), form_(form), printer_(printer),
+    : ModelDialog(form.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(form), printer_(printer),
       dialogs_(dialogs), dispatch_(dispatch) {
     setObjectName("TForm4");
     setWindowTitle(TForm4::Caption);
@@ -34,10 +32,10 @@ void HelpWindow::contents() {
     QFrame* frame = raisedPanel(this, "Panel1", {8, 8, 129, 401});
     frame->setFont(designFont({"Times New Roman", "Liberation Serif"}, 13));
     frame->setCursor(Qt::WhatsThisCursor);
-    bindControl(*frame, form_.Panel1, "Panel1", false);
+    bindControl(*frame, model_.Panel1, "Panel1", false);
     frame->setAccessibleName("Obsah");
 
-    auto* heading = new LabelWidget(form_.Label1, "Label1", dispatch_, frame);
+    auto* heading = new LabelWidget(model_.Label1, "Label1", dispatch_, frame);
     QFont font = designFont({"Times New Roman", "Liberation Serif"}, 16);
     font.setItalic(true);
     font.setUnderline(true);
@@ -45,17 +43,17 @@ void HelpWindow::contents() {
     heading->move(8, 24);
     heading->resize(heading->sizeHint());
 
-    for (std::size_t i = 0; i < form_.topics.size(); ++i) {
-        auto* link =
-            new TopicLink(form_.topics[i].label, helpTopics[i].label.data(), form_.Panel1, dispatch_, frame);
+    for (std::size_t i = 0; i < model_.topics.size(); ++i) {
+        auto* link = new TopicLink(model_.topics[i].label, helpTopics[i].label.data(), model_.Panel1,
+                                   dispatch_, frame);
         link->move(16, helpTopics[i].top);
         connect(link, &QPushButton::clicked, this, [this] { focusShownTopic(); });
     }
 }
 
 void HelpWindow::focusShownTopic() {
-    for (std::size_t i = 0; i < form_.topics.size(); ++i)
-        if (form_.topics[i].view.Visible())
+    for (std::size_t i = 0; i < model_.topics.size(); ++i)
+        if (model_.topics[i].view.Visible())
             if (auto* view = findChild<QWidget*>(toQt(helpTopics[i].view)))
                 view->setFocus(Qt::OtherFocusReason);
 }
@@ -68,19 +66,19 @@ void HelpWindow::showEvent(QShowEvent* event) {
 void HelpWindow::texts() {
     QFrame* frame = raisedPanel(this, "Panel2", {144, 8, 481, 401});
     frame->setFont(designFont({"Arial", "Liberation Sans"}, 13));
-    for (std::size_t i = 0; i < form_.topics.size(); ++i) {
-        auto* view = new HelpTextView(form_.topics[i].view, helpTopics[i], frame);
+    for (std::size_t i = 0; i < model_.topics.size(); ++i) {
+        auto* view = new HelpTextView(model_.topics[i].view, helpTopics[i], frame);
         view->setGeometry(8, 8, 465, 385);
     }
 }
 
 void HelpWindow::buttons() {
     // Printing needs the printer and the dialogs, which the window holds; the model outlives the window.
-    form_.Button2.OnClick = [self = QPointer<HelpWindow>(this)] {
-        if (self) self->form_.Button2Click(self->printer_, self->dialogs_);
+    model_.Button2.OnClick = [self = QPointer<HelpWindow>(this)] {
+        if (self) self->model_.Button2Click(self->printer_, self->dialogs_);
     };
-    (new ButtonWidget(form_.Button2, "Button2", dispatch_, this))->setGeometry(456, 424, 75, 25);
-    (new ButtonWidget(form_.Button1, "Button1", dispatch_, this))->setGeometry(544, 424, 75, 25);
+    (new ButtonWidget(model_.Button2, "Button2", dispatch_, this))->setGeometry(456, 424, 75, 25);
+    (new ButtonWidget(model_.Button1, "Button1", dispatch_, this))->setGeometry(544, 424, 75, 25);
 }
 
-} // namespace kd2
+} // namespace kd2::gui

@@ -7,14 +7,14 @@
 #include "gui/widgets/binding.h"
 #include "gui/widgets/model_dialog.h"
 
-namespace kd2 {
+namespace kd2::gui {
 
 // The help window on the screen: it draws the help model and hands it the user's clicks. Built anew
 // or kept, it shows the topic the model holds, so it reopens on the topic shown last.
-class HelpWindow : public gui::ModelDialog {
+class HelpWindow : public ModelDialog {
     Q_OBJECT
   public:
-    HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, const gui::Dispatch& dispatch,
+    HelpWindow(TForm4& form, Printer& printer, Dialogs& dialogs, const Dispatch& dispatch,
                QWidget* parent = nullptr);
 
   protected:
@@ -28,10 +28,10 @@ class HelpWindow : public gui::ModelDialog {
     // focus frame on another label would read as a second choice.
     void focusShownTopic();
 
-    TForm4& form_;
+    TForm4& model_;
     Printer& printer_;
     Dialogs& dialogs_;
-    gui::Dispatch dispatch_;
+    Dispatch dispatch_;
 };
 
-} // namespace kd2
+} // namespace kd2::gui

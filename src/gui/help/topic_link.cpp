@@ -1,23 +1,23 @@
 #include "gui/help/topic_link.h"
 
-namespace kd2 {
+namespace kd2::gui {
 
-TopicLink::TopicLink(Label& model, const char* name, Control& contents, const gui::Dispatch& dispatch,
+TopicLink::TopicLink(Label& model, const char* name, Control& contents, const Dispatch& dispatch,
                      QWidget* parent)
-    : QPushButton(gui::toQt(model.Caption()), parent) {
+    : QPushButton(toQt(model.Caption()), parent) {
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     // No frame and no padding: it reads as a line of the contents. The focus still shows.
     setStyleSheet("QPushButton { border: 1px solid transparent; padding: 0px; text-align: left; }"
                   "QPushButton:focus { border: 1px dotted palette(text); }");
     // Its own hint is empty: it never shows one of its own, and tells the contents' hint instead.
-    gui::bindControl(*this, model, name, false);
+    bindControl(*this, model, name, false);
     // Enter presses it as every button's does; no topic is the window's default.
     setAutoDefault(false);
-    gui::pressOnEnter(*this);
-    setAccessibleDescription(gui::toQt(contents.Hint));
+    pressOnEnter(*this);
+    setAccessibleDescription(toQt(contents.Hint));
     connect(this, &QPushButton::clicked, this, [&model, dispatch] { dispatch([&model] { model.click(); }); });
     resize(sizeHint());
 }
 
-} // namespace kd2
+} // namespace kd2::gui

@@ -5,7 +5,7 @@
 
 #include <QPushButton>
 
-namespace kd2 {
+namespace kd2::gui {
 
 // A topic label of the table of contents. It is a flat push button drawn as plain text, so that
 // keyboard focus, the press action and the disabled state of the shown topic reach assistive
@@ -13,8 +13,7 @@ namespace kd2 {
 class TopicLink : public QPushButton {
   public:
     // `contents` is the table of contents, whose hint the topic labels show as their own.
-    TopicLink(Label& model, const char* name, Control& contents, const gui::Dispatch& dispatch,
-              QWidget* parent);
+    TopicLink(Label& model, const char* name, Control& contents, const Dispatch& dispatch, QWidget* parent);
 };
 
-} // namespace kd2
+} // namespace kd2::gui

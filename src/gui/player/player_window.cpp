@@ -18,9 +18,7 @@
 #include <QMenu>
 #include <QTimer>
 
-namespace kd2 {
-
-using namespace gui;
+namespace kd2::gui {
 
 namespace {
 
@@ -37,9 +35,9 @@ template <class W> W* place(W* widget, const char* name, QRect where) {
 } // namespace
 
 PlayerWindow::PlayerWindow(TForm6& form, const Dispatch& dispatch, QWidget* parent)
-    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog)), form_(form), dispatch_(dispatch) {
+    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog)), model_(form), dispatch_(dispatch) {
     setObjectName("TForm6");
-    setWindowTitle(toQt(form_.Caption));
+    setWindowTitle(toQt(model_.Caption));
     // The places are laid out for the small dialog font of the desktop the window was drawn for.
     setFont(windowFont());
     buildDisplay();
@@ -57,15 +55,15 @@ void PlayerWindow::buildDisplay() {
     olive.setColor(QPalette::Window, colourOf(Colour::Olive));
     display->setPalette(olive);
 
-    (new ColouredLabelWidget(form_.Label10, "Label10", dispatch_, display))->setGeometry(6, 3, 273, 14);
+    (new ColouredLabelWidget(model_.Label10, "Label10", dispatch_, display))->setGeometry(6, 3, 273, 14);
     struct {
         ColouredLabel& title;
         const char* titleName;
         ColouredLabel& time;
         const char* timeName;
-    } columns[] = {{form_.Label7, "Label7", form_.Label1, "Label1"},
-                   {form_.Label8, "Label8", form_.Label2, "Label2"},
-                   {form_.Label9, "Label9", form_.Label3, "Label3"}};
+    } columns[] = {{model_.Label7, "Label7", model_.Label1, "Label1"},
+                   {model_.Label8, "Label8", model_.Label2, "Label2"},
+                   {model_.Label9, "Label9", model_.Label3, "Label3"}};
     int x = 6;
     for (auto& c : columns) {
         (new ColouredLabelWidget(c.title, c.titleName, dispatch_, display))->setGeometry(x, 18, 89, 13);
@@ -81,7 +79,7 @@ void PlayerWindow::buildDisplay() {
     struct {
         ColouredLabel& model;
         const char* name;
-    } lamps[] = {{form_.Label4, "Label4"}, {form_.Label5, "Label5"}, {form_.Label6, "Label6"}};
+    } lamps[] = {{model_.Label4, "Label4"}, {model_.Label5, "Label5"}, {model_.Label6, "Label6"}};
     int y = 18;
     for (auto& l : lamps) {
         auto* lamp =
@@ -94,9 +92,9 @@ void PlayerWindow::buildDisplay() {
     }
 
     GaugeLook look{colourOf(Colour::Olive), colourOf(Colour::Blue), false};
-    auto* gauge = new GaugeWidget(form_.Gauge1, "Gauge1", display, look);
+    auto* gauge = new GaugeWidget(model_.Gauge1, "Gauge1", display, look);
     gauge->setGeometry(8, 67, 321, 10);
-    gauge->setAccessibleName(toQt(form_.Label8.Caption()));
+    gauge->setAccessibleName(toQt(model_.Label8.Caption()));
 
     // Red and maroon on olive differ in hue alone, which many eyes cannot tell apart: a dark edge
     // under each text keeps the display's colours and lets its letters stand out.
@@ -111,25 +109,25 @@ void PlayerWindow::buildDisplay() {
 
 void PlayerWindow::buildTransport() {
     QFrame* transport = raisedPanel(this, "Panel2", {8, 96, 337, 73});
-    (new TrackBarWidget(form_.TrackBar1, "TrackBar1", dispatch_, transport))->setGeometry(4, 3, 329, 22);
+    (new TrackBarWidget(model_.TrackBar1, "TrackBar1", dispatch_, transport))->setGeometry(4, 3, 329, 22);
 
     struct {
         Button& model;
         const char* name;
         QRect where;
-    } buttons[] = {{form_.Button2, "Button2", {4, 26, 88, 23}},
-                   {form_.Button3, "Button3", {96, 26, 56, 23}},
-                   {form_.Button4, "Button4", {156, 26, 56, 23}},
-                   {form_.Button5, "Button5", {216, 26, 56, 23}}};
+    } buttons[] = {{model_.Button2, "Button2", {4, 26, 88, 23}},
+                   {model_.Button3, "Button3", {96, 26, 56, 23}},
+                   {model_.Button4, "Button4", {156, 26, 56, 23}},
+                   {model_.Button5, "Button5", {216, 26, 56, 23}}};
     for (auto& b : buttons)
         (new ButtonWidget(b.model, b.name, dispatch_, transport))->setGeometry(b.where);
 
     auto* title =
-        place(new QLabel(toQt(form_.StaticText1.Caption()), transport), "StaticText1", {4, 53, 50, 16});
-    auto* goToPlay = new CheckBoxWidget(form_.CheckBox1, "CheckBox1", dispatch_, transport);
+        place(new QLabel(toQt(model_.StaticText1.Caption()), transport), "StaticText1", {4, 53, 50, 16});
+    auto* goToPlay = new CheckBoxWidget(model_.CheckBox1, "CheckBox1", dispatch_, transport);
     goToPlay->setGeometry(54, 52, 114, 18);
     title->setBuddy(goToPlay);
-    (new CheckBoxWidget(form_.CheckBox2, "CheckBox2", dispatch_, transport))->setGeometry(170, 52, 164, 18);
+    (new CheckBoxWidget(model_.CheckBox2, "CheckBox2", dispatch_, transport))->setGeometry(170, 52, 164, 18);
 }
 
 void PlayerWindow::buildCommands() {
@@ -138,20 +136,20 @@ void PlayerWindow::buildCommands() {
         Button& model;
         const char* name;
         QRect where;
-    } buttons[] = {{form_.Button7, "Button7", {4, 8, 72, 25}},
-                   {form_.Button6, "Button6", {80, 8, 124, 25}},
-                   {form_.Button1, "Button1", {208, 8, 125, 25}}};
+    } buttons[] = {{model_.Button7, "Button7", {4, 8, 72, 25}},
+                   {model_.Button6, "Button6", {80, 8, 124, 25}},
+                   {model_.Button1, "Button1", {208, 8, 125, 25}}};
     for (auto& b : buttons)
         (new ButtonWidget(b.model, b.name, dispatch_, commands))->setGeometry(b.where);
 }
 
 void PlayerWindow::buildFiles() {
     QFrame* files = raisedPanel(this, "Panel3", {352, 8, 161, 209});
-    (new DriveComboWidget(form_.DriveComboBox1, "DriveComboBox1", dispatch_, files))
+    (new DriveComboWidget(model_.DriveComboBox1, "DriveComboBox1", dispatch_, files))
         ->setGeometry(4, 4, 153, 22);
-    (new DirectoryListWidget(form_.DirectoryListBox1, "DirectoryListBox1", dispatch_, files))
+    (new DirectoryListWidget(model_.DirectoryListBox1, "DirectoryListBox1", dispatch_, files))
         ->setGeometry(4, 30, 153, 84);
-    auto* list = new FileListWidget(form_.FileListBox1, "FileListBox1", dispatch_, files);
+    auto* list = new FileListWidget(model_.FileListBox1, "FileListBox1", dispatch_, files);
     list->setGeometry(4, 118, 153, 87);
     // The list has no hint to name it by.
     list->setAccessibleName(QStringLiteral("Súbory WAV"));
@@ -160,19 +158,19 @@ void PlayerWindow::buildFiles() {
 void PlayerWindow::buildMenuAndTimers() {
     auto* menu = new QMenu(this);
     menu->setObjectName("PopupMenu1");
-    menu->addAction(menuAction(form_.Schovaj1, "Schovaj1", false, dispatch_, menu));
-    menu->addAction(menuAction(form_.Zobrazsbory1, "Zobrazsbory1", false, dispatch_, menu));
+    menu->addAction(menuAction(model_.Schovaj1, "Schovaj1", false, dispatch_, menu));
+    menu->addAction(menuAction(model_.Zobrazsbory1, "Zobrazsbory1", false, dispatch_, menu));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, menu,
             [this, menu](QPoint at) { menu->popup(mapToGlobal(at)); });
-    driveTimer(form_.Timer1, dispatch_, this)->setObjectName("Timer1");
-    driveTimer(form_.Timer2, dispatch_, this)->setObjectName("Timer2");
+    driveTimer(model_.Timer1, dispatch_, this)->setObjectName("Timer1");
+    driveTimer(model_.Timer2, dispatch_, this)->setObjectName("Timer2");
 }
 
 void PlayerWindow::followShowing() {
-    auto resize = [](PlayerWindow* w) { w->setFixedSize(w->form_.Width() - FrameWidth, InsideHeight); };
+    auto resize = [](PlayerWindow* w) { w->setFixedSize(w->model_.Width() - FrameWidth, InsideHeight); };
     resize(this);
-    follow(form_.Width, this, resize);
+    follow(model_.Width, this, resize);
 }
 
 void PlayerWindow::showEvent(QShowEvent* event) {
@@ -181,12 +179,12 @@ void PlayerWindow::showEvent(QShowEvent* event) {
 }
 
 void PlayerWindow::opened() {
-    dispatch_([this] { form_.show(); });
+    dispatch_([this] { model_.show(); });
 }
 
 // Closing succeeds also when the settings cannot be written: the error is shown, the window goes.
 void PlayerWindow::closing() {
-    dispatch_([this] { form_.close(); });
+    dispatch_([this] { model_.close(); });
 }
 
-} // namespace kd2
+} // namespace kd2::gui

@@ -7,16 +7,18 @@
 class QFrame;
 
 namespace kd2 {
-
 class Dialogs;
 class TForm6;
+} // namespace kd2
+
+namespace kd2::gui {
 
 // The WAV player window over its model. It builds the controls at their places and mirrors the
 // model; it decides nothing. Closing it, by "Koniec", the close box or Escape, runs the model's close.
-class PlayerWindow : public gui::ModelDialog {
+class PlayerWindow : public ModelDialog {
     Q_OBJECT
   public:
-    PlayerWindow(TForm6& form, const gui::Dispatch& dispatch, QWidget* parent = nullptr);
+    PlayerWindow(TForm6& form, const Dispatch& dispatch, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -31,8 +33,8 @@ class PlayerWindow : public gui::ModelDialog {
     void buildMenuAndTimers();
     void followShowing();
 
-    TForm6& form_;
-    gui::Dispatch dispatch_;
+    TForm6& model_;
+    Dispatch dispatch_;
 };
 
-} // namespace kd2
+} // namespace kd2::gui

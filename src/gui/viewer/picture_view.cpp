@@ -6,9 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace kd2::viewer_gui {
-
-using gui::follow;
+namespace kd2::gui {
 
 PictureView::PictureView(PictureArea& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName("Image1");
@@ -16,7 +14,7 @@ PictureView::PictureView(PictureArea& model, QWidget* parent) : QWidget(parent),
     resize(model.width(), model.height());
     follow(model.Revision, this, [](PictureView* w) { w->followModel(); });
     // Painted at once, while the decoder still holds the event loop.
-    gui::subscriptionsOf(*this) += model.onBand([this] {
+    subscriptionsOf(*this) += model.onBand([this] {
         Area band = model_.band();
         repaint(band.x, band.y, band.width, band.height);
     });
@@ -53,7 +51,7 @@ QString PictureViewAccessible::text(QAccessible::Text t) const {
     const Picture* picture = model.displayed();
     switch (t) {
     case QAccessible::Name:
-        return picture ? gui::toQt(model.source()) : QStringLiteral("Obrázok");
+        return picture ? toQt(model.source()) : QStringLiteral("Obrázok");
     case QAccessible::Description:
         return picture ? QString("%1 × %2").arg(picture->width()).arg(picture->height()) : QString();
     default:
@@ -66,4 +64,4 @@ QAccessibleInterface* PictureViewAccessible::factory(const QString&, QObject* ob
     return nullptr;
 }
 
-} // namespace kd2::viewer_gui
+} // namespace kd2::gui

@@ -5,7 +5,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-namespace kd2::viewer_gui {
+namespace kd2::gui {
 
 // Paints the picture area as its model lays it out, and follows the decoder band by band.
 class PictureView : public QWidget {
@@ -29,4 +29,4 @@ class PictureViewAccessible : public QAccessibleWidget {
     static QAccessibleInterface* factory(const QString& className, QObject* object);
 };
 
-} // namespace kd2::viewer_gui
+} // namespace kd2::gui

@@ -16,10 +16,7 @@
 
 #include <algorithm>
 
-namespace kd2 {
-
-using namespace viewer_gui;
-using namespace gui;
+namespace kd2::gui {
 
 ViewerWindow::ViewerWindow(TForm5& model, const Dispatch& dispatch, QWidget* parent)
     : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model), dispatch_(dispatch) {
@@ -143,4 +140,4 @@ void ViewerWindow::resizeEvent(QResizeEvent* event) {
     if (statusBar_) statusBar_->setGeometry(0, height() - 19, width(), 19);
 }
 
-} // namespace kd2
+} // namespace kd2::gui

@@ -7,18 +7,16 @@
 
 class QScrollArea;
 
-namespace kd2 {
+namespace kd2::gui {
 
-namespace gui {
 class StatusBarWidget;
-}
 
 // The image viewer on screen: every control at its place, bound to the TForm5 model, which decides
 // everything. Opened modally with exec(); closing by "Koniec", the close box or Escape goes through
 // the model, which writes the settings file.
-class ViewerWindow : public gui::ModelDialog {
+class ViewerWindow : public ModelDialog {
   public:
-    ViewerWindow(TForm5& model, const gui::Dispatch& dispatch, QWidget* parent = nullptr);
+    ViewerWindow(TForm5& model, const Dispatch& dispatch, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -34,10 +32,10 @@ class ViewerWindow : public gui::ModelDialog {
     void followScrolling();
 
     TForm5& model_;
-    gui::Dispatch dispatch_;
+    Dispatch dispatch_;
     QScrollArea* scrollBox_ = nullptr;
-    gui::StatusBarWidget* statusBar_ = nullptr;
+    StatusBarWidget* statusBar_ = nullptr;
     bool placed_ = false;
 };
 
-} // namespace kd2
+} // namespace kd2::gui

@@ -20,8 +20,8 @@ class AboutWindowTest : public ::testing::Test {
     TForm2 form;
     ScriptedDialogs dialogs;
     Prop<CursorShape> cursor;
-    std::unique_ptr<AboutWindow> window =
-        std::make_unique<AboutWindow>(form, gui::generalErrorHandler(dialogs, cursor));
+    std::unique_ptr<gui::AboutWindow> window =
+        std::make_unique<gui::AboutWindow>(form, gui::generalErrorHandler(dialogs, cursor));
 
     void SetUp() override { window->show(); }
 

@@ -41,13 +41,13 @@ class HelpWindowTest : public ::testing::Test {
     RecordingPrinter printer;
     ScriptedDialogs dialogs;
     Prop<CursorShape> cursor;
-    std::unique_ptr<HelpWindow> window;
+    std::unique_ptr<gui::HelpWindow> window;
 
     void SetUp() override { open(); }
 
     void open(Printer* with = nullptr) {
-        window = std::make_unique<HelpWindow>(form, with ? *with : printer, dialogs,
-                                              gui::generalErrorHandler(dialogs, cursor));
+        window = std::make_unique<gui::HelpWindow>(form, with ? *with : printer, dialogs,
+                                                   gui::generalErrorHandler(dialogs, cursor));
         window->show();
     }
     template <class W> W* child(const char* name) const {

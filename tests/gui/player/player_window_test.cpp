@@ -20,7 +20,7 @@ namespace {
 class PlayerWindowTest : public PlayerTest {
   protected:
     Prop<CursorShape> cursor;
-    PlayerWindow window{form, gui::generalErrorHandler(dialogs, cursor)};
+    gui::PlayerWindow window{form, gui::generalErrorHandler(dialogs, cursor)};
 
     template <class W = QWidget> W* find(const char* name) {
         W* w = window.findChild<W*>(name);

@@ -72,14 +72,14 @@ class ViewerWindowTest : public ::testing::Test {
     Prop<CursorShape> cursor;
     PictureFiles decoders;
     std::unique_ptr<TForm5> model;
-    std::unique_ptr<ViewerWindow> window;
+    std::unique_ptr<gui::ViewerWindow> window;
 
     void SetUp() override {
         writeJpeg(pictures.file("a.jpg"), 640, 480);
         writeJpeg(pictures.file("b.jpg"), 120, 90);
         model = std::make_unique<TForm5>(settings, home.file("kd2.sys"), mainDrive, mainDirectory,
                                          pictures.path(), &decoders);
-        window = std::make_unique<ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
+        window = std::make_unique<gui::ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
         window->show();
         QApplication::processEvents();
     }
@@ -285,7 +285,7 @@ TEST_F(ViewerWindowTest, ARebuiltWindowShowsTheModelAsItWasLeft) {
     find<QCheckBox>("CheckBox1")->click();
     selectFile(1);
     window->close();
-    window = std::make_unique<ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
+    window = std::make_unique<gui::ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
     window->show();
     EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_EQ(files()->currentIndex().row(), 1);
