@@ -37,6 +37,23 @@ inline constexpr const char* BitBtn6Hint = "Prehráveč Wav súborov.";
 inline constexpr const char* Panel6Hint = "Info o aktuálnom stave programu";
 inline constexpr const char* RichEdit1Hint = "Register";
 
+// The panels' fixed captions (no models of their own: the window draws them).
+inline constexpr const char* Title = "Kodrava v.2 / 11-2001 ";
+inline constexpr const char* ExtensionsCaption = "Štandartné prípony:";
+inline constexpr const char* InfoCaption = "Info:";
+inline constexpr const char* NameCaption = "Meno:";
+inline constexpr const char* IndexCaption = "Index:";
+inline constexpr const char* ExtensionCaption = "Prípona:";
+inline constexpr const char* ProgressCaption = "Priebeh procesu";
+inline constexpr const char* RegisterCaption = "Register:";
+
+// The menus, and the items of their models.
+inline constexpr const char* SettingsMenu = "&Nastavenie";
+inline constexpr const char* PrintingMenu = "Tlač";
+inline constexpr const char* HintsMenu = "Popis k tlačidlám";
+inline constexpr const char* RegisterSavingMenu = "Ukladanie registra";
+inline constexpr const char* ExitMenu = "Ukončenie programu";
+inline constexpr const char* ViewersMenu = "Pr&ehliadač";
 inline constexpr const char* Koniec1 = "&Koniec";
 inline constexpr const char* Tlaiare1 = "Tlačiareň   ...";
 inline constexpr const char* Obrzky1 = "Obrázky ...";

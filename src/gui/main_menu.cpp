@@ -1,5 +1,7 @@
 #include "gui/main_window.h"
 
+#include "engine/main_window_texts.h"
+
 #include "gui/widgets/menu_action.h"
 
 #include <QMenu>
@@ -21,18 +23,21 @@ void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    QMenu* settings = bar->addMenu(QStringLiteral("&Nastavenie"));
+    QMenu* settings = bar->addMenu(QString::fromUtf8(main_window_texts::SettingsMenu));
     settings->setObjectName(QStringLiteral("Nastavenie1"));
     settings->addAction(menuAction(model_.Tlaiare1, "Tlaiare1", false, dispatch_, settings));
-    addPair(settings, "Tlač", model_.Povolen1, "Povolen1", model_.Zakzan1, "Zakzan1", dispatch_);
+    addPair(settings, main_window_texts::PrintingMenu, model_.Povolen1, "Povolen1", model_.Zakzan1, "Zakzan1",
+            dispatch_);
     settings->addSeparator();
-    addPair(settings, "Popis k tlačidlám", model_.Zapnut1, "Zapnut1", model_.Vypnut1, "Vypnut1", dispatch_);
-    addPair(settings, "Ukladanie registra", model_.Zapnut2, "Zapnut2", model_.Vypnut2, "Vypnut2", dispatch_);
+    addPair(settings, main_window_texts::HintsMenu, model_.Zapnut1, "Zapnut1", model_.Vypnut1, "Vypnut1",
+            dispatch_);
+    addPair(settings, main_window_texts::RegisterSavingMenu, model_.Zapnut2, "Zapnut2", model_.Vypnut2,
+            "Vypnut2", dispatch_);
     settings->addSeparator();
-    addPair(settings, "Ukončenie programu", model_.Povolen2, "Povolen2", model_.Zakzan2, "Zakzan2",
+    addPair(settings, main_window_texts::ExitMenu, model_.Povolen2, "Povolen2", model_.Zakzan2, "Zakzan2",
             dispatch_);
 
-    QMenu* viewers = bar->addMenu(QStringLiteral("Pr&ehliadač"));
+    QMenu* viewers = bar->addMenu(QString::fromUtf8(main_window_texts::ViewersMenu));
     viewers->setObjectName(QStringLiteral("Prehliada1"));
     viewers->addAction(menuAction(model_.Obrzky1, "Obrzky1", false, dispatch_, viewers));
     viewers->addAction(menuAction(model_.Wav1, "Wav1", false, dispatch_, viewers));

@@ -1,5 +1,7 @@
 #include "gui/main_window.h"
 
+#include "engine/main_window_texts.h"
+
 #include "gui/pictures.h"
 #include "gui/widgets/choice_widgets.h"
 #include "gui/widgets/edit_widget.h"
@@ -76,7 +78,7 @@ void MainWindow::buildTitleBar(QWidget* client) {
         button->setIcon(pictureButtonIcon(b.picture));
         button->setIconSize(QSize(20, 20));
     }
-    auto* title = place(new QLabel(QStringLiteral("Kodrava v.2 / 11-2001 "), p), 208, 4, 204, 26);
+    auto* title = place(new QLabel(QString::fromUtf8(main_window_texts::Title), p), 208, 4, 204, 26);
     title->setObjectName(QStringLiteral("StaticText1"));
     title->setFont(titleFont());
     title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -85,22 +87,22 @@ void MainWindow::buildTitleBar(QWidget* client) {
 void MainWindow::buildInputs(QWidget* client) {
     QFrame* extensions = makePanel(client, "Panel5", 144, 56, 153, 73);
     extensions->setAccessibleName(
-        makeCaption(extensions, "extensionsCaption", "Štandartné prípony:", 8, 2)->text());
+        makeCaption(extensions, "extensionsCaption", main_window_texts::ExtensionsCaption, 8, 2)->text());
     place(new ComboBoxWidget(model_.ComboBox1, "ComboBox1", dispatch_, extensions), 8, 16, 129, ButtonHeight);
     place(new ButtonWidget(model_.Button4, "Button4", dispatch_, extensions), 62, 45, ButtonWidth,
           ButtonHeight);
 
     QFrame* info = makePanel(client, "Panel6", 304, 56, 321, 73);
     bindControl(*info, model_.Panel6, "Panel6", false);
-    info->setAccessibleName(makeCaption(info, "infoCaption", "Info:", 8, 2)->text());
+    info->setAccessibleName(makeCaption(info, "infoCaption", main_window_texts::InfoCaption, 8, 2)->text());
     place(new LabelWidget(model_.Label9, "Label9", dispatch_, info), 15, 16, 302, 14);
     place(new LabelWidget(model_.Label10, "Label10", dispatch_, info), 15, 32, 302, 14);
     place(new LabelWidget(model_.Label11, "Label11", dispatch_, info), 15, 48, 302, 14);
 
     QFrame* p = makePanel(client, "Panel4", 144, 144, 481, 49);
-    makeCaption(p, "nameCaption", "Meno:", 8, 2);
-    makeCaption(p, "indexCaption", "Index:", 144, 2);
-    makeCaption(p, "extensionCaption", "Prípona:", 232, 2);
+    makeCaption(p, "nameCaption", main_window_texts::NameCaption, 8, 2);
+    makeCaption(p, "indexCaption", main_window_texts::IndexCaption, 144, 2);
+    makeCaption(p, "extensionCaption", main_window_texts::ExtensionCaption, 232, 2);
     place(new EditWidget(model_.Edit1, "Edit1", dispatch_, p), 8, 16, 121, ButtonHeight);
     place(new SpinEditWidget(model_.SpinEdit1, "SpinEdit1", dispatch_, p), 144, 16, 57, 22);
     place(new EditWidget(model_.Edit2, "Edit2", dispatch_, p), 232, 16, 65, ButtonHeight);
@@ -110,13 +112,14 @@ void MainWindow::buildInputs(QWidget* client) {
 
 void MainWindow::buildRegister(QWidget* client) {
     QFrame* progress = makePanel(client, "Panel2", 144, 208, 481, 49);
-    progress->setAccessibleName(makeCaption(progress, "progressCaption", "Priebeh procesu", 8, 2)->text());
+    progress->setAccessibleName(
+        makeCaption(progress, "progressCaption", main_window_texts::ProgressCaption, 8, 2)->text());
     place(new ProgressBarWidget(model_.ProgressBar1, "ProgressBar1", progress), 8, 16, 377, 21);
     place(new ButtonWidget(model_.Button3, "Button3", dispatch_, progress), 400, 16, ButtonWidth,
           ButtonHeight);
 
     QFrame* p = makePanel(client, "Panel3", 144, 272, 481, 137);
-    p->setAccessibleName(makeCaption(p, "registerCaption", "Register:", 8, 2)->text());
+    p->setAccessibleName(makeCaption(p, "registerCaption", main_window_texts::RegisterCaption, 8, 2)->text());
     registerView_ =
         place(new RegisterView(model_.RichEdit1, model_.RichEdit1View, "RichEdit1", p), 8, 16, 377, 97);
     place(new GaugeWidget(model_.Gauge1, "Gauge1", p), 8, 120, 377, 9);
