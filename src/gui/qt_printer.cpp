@@ -1,5 +1,7 @@
 #include "gui/qt_printer.h"
 
+#include "engine/main_window_texts.h"
+
 #include "controls/errors.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -13,7 +15,6 @@
 namespace kd2::gui {
 
 namespace {
-const char* const NoPrinter = "Nie je nainštalovaná žiadna tlačiareň.";
 
 // Without any printer Qt falls back to PDF output into no file at all.
 bool hasPrinter(const QPrinter& printer) {
@@ -63,7 +64,7 @@ QtPrinter::~QtPrinter() = default;
 void QtPrinter::print(const std::string& title, const std::string& text) {
     followInstalledPrinters();
     QPrinter& printer = *printer_;
-    if (!hasPrinter(printer)) throw PlatformError(NoPrinter);
+    if (!hasPrinter(printer)) throw PlatformError(main_window_texts::NoPrinter);
     printer.setDocName(QString::fromStdString(title));
     QPainter painter;
     if (!painter.begin(&printer)) {

@@ -2,6 +2,7 @@
 #include "controls/errors.h"
 #include "controls/printer.h"
 #include "controls/scripted_dialogs.h"
+#include "engine/main_window_texts.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +40,7 @@ class MainWindowMenuTest : public ::testing::Test {
 
 TEST_F(MainWindowMenuTest, PrintingForbiddenByTheSettingsShowsTheMessageAndPrintsNothing) {
     form().dispatch([&] { form().Button7.click(); });
-    EXPECT_THAT(dialogs.texts(), ElementsAre("Funkcia nieje sprístupnená v nadstaveniach!"));
+    EXPECT_THAT(dialogs.texts(), ElementsAre(main_window_texts::NotAllowed));
     EXPECT_THAT(printer.jobs, IsEmpty());
 }
 
@@ -91,7 +92,7 @@ TEST_F(MainWindowMenuTest, PictureButtonsOpenWhatTheirMenuItemsOpen) {
 
 TEST_F(MainWindowMenuTest, TheExitButtonIsTheExit) {
     form().dispatch([&] { form().BitBtn4.click(); });
-    EXPECT_THAT(dialogs.texts(), ElementsAre("Ukončiť program?"));
+    EXPECT_THAT(dialogs.texts(), ElementsAre(main_window_texts::ExitQuestion));
     EXPECT_FALSE(form().Closed());
 }
 

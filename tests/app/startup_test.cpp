@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "controls/scripted_dialogs.h"
+#include "engine/main_window_texts.h"
 #include "engine/support_files.h"
 #include "support/temp_dir.h"
 
@@ -209,7 +210,7 @@ TEST_P(ExitTest, AsksOnlyWhenLineNineIsTrue) {
     if (e.asks) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, Kind::Confirm);
-        EXPECT_EQ(dialogs.shown[0].text, "Ukončiť program?");
+        EXPECT_EQ(dialogs.shown[0].text, main_window_texts::ExitQuestion);
     } else {
         EXPECT_THAT(dialogs.shown, IsEmpty());
     }
@@ -243,7 +244,7 @@ TEST_F(StartUpTest, TheMenuChoiceOfAskingTakesEffectAtOnce) {
     form().Zakzan2.click();
 
     form().dispatch([&] { form().Koniec1.click(); }); // answered No
-    EXPECT_THAT(dialogs.texts(), ElementsAre("Ukončiť program?"));
+    EXPECT_THAT(dialogs.texts(), ElementsAre(main_window_texts::ExitQuestion));
     EXPECT_FALSE(form().Closed());
 }
 

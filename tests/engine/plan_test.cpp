@@ -1,4 +1,5 @@
 #include "engine/form_fixture.h"
+#include "engine/main_window_texts.h"
 
 #include <sys/statvfs.h>
 
@@ -14,7 +15,7 @@ using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
 
-const std::string RenameMode = "Režim: RENAME Premenovanie podla šablony.";
+const std::string RenameMode = main_window_texts::RenameMode;
 const std::string ListEntryError = "CHYBA  Nové meno súboru už existuje.";
 const std::string ButtonEntryError = "CHYBA Nové meno súboru už existuje.";
 
@@ -54,7 +55,7 @@ TEST_F(PlanTest, TwelvePicturesGiveAReadyPlanWithTwoDigitIndices) {
 
     EXPECT_EQ(f.StatusBar1.panel(0)(), dir.path());
     EXPECT_EQ(f.StatusBar1.panel(1)(), "RENAME");
-    EXPECT_EQ(f.StatusBar1.panel(2)(), "Register Edit");
+    EXPECT_EQ(f.StatusBar1.panel(2)(), main_window_texts::RegisterEdited);
     EXPECT_FALSE(f.RegisterSaved);
 
     EXPECT_EQ(f.Label9.Caption(), "Pracovný adresár: " + dir.path());
@@ -65,7 +66,7 @@ TEST_F(PlanTest, TwelvePicturesGiveAReadyPlanWithTwoDigitIndices) {
     EXPECT_THAT(f.Label10.Caption(), StartsWith("Veľkosť disku: " + std::to_string(totalMb) + " MB volné: "));
     EXPECT_THAT(f.Label10.Caption(), MatchesRegex("Veľkosť disku: [0-9]+ MB volné: [0-9]+ MB"));
     EXPECT_EQ(f.Label11.Caption(), RenameMode);
-    EXPECT_EQ(f.Label1.Caption(), "Počet súborov: 12");
+    EXPECT_EQ(f.Label1.Caption(), main_window_texts::fileCount(12));
 
     EXPECT_TRUE(f.Button3.Enabled());
     EXPECT_TRUE(f.Button1.Enabled());
@@ -148,7 +149,7 @@ TEST_F(PlanTest, AStartIndexPastTenThousandIsLoweredAndTheNextPlanKeepsIt) {
 
     refresh();
     EXPECT_THAT(takeTexts(), IsEmpty());
-    EXPECT_EQ(f.Label1.Caption(), "Počet súborov: 10");
+    EXPECT_EQ(f.Label1.Caption(), main_window_texts::fileCount(10));
     EXPECT_EQ(f.StatusBar1.panel(1)(), "RENAME");
     EXPECT_EQ(newNames(), numbered("Obrazok", 9990, 9999, ".JPG"));
     EXPECT_TRUE(f.Button3.Enabled());
@@ -295,7 +296,7 @@ TEST_F(PlanTest, NoMatchingFileLeavesOnlyTheDirectoryAndKeepsTheRegisterState) {
     EXPECT_THAT(view(), ElementsAre(none.path()));
     EXPECT_THAT(f.Memo1.lines(), ElementsAre(""));
     EXPECT_EQ(f.Memo2.get(0), none.path());
-    EXPECT_EQ(f.Label1.Caption(), "Počet súborov: 0");
+    EXPECT_EQ(f.Label1.Caption(), main_window_texts::fileCount(0));
     EXPECT_EQ(f.Label9.Caption(), "Pracovný adresár: " + none.path());
     EXPECT_FALSE(f.Button1.Enabled());
     EXPECT_FALSE(f.Button7.Enabled());
@@ -447,7 +448,7 @@ TEST_F(PlanTest, APlanNotStartedByAReadingLooksAtTheDirectoryAsItIsNow) {
     // A click on the file count reads the list again.
     act([&] { f.Label1Click(); });
     EXPECT_EQ(oldNames(), std::vector<std::string>({"a.JPG", "b.JPG", "Obrazok2.JPG"}));
-    EXPECT_EQ(f.Label1.Caption(), "Počet súborov: 3");
+    EXPECT_EQ(f.Label1.Caption(), main_window_texts::fileCount(3));
     EXPECT_EQ(view(), expectedReport(dir.path(), {"Obrazok2.JPG"}));
     EXPECT_EQ(f.Label11.Caption(), ListEntryError);
     EXPECT_EQ(readFile(dir.file("Obrazok2.JPG")), "made after the reading");

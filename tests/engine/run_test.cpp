@@ -1,4 +1,5 @@
 #include "engine/form_fixture.h"
+#include "engine/main_window_texts.h"
 
 #include <deque>
 #include <filesystem>
@@ -11,7 +12,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-const std::string SaveQuestion = "Chcete uložiť staré mená súborov do registra?";
+const std::string SaveQuestion = main_window_texts::SaveOldNamesQuestion;
 
 class RunTest : public FormTest {
   protected:

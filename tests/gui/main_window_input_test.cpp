@@ -1,5 +1,6 @@
 #include "main_window_fixture.h"
 
+#include "engine/main_window_texts.h"
 #include "gui/widgets/lines_model.h"
 #include "gui/widgets/list_views.h"
 
@@ -80,7 +81,7 @@ TEST_F(MainWindowTest, ShortcutsOpenAboutAndHelpAndExit) {
     EXPECT_THAT(opened, ElementsAre("about", "help"));
     // Installed settings ask before the exit; the scripted answer is No.
     QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_THAT(dialogs.texts(), ElementsAre("Ukončiť program?"));
+    EXPECT_THAT(dialogs.texts(), ElementsAre(main_window_texts::ExitQuestion));
     EXPECT_TRUE(window->isVisible());
 }
 

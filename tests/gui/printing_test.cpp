@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include "controls/errors.h"
+#include "engine/main_window_texts.h"
 #include "gui/pdf_reading.h"
 #include "gui/qt_printer.h"
 
@@ -73,7 +74,7 @@ TEST(QtPrinterWithoutPrinters, ThePrintFailsWithAMessageInsteadOfPrintingNowhere
         printer.print("Protokol", "line");
         FAIL() << "printed without a printer";
     } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), "Nie je nainštalovaná žiadna tlačiareň.");
+        EXPECT_STREQ(e.what(), main_window_texts::NoPrinter);
     }
 }
 

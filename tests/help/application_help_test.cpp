@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "controls/scripted_dialogs.h"
 #include "engine/support_files.h"
+#include "help/window_texts.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +40,7 @@ TEST_F(ApplicationHelpTest, PrintsExactlyWhileTheMainMenuAllowsPrinting) {
     app->form1.Zakzan1.click();
     app->form4.Button2Click(printer, dialogs);
     EXPECT_EQ(printer.jobs.size(), 1u);
-    EXPECT_THAT(dialogs.texts(), ElementsAre("Funkcia nieje sprístupnená v nadstaveniach!"));
+    EXPECT_THAT(dialogs.texts(), ElementsAre(help_window_texts::NotAllowed));
 }
 
 TEST_F(ApplicationHelpTest, HintsOfTheHelpWindowFollowTheMainMenu) {

@@ -1,6 +1,7 @@
 #include "controls/scripted_dialogs.h"
 #include "help/broken_printer.h"
 #include "help/help_form.h"
+#include "help/window_texts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* Forbidden = "Funkcia nieje sprístupnená v nadstaveniach!";
+constexpr const char* Forbidden = help_window_texts::NotAllowed;
 
 class HelpFormTest : public ::testing::Test {
   protected:

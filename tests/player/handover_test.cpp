@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "controls/scripted_dialogs.h"
+#include "engine/main_window_texts.h"
 #include "player/scripted_audio_output.h"
 #include "sound/wav_stream.h"
 #include "support/temp_dir.h"
@@ -49,7 +50,7 @@ TEST_F(HandOverTest, TheMainWindowTakesTheDirectoryAndPlansAgain) {
     EXPECT_EQ(main.DriveComboBox1.Drive(), player.DriveComboBox1.Drive());
     EXPECT_THAT(main.FileListBox1.items(), ElementsAre("a.JPG", "b.JPG"));
     EXPECT_EQ(main.FileCount, 2);
-    EXPECT_EQ(main.Label1.Caption(), "Počet súborov: 2");
+    EXPECT_EQ(main.Label1.Caption(), main_window_texts::fileCount(2));
 
     // Handing over the same directory again changes nothing, so nothing is read again.
     auto reads = main.FileListBox1.readCount();

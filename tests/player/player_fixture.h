@@ -3,6 +3,7 @@
 #include "controls/dispatch.h"
 #include "controls/scripted_dialogs.h"
 #include "player/player_form.h"
+#include "player/player_texts.h"
 #include "player/scripted_device.h"
 #include "player/wav_fixture.h"
 #include "sound/wav_stream.h"
@@ -35,8 +36,9 @@ inline std::ostream& operator<<(std::ostream& os, const PlayerState& s) {
 }
 
 inline PlayerState noFile() {
-    return {false,       false,          false,          false,      false, false, "File: NONE ...",
-            Colour::Red, Colour::Maroon, Colour::Maroon, Colour::Red};
+    return {
+        false,       false,          false,          false,      false, false, player_texts::Label10.caption,
+        Colour::Red, Colour::Maroon, Colour::Maroon, Colour::Red};
 }
 inline PlayerState stopped(const std::string& path) {
     return {true, true,        false,          true,           false,      false,

@@ -1,3 +1,4 @@
+#include "engine/main_window_texts.h"
 #include "register/register_fixture.h"
 #include "support/fifo_peer.h"
 #include "support/file_size_limit.h"
@@ -23,7 +24,7 @@ class ExportTest : public RegisterTest {
         dir.touch("DSC0003.JPG");
         start(templateLines);
         show(dir.path());
-        ASSERT_EQ(form().StatusBar1.panel(2)(), "Register Edit");
+        ASSERT_EQ(form().StatusBar1.panel(2)(), main_window_texts::RegisterEdited);
         ASSERT_FALSE(form().RegisterSaved);
     }
 
@@ -85,7 +86,7 @@ TEST_F(ExportTest, AFolderThatDoesNotExistIsReportedAndLeavesTheRegisterUnsaved)
     auto texts = takeTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_NE(texts[0].find(path), std::string::npos) << texts[0];
-    EXPECT_EQ(form().StatusBar1.panel(2)(), "Register Edit");
+    EXPECT_EQ(form().StatusBar1.panel(2)(), main_window_texts::RegisterEdited);
     EXPECT_FALSE(form().RegisterSaved);
     EXPECT_THAT(out.names(), IsEmpty());
 }

@@ -1,4 +1,5 @@
 #include "controls/directory.h"
+#include "engine/main_window_texts.h"
 #include "register/register_fixture.h"
 #include "support/fifo_peer.h"
 
@@ -18,7 +19,7 @@ const Pairs ThreePairs = {
     {"DSC0001.JPG", "Obrazok1.JPG"}, {"DSC0002.JPG", "Obrazok2.JPG"}, {"DSC0003.JPG", "Obrazok3.JPG"}};
 
 std::string missing(const std::string& path) {
-    return "Súbor " + path + " nebol nájdený! Proces zastavený!";
+    return main_window_texts::fileNotFound(path);
 }
 
 class ImportTest : public RegisterTest {

@@ -1,4 +1,5 @@
 #include "viewer/viewer_fixture.h"
+#include "viewer/viewer_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,9 @@ TEST(Options, PanelsZeroAndFourStayLoweredAndNoPanelTextChanges) {
     EXPECT_TRUE(v.StatusBar1.Lowered[0]());
     EXPECT_TRUE(v.StatusBar1.Lowered[4]());
     for (std::size_t i = 1; i < 5; ++i)
-        EXPECT_EQ(v.StatusBar1.panel(i)(), (std::array<const char*, 5>{"", "CETR", "ZOOM", "SPEED", ""}[i]));
+        EXPECT_EQ(v.StatusBar1.panel(i)(),
+                  (std::array<const char*, 5>{"", viewer_texts::PanelCentre, viewer_texts::PanelZoom,
+                                              viewer_texts::PanelSpeed, ""}[i]));
     EXPECT_EQ(v.StatusBar1.Widths, (std::vector<int>{350, 40, 40, 45, 50}));
 }
 

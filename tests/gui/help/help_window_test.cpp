@@ -3,6 +3,7 @@
 #include "gui/pdf_reading.h"
 #include "gui/qt_printer.h"
 #include "help/broken_printer.h"
+#include "help/window_texts.h"
 #include "support/temp_dir.h"
 
 #include <QAccessible>
@@ -167,7 +168,7 @@ TEST_F(HelpWindowTest, TiskPrintsTheShownTopicOrSaysPrintingIsOff) {
     link(6)->click();
     child<QPushButton>("Button2")->click();
     EXPECT_THAT(printer.jobs, IsEmpty());
-    EXPECT_THAT(dialogs.texts(), ElementsAre("Funkcia nieje sprístupnená v nadstaveniach!"));
+    EXPECT_THAT(dialogs.texts(), ElementsAre(help_window_texts::NotAllowed));
 
     settings.put(8, "True");
     child<QPushButton>("Button2")->click();

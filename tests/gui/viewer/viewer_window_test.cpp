@@ -2,6 +2,7 @@
 #include "gui/viewer/viewer_window.h"
 #include "pictures/picture_files.h"
 #include "support/temp_dir.h"
+#include "viewer/viewer_texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -145,7 +146,7 @@ TEST_F(ViewerWindowTest, TheWidgetsCarryTheirTextsAndHints) {
             << name;
     EXPECT_EQ(find<QComboBox>("ComboBox1")->count(), 8);
     EXPECT_EQ(fileCount(), 2);
-    EXPECT_EQ(find<QLabel>("StatusBar1Panel1")->text(), "CETR");
+    EXPECT_EQ(find<QLabel>("StatusBar1Panel1")->text(), viewer_texts::PanelCentre);
     EXPECT_EQ(find<QLabel>("StatusBar1Panel0")->text(), "");
     EXPECT_TRUE(find("Button2")->toolTip().isEmpty()); // hints off until the main window turns them on
     model->switchHints(true);
