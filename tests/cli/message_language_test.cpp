@@ -200,6 +200,17 @@ TEST_F(MessageLanguage, TheHelpIsSlovakUnderASlovakLang) {
     EXPECT_THAT(r.out, HasSubstr("Ukáže plán premenovania v adresári; nič nepremenuje"));
 }
 
+// The window speaks Slovak under any locale: what it cannot start for, it also says on stderr, before
+// its message box (which waits for a user, so the tool is stopped after a while).
+TEST_F(MessageLanguage, TheWindowSpeaksSlovakUnderAnEnglishLocale) {
+    ToolResult r =
+        runToolAt("/usr/bin/timeout", {"3", toolPath(), "--quit-when-shown"}, home.path(), elsewhere.path(),
+                  {"LANG=C", "QT_QPA_PLATFORM=offscreen", "KODRAVA_HOME=", "XDG_CONFIG_HOME=", "HOME="});
+    EXPECT_THAT(r.err,
+                HasSubstr("kodrava2: Nedá sa určiť, kde sú pomocné súbory: nie je nastavená ani jedna z "
+                          "premenných KODRAVA_HOME, XDG_CONFIG_HOME a HOME\n"));
+}
+
 // An installation keeps the catalogue in share/locale beside its bin/.
 TEST_F(MessageLanguage, AnInstalledToolFindsItsCatalogueBesideItsBin) {
     TempDir prefix;
