@@ -82,10 +82,10 @@ int runCommandLine(int argc, char** argv) {
     CLI::App app{tr("Kodrava 2: renames all files of one extension in one directory under a mask.")};
     app.set_version_flag("--version", Version);
     app.require_subcommand(0, 1);
-    app.footer("Exit status: 0 done; 1 refused, nothing renamed; 2 usage error, missing support file or "
-               "unreadable DIR; 3 some pairs marked ERR; 4 run --atomic rolled back, every pair renamed "
-               "back; 5 run --atomic rolled back, but some pair could not be put back (undo --resume FILE "
-               "finishes it).");
+    app.footer(tr("Exit status: 0 done; 1 refused, nothing renamed; 2 usage error, missing support file or "
+                  "unreadable DIR; 3 some pairs marked ERR; 4 run --atomic rolled back, every pair renamed "
+                  "back; 5 run --atomic rolled back, but some pair could not be put back (undo --resume FILE "
+                  "finishes it)."));
     PlanOptions planOptions, runOptions;
     UndoOptions undo;
     Verbs verbs = addVerbs(app, planOptions, runOptions, undo);

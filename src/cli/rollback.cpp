@@ -1,5 +1,7 @@
 #include "cli/rollback.h"
 
+#include "controls/texts.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -13,22 +15,22 @@ std::vector<std::string> rollbackNotes(const Session& session, const std::string
     std::vector<std::string> failed, notBack;
     for (std::int32_t k = 0, n = static_cast<std::int32_t>(run.pairs.size()); k < n; ++k) {
         const PairResult& result = run.pairs[static_cast<std::size_t>(k)];
-        std::string pair = "pair " + std::to_string(k + 1);
         if (result.mark == PairMark::Err)
-            failed.push_back("The run was rolled back: " + pair + " failed, " + renameText(session, k) +
-                             ": " + std::string(session.pair(k).failure) +
-                             ". The pairs renamed before it were renamed back, last first (BACK).");
+            failed.push_back(
+                tr("The run was rolled back: pair {0} failed, {1}: {2}. The pairs renamed before it "
+                   "were renamed back, last first (BACK).",
+                   k + 1, renameText(session, k), session.pair(k).failure));
         if (result.backError)
-            notBack.push_back(
-                "But " + pair + " could not be put back, " + renameText(session, k, true) + ": " +
-                std::strerror(result.backError) + "; it keeps the name " +
-                std::string(session.undoing() ? session.pair(k).oldName : session.pair(k).newName) + ".");
+            notBack.push_back(tr("But pair {0} could not be put back, {1}: {2}; it keeps the name {3}.",
+                                 k + 1, renameText(session, k, true), std::strerror(result.backError),
+                                 session.undoing() ? session.pair(k).oldName : session.pair(k).newName));
     }
     failed.insert(failed.end(), notBack.begin(), notBack.end());
     if (!notBack.empty())
-        failed.push_back(registerFile.empty() ? "Rename it back by hand: no register was written."
-                                              : "kodrava2 undo --resume " + registerFile +
-                                                    " renames back what could not be put back.");
+        failed.push_back(
+            registerFile.empty()
+                ? std::string(tr("Rename it back by hand: no register was written."))
+                : tr("kodrava2 undo --resume {0} renames back what could not be put back.", registerFile));
     return failed;
 }
 
