@@ -20,7 +20,8 @@ using ::testing::HasSubstr;
 
 // strerror as the tool says it in Slovak (the C library's catalogue, where installed).
 std::string slovakSystemText(int err) {
-    useMessageCatalogue(KODRAVA_LOCALE_DIR);
+    static bool bound = (useMessageCatalogue(KODRAVA_LOCALE_DIR), true);
+    (void)bound;
     SlovakMessages slovak;
     return std::strerror(err);
 }
