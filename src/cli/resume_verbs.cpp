@@ -26,7 +26,7 @@ const char* markText(ResumeMark m) {
 
 struct Resumed {
     RegisterPairs reg;
-    std::vector<ResumeMark> marks; // empty when stopped
+    std::vector<ResumedPair> marks; // empty when stopped
     std::vector<std::string> messages;
 };
 
@@ -36,7 +36,7 @@ void printText(const Resumed& r, ResumeDirection direction) {
     for (std::size_t k = 0; k < r.marks.size(); ++k) {
         const auto& p = r.reg.pairs[k];
         text += back ? p.newName + " undo " + p.oldName : p.oldName + " >>> " + p.newName;
-        (text += ' ') += markText(r.marks[k]);
+        (text += ' ') += markText(r.marks[k].mark);
         text += '\n';
     }
     std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -44,10 +44,14 @@ void printText(const Resumed& r, ResumeDirection direction) {
 
 void printJson(const Resumed& r, ResumeDirection direction) {
     nlohmann::json pairs = nlohmann::json::array();
-    for (std::size_t k = 0; k < r.marks.size(); ++k)
-        pairs.push_back({{"old", r.reg.pairs[k].oldName},
-                         {"new", r.reg.pairs[k].newName},
-                         {"mark", markText(r.marks[k])}});
+    for (std::size_t k = 0; k < r.marks.size(); ++k) {
+        nlohmann::json pair = {{"old", r.reg.pairs[k].oldName},
+                               {"new", r.reg.pairs[k].newName},
+                               {"mark", markText(r.marks[k].mark)}};
+        if (r.marks[k].mark == ResumeMark::Err)
+            pair["error"] = failureText({PairMark::Err, r.marks[k].error});
+        pairs.push_back(std::move(pair));
+    }
     nlohmann::json j = {{"mode", direction == ResumeDirection::Back ? "UNDO" : "RENAME"},
                         {"directory", r.reg.directory},
                         {"pairs", std::move(pairs)},
@@ -56,9 +60,25 @@ void printJson(const Resumed& r, ResumeDirection direction) {
     std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-std::string summary(const std::vector<ResumeMark>& marks, ResumeDirection direction) {
-    auto ok = std::count(marks.begin(), marks.end(), ResumeMark::Ok);
-    auto err = std::count(marks.begin(), marks.end(), ResumeMark::Err);
+std::ptrdiff_t countOf(const std::vector<ResumedPair>& marks, ResumeMark mark) {
+    return std::count_if(marks.begin(), marks.end(), [mark](const ResumedPair& p) { return p.mark == mark; });
+}
+
+// A line for each pair whose rename failed, naming it and why, as the run's failures are named.
+void noteFailures(Resumed& r, ResumeDirection direction) {
+    bool back = direction == ResumeDirection::Back;
+    for (std::size_t k = 0; k < r.marks.size(); ++k) {
+        if (r.marks[k].mark != ResumeMark::Err) continue;
+        const auto& p = r.reg.pairs[k];
+        std::string_view why = failureText({PairMark::Err, r.marks[k].error});
+        r.messages.push_back((back ? p.newName + " -> " + p.oldName : p.oldName + " -> " + p.newName) + ": " +
+                             std::string(why));
+    }
+}
+
+std::string summary(const std::vector<ResumedPair>& marks, ResumeDirection direction) {
+    auto ok = countOf(marks, ResumeMark::Ok);
+    auto err = countOf(marks, ResumeMark::Err);
     bool back = direction == ResumeDirection::Back;
     if (err)
         return back ? tr("{0} of {1} pairs renamed back to their old names, {2} could not be (ERR); the "
@@ -105,8 +125,9 @@ int resumeVerb(const std::string& file, ResumeDirection direction, bool json) {
         r.messages.push_back(e.what());
         return finish(r, direction, json, Refused);
     }
+    noteFailures(r, direction);
     r.messages.push_back(summary(r.marks, direction));
-    bool failed = std::find(r.marks.begin(), r.marks.end(), ResumeMark::Err) != r.marks.end();
+    bool failed = countOf(r.marks, ResumeMark::Err) > 0;
     return finish(r, direction, json, failed ? Partial : Done);
 }
 

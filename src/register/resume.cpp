@@ -92,8 +92,8 @@ RegisterSeen seenInDirectory(const RegisterPairs& reg) {
     return RegisterSeen::Other;
 }
 
-std::vector<ResumeMark> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
-                                  ResumeDirection direction) {
+std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
+                                   ResumeDirection direction) {
     bool back = direction == ResumeDirection::Back;
     std::vector<RenamePair> due;
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
@@ -102,16 +102,15 @@ std::vector<ResumeMark> resumeRun(const RegisterPairs& reg, const ResumeCheck& c
             due.push_back(back ? RenamePair{p.newName, p.oldName} : RenamePair{p.oldName, p.newName});
     }
     RunResult run = runPairs(reg.directory, due, PairCheck::RenameOnly);
-    std::vector<ResumeMark> marks;
-    marks.reserve(reg.pairs.size());
+    std::vector<ResumedPair> resumed(reg.pairs.size());
     std::size_t next = 0;
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
-        if (check.renamed[k] != back)
-            marks.push_back(ResumeMark::Already);
-        else
-            marks.push_back(run.pairs[next++].mark == PairMark::Ok ? ResumeMark::Ok : ResumeMark::Err);
+        if (check.renamed[k] != back) continue;
+        const PairResult& done = run.pairs[next++];
+        resumed[k] = done.mark == PairMark::Ok ? ResumedPair{ResumeMark::Ok}
+                                               : ResumedPair{ResumeMark::Err, done.error};
     }
-    return marks;
+    return resumed;
 }
 
 } // namespace kd2

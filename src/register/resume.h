@@ -33,12 +33,17 @@ RegisterSeen seenInDirectory(const RegisterPairs& reg);
 
 // What resuming did with one pair.
 enum class ResumeMark { Ok, Err, Already };
+struct ResumedPair {
+    ResumeMark mark = ResumeMark::Already;
+    // The errno of a rename that failed (Err); 0 otherwise.
+    int error = 0;
+};
 enum class ResumeDirection { Back, Forward };
 
 // Renames every pair that is not yet where `direction` takes it, never replacing an entry, in pair
 // order: Back renames the renamed pairs to their old names, Forward the others to their new names.
 // `check` must be the passed check of `reg`.
-std::vector<ResumeMark> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
-                                  ResumeDirection direction);
+std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
+                                   ResumeDirection direction);
 
 } // namespace kd2

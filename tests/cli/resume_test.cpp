@@ -173,6 +173,24 @@ TEST_F(Resume, AFailedRenameIsMarkedAndTheRestIsDone) {
     EXPECT_EQ(listingOf(dir.path()), before);
 }
 
+// A pair that resuming cannot rename names itself and its errno's text, on stderr and in the JSON,
+// as a run's failures do.
+TEST_F(Resume, AFailedRenameOfTheResumeSaysWhy) {
+    cutOff("KODRAVA_KILL_AFTER_RENAME=2");
+    auto failing = preloaded({"KODRAVA_FAIL_RENAME=1", "KODRAVA_FAIL_RENAME_ERRNO=13"});
+    ToolResult r = tool({"undo", "--resume", reg}, failing);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("Obrazok1.JPG undo a.jpg ERR\nObrazok2.JPG undo b.jpg OK\n"));
+    EXPECT_THAT(r.err, HasSubstr("Obrazok1.JPG -> a.jpg: Permission denied\n"));
+    ToolResult j = tool({"undo", "--resume", reg, "--json"}, failing);
+    EXPECT_EQ(j.json()["pairs"][0],
+              nlohmann::json::parse(
+                  R"({"old":"a.jpg","new":"Obrazok1.JPG","mark":"ERR","error":"Permission denied"})"));
+    EXPECT_FALSE(j.json()["pairs"][2].contains("error"));
+    EXPECT_EQ(tool({"undo", "--resume", reg}).status, 0);
+    EXPECT_EQ(listingOf(dir.path()), before);
+}
+
 TEST_F(Resume, ARegisterHoldingANameTwiceIsRefused) {
     writeFile(reg, dir.path() + "\r\na.jpg\r\nX.JPG\r\nb.jpg\r\nX.JPG\r\n \r\n \r\n");
     ToolResult r = tool({"run", "--resume", reg});
