@@ -22,8 +22,11 @@ def start_display():
     if shutil.which("Xvfb") is None:
         skip("no Xvfb")
     read_end, write_end = os.pipe()
+    # Only the socket under /tmp: the abstract one is shared by every chroot on the machine, so a run
+    # inside a fresh root could take the same display number and answer for ours.
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                             "-nolisten", "tcp", "-nolisten", "local"], pass_fds=(write_end,),
+                            stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
     deadline = time.monotonic() + TIMEOUT
