@@ -99,6 +99,21 @@ TEST_F(RegisterSelectionTest, ShiftAndTheArrowsSelectLinesAndCtrlCCopiesThem) {
     EXPECT_EQ(line(1), QStringLiteral("a.JPG >>> Obrazok1.JPG"));
 }
 
+// A line wider than the view in the middle of the register, the last line short: the view scrolls
+// sideways far enough to show the wide one to its end.
+TEST_F(RegisterSelectionTest, TheWidestLineCanBeScrolledToItsEnd) {
+    const std::string wide = "Dovolenka v Tatrach, druhy den, rano pri jazere.JPG >>> Obrazok2.JPG";
+    window->run([&] { form().RichEdit1.put(2, wide); });
+    ASSERT_EQ(line(2), gui::toQt(wide));
+    ASSERT_LT(view->fontMetrics().horizontalAdvance(line(5)), view->viewport()->width());
+    QScrollBar* across = view->horizontalScrollBar();
+    across->setValue(across->maximum());
+    QRect shown = view->visualRect(view->lines().index(2, 0));
+    int end = shown.left() + view->fontMetrics().horizontalAdvance(gui::toQt(wide));
+    EXPECT_GT(across->maximum(), 0);
+    EXPECT_LE(end, view->viewport()->width());
+}
+
 TEST_F(RegisterSelectionTest, LinesChosenOutOfOrderAreCopiedInTheirOrder) {
     click(3);
     click(0, Qt::ControlModifier);

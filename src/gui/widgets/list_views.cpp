@@ -34,10 +34,13 @@ QTreeWidgetItem* directoryEntry(QTreeWidgetItem* parent, const QString& name, co
 } // namespace
 
 RegisterView::RegisterView(const LineList& lines, Control& model, const char* name, QWidget* parent)
-    : QListView(parent),
+    : QListView(parent), source_(lines),
       lines_([&lines] { return lines.size(); }, [&lines](std::size_t i) { return lines.line(i); }, this) {
     setModel(&lines_);
     setUpListView(*this);
+    // Rows of one size, as wide as the widest line: a long name in the middle is reached by scrolling.
+    setItemDelegate(widths_ = new WholeNamesDelegate(this));
+    widths_->measure(lines.lines(), fontMetrics());
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     // The view's own Ctrl+C would copy the current line only.
     auto* copy = new QAction(this);
@@ -51,6 +54,16 @@ RegisterView::RegisterView(const LineList& lines, Control& model, const char* na
     grey.setColor(QPalette::Base, QColor(200, 200, 200));
     setPalette(grey);
     bindControl(*this, model, name, true);
+}
+
+void RegisterView::refresh() {
+    widths_->measure(source_.lines(), fontMetrics());
+    lines_.refresh();
+}
+
+void RegisterView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) widths_->measure(source_.lines(), fontMetrics());
+    QListView::changeEvent(event);
 }
 
 void RegisterView::copySelectedLines() const {

@@ -18,13 +18,19 @@ namespace kd2::gui {
 class RegisterView : public QListView {
   public:
     RegisterView(const LineList& lines, Control& model, const char* name, QWidget* parent);
-    void refresh() { lines_.refresh(); }
+    // Shows the lines as they are now, scrolling sideways to the end of the widest.
+    void refresh();
     LinesModel& lines() { return lines_; }
     // Puts the selected lines on the clipboard, in their order, one a line.
     void copySelectedLines() const;
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    const LineList& source_;
     LinesModel lines_;
+    WholeNamesDelegate* widths_;
 };
 
 // The file list: the model's listing, shown again after every reading; a click selects an entry.
