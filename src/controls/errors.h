@@ -11,7 +11,7 @@ namespace kd2 {
 // of the window's events shows its text to the user and the handler ends there.
 class PlatformError : public std::runtime_error {
   public:
-    // A text shown as it stands (a Part's Slovak message).
+    // A text shown as it stands (one of the tool's own Slovak messages).
     using std::runtime_error::runtime_error;
     // A text of ours in the language of the messages, then ": " and its detail (a path, the
     // system's text).

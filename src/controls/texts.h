@@ -9,7 +9,7 @@ namespace kd2 {
 
 // Texts of ours are written in English in the code and looked up in the message catalogue (po/) by
 // that spelling: the command line speaks the language of the messages locale, the window Slovak.
-// The Parts' Slovak texts are no texts of ours: they are shown as they stand, never looked up.
+// The tool's quoted Slovak texts (its windows' tables) are not looked up: they are shown as they stand.
 // po/extract collects every literal given to english() and tr().
 
 // A text of ours not yet looked up: an error keeps it so, and looks it up when it is made.
