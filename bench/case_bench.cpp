@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What comparing names with letter case ignored, as a camera card does, adds to the plan of 100 000
 // files: the engine's plan of the listing against the directory's reading, byte for byte and with
 // case ignored, in turns, beside the window's whole plan ("Obnoviť": reading, listing, both passes,
@@ -11,8 +14,8 @@
 #include "controls/scripted_dialogs.h"
 #include "engine/rename_plan.h"
 
-#include <absl/hash/hash.h>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 
 namespace kd2::bench {
@@ -40,7 +43,7 @@ double hashAll(const std::vector<std::string>& names, std::size_t (*hash)(std::s
 }
 
 std::size_t plainHash(std::string_view name) {
-    return absl::Hash<std::string_view>{}(name);
+    return std::hash<std::string_view>{}(name);
 }
 
 Timing measure(const std::string& home, std::size_t n, int reps) {

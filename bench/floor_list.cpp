@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Floor of `kodrava2 plan`: `floor_list DIR EXT` lists DIR once, filters and sorts as the tool does,
 // and prints the names, one a line.
 #include "floor_listing.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Floor of `kodrava2 undo --resume` and `run --resume`: `floor_resume REGISTER M back|forward` reads the
 // register's lines and, knowing that the first M pairs were renamed, renames those back (back) or the
 // others forward (forward) with one renameat2 each; no check at all.

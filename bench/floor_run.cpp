@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Floor of `kodrava2 run --register`: `floor_run DIR EXT REGISTER` lists DIR once, forms the new names
 // Obrazok<index>.JPG from 0, writes and flushes the same register file (the directory, the pairs, and
 // single-blank lines up to the installed template's length), then renames each pair with renameat2.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Times what the screen adds to the main window's work: "Obnoviť" until the register view has painted
 // the plan, against the same plan without a window; and a process start until the window shows its
 // first plan, against the command line's plan plus the start of an empty Qt window. Offscreen.

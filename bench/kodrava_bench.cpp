@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Times the plan, the run and the export of Kodrava 2 against the plain system calls that do the
 // same work, measured in the same run on the same directories, and prints the ratios.
 #include "bench_support.h"

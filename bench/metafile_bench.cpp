@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Times the viewer's loading of Windows metafiles (of rectangles, and of ellipses) and of an enhanced
 // metafile of 2 000 records each against the Debian converters on the same files in the same run:
 // wmf2gd (libwmf-bin), which draws with the same raster layer and writes a PNG, and emf2svg-conv

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Opens and seeks in a one-hour WAV file with the player's media device, against a one-minute file
 // of the same format and against the plain reads of the same bytes, in the same run. Shows that the
 // device decodes nothing up front and holds the same memory whatever the length.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Times the viewer's JPEG decoding against djpeg on the same 24-megapixel file in the same run, and
 // how soon the first band reaches the screen with incremental display against the whole decode.
 #include "bench_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Whole-process comparisons: `kodrava2` started as a user starts it, against floor programs that do
 // the least the same job needs, in one run, warm cache, on the same directories. Prints the ratios.
 #include "bench_support.h"

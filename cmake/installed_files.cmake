@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # What an installation holds besides the two programs: the man page, the desktop entry, the icons, the
 # AppStream data, the templates of the support files and the package's documents. Every file is made
 # in the build tree first and installed with install(FILES), so that install_manifest.txt names it.

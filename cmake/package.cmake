@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian package, built by CPack's DEB generator: `cpack -G DEB` in a build tree configured for
 # the prefix /usr (scripts/package does both). dpkg-shlibdeps computes Depends from the libraries the
 # program and its window module link.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Feeds random bytes to the three files the tool reads: the first byte picks the settings file, the
 // line template or a register file; the rest is the file. A fault shows as a sanitizer report or as
 // a file lost or changed outside the register's directory, which aborts.

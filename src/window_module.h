@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #pragma once
 
 // The window module: the file kodrava2 loads to open the main window, and its entry point, which

@@ -1,5 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- SPDX-FileCopyrightText: 2026 The Kodrava 2 developers -->
+<!-- SPDX-License-Identifier: GPL-2.0-or-later -->
 <!-- Slovak texts of Qt's own dialogs that Qt's Slovak catalogue lacks; loaded after it. -->
 <TS version="2.1" language="sk_SK">
 <context>

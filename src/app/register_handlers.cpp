@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The register's handlers of the main window: "Ulož" (the export) and "Načítaj" (the import with its
 // undo check). The register layer does the work on plain values; these put its results into the
 // window's lists, labels and panels.

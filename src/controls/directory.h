@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #pragma once
 
 #include "controls/letter_case.h"
 #include "controls/wildcard.h"
 
-#include <absl/container/flat_hash_set.h>
+#include <tsl/robin_set.h>
 
 #include <cstdint>
 #include <string>
@@ -85,7 +88,7 @@ class DirectorySnapshot {
     std::vector<bool> listable_;
     // Open addressing over four-byte entries keeps the table of 100 000 names in the cache the
     // collision pass works in.
-    absl::flat_hash_set<std::uint32_t, NameHash, NameEq> index_;
+    tsl::robin_set<std::uint32_t, NameHash, NameEq> index_;
 
     std::string_view name(std::size_t i) const {
         return Names{chars_.data(), starts_.data()}(static_cast<std::uint32_t>(i));

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "controls/letter_case.h"
 
-#include <absl/hash/hash.h>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <locale.h>
 #include <optional>
 #include <wctype.h>
@@ -187,13 +190,13 @@ bool blurCase(std::string_view name, char* out) {
 std::size_t hashIgnoringCase(std::string_view name) {
     char blurred[256];
     if (name.size() <= sizeof blurred && blurCase(name, blurred))
-        return absl::Hash<std::string_view>{}(std::string_view(blurred, name.size()));
+        return std::hash<std::string_view>{}(std::string_view(blurred, name.size()));
     // Folded first: a letter outside ASCII may fold to an ASCII one (ſ to S).
     std::string folded = caseFolded(name);
     std::string out(folded.size(), '\0');
     for (std::size_t i = 0; i < folded.size(); ++i)
         out[i] = static_cast<char>(folded[i] | 0x20);
-    return absl::Hash<std::string_view>{}(out);
+    return std::hash<std::string_view>{}(out);
 }
 
 } // namespace kd2

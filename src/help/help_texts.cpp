@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The twelve help texts. Plain text: one paragraph a line, the view wraps it; an empty line between
 // paragraphs. Topics without a scroll bar must fit their view, so keep those short.
 #include "help/help_topics.h"

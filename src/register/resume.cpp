@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "register/resume.h"
 
 #include "controls/directory.h"
@@ -6,8 +9,8 @@
 #include "controls/texts.h"
 #include "engine/rename_run.h"
 
-#include <absl/container/flat_hash_map.h>
 #include <algorithm>
+#include <tsl/robin_map.h>
 
 namespace kd2 {
 namespace {
@@ -26,7 +29,7 @@ std::string describe(const RegisterPairs& reg, std::size_t k) {
 
 // A name in two places would make a pair's state ambiguous: one file could stand for both.
 std::optional<std::string> reusedName(const RegisterPairs& reg) {
-    absl::flat_hash_map<std::string_view, std::size_t> seen;
+    tsl::robin_map<std::string_view, std::size_t> seen;
     seen.reserve(2 * reg.pairs.size());
     for (std::size_t k = 0; k < reg.pairs.size(); ++k)
         for (const std::string* name : {&reg.pairs[k].oldName, &reg.pairs[k].newName}) {

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 """What the AT-SPI tests stand on: their own X server and session bus, the accessibility bus, and
 a desktop seen as assistive technology sees it. A part that cannot start makes the test a skip (77)."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Drives the real windows of kodrava2 from outside over AT-SPI, as a screen reader or a voice-control
 tool does: each control kind through its accessible action or interface (Toggle, Press, set text, set
 value, select a row), then the model's effect as the user would meet it.

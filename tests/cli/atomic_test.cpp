@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // `run --atomic`: a rename made to fail (or the process killed) by a preloaded library, and the run
 // renaming back what it did, so that the directory is as before.
 #include "cli/five_files.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The tool on a camera card (exFAT through FUSE), which takes names that differ only in letter case
 // for one name, beside an ordinary folder, which tells them apart.
 #include "cli/tool.h"

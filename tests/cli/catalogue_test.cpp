@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The Slovak catalogue holds every text of ours that the code marks, and only those, each with the
 // same places {0}, {1}, … as its English.
 #include "support/temp_dir.h"

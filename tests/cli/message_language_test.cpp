@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The command line's texts of ours: English, Slovak under LANG=sk_SK.UTF-8 (a locale this machine
 // need not have generated), always UTF-8; the system's own text (strerror) after a colon.
 #include "cli/tool.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // `kodrava2 plan` run as a separate process: what it prints, its exit status, and that it never
 // touches the directory it plans nor the settings it reads.
 #include "cli/tool.h"

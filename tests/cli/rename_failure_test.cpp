@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A rename that fails tells why: its pair's error text on stderr and in the JSON, the window's mark
 // staying " ERR".
 #include "cli/tool.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // A run cut off by SIGKILL at a chosen rename (a preloaded library does it, as a power cut would),
 // then put back with `undo --resume` or carried to its end with `run --resume`.
 #include "cli/five_files.h"

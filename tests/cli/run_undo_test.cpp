@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // `kodrava2 run` and `kodrava2 undo` run as separate processes on real directories.
 #include "cli/tool.h"
 

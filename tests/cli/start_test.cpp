@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // How the tool starts: the command line without any of the window's libraries, the window from its
 // module beside the tool or in lib/kodrava2 of an installation.
 #include "cli/tool.h"

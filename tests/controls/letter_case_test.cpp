@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "controls/case_probe.h"
 #include "controls/letter_case.h"
 #include "support/exfat_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What the main window shows when a file or directory operation fails: our own words in Slovak,
 // then the path and the system's own text after a colon, whatever the messages locale.
 #include "engine/support_files.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Every directory and file list of every window shows its names whole: no "…", a horizontal scroll
 // bar where a name is wider than the list, and the whole name as the row's tool tip and accessible name.
 #include "gui/player/player_window.h"

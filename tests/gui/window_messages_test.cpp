@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // What the side windows say when something fails: our own words in Slovak, then the system's or
 // the library's own text after a colon.
 #include "pictures/picture_file.h"

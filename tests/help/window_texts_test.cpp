@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The help and about windows' tables of texts, spelt out as their users read them: a slip in a table
 // shows here even where the other tests take their texts from it.
 #include "help/window_texts.h"

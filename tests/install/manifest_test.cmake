@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the build tree into a scratch prefix and checks that install_manifest.txt names exactly the
 # files written there, and that they include the files a desktop installation needs.
 # cmake -DBUILD=<build tree> -DSCRATCH=<scratch folder> -P manifest_test.cmake

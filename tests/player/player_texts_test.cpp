@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The WAV player's table of texts, spelt out as its users read them: a slip in the table shows here
 // even where the other tests take their texts from it.
 #include "player/player_texts.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The engine's plan as plain values, without any window: the names, the lowered index, the duplicates.
 #include "engine/rename_plan.h"
 #include "support/temp_dir.h"

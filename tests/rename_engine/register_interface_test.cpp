@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The register's export, import and undo check as plain values, without any window.
 #include "register/register_pairs.h"
 #include "support/temp_dir.h"

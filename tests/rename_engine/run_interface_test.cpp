@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // The engine's run as plain values, without any window: a mark and, for a failed rename, its errno.
 #include "engine/rename_run.h"
 #include "support/temp_dir.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 // Odd settings files through a start, a menu choice and the viewer's close: the bytes each leaves on
 // disk, line for line as the file's owner writes them and nothing else changed.
 #include "app/application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "app/application.h"
 #include "controls/scripted_dialogs.h"
 #include "engine/support_files.h"

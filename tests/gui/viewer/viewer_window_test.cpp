@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
 #include "controls/scripted_dialogs.h"
 #include "gui/viewer/viewer_window.h"
 #include "pictures/picture_files.h"
