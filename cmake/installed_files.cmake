@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 # SPDX-License-Identifier: GPL-2.0-or-later
-# What an installation holds besides the two programs: the man page, the desktop entry, the icons, the
+# What an installation holds besides the two programs: the man pages (English and Slovak), the desktop entry, the icons, the
 # AppStream data, the templates of the support files and the package's documents. Every file is made
 # in the build tree first and installed with install(FILES), so that install_manifest.txt names it.
 
@@ -34,10 +34,13 @@ function(kodrava_gzip source output)
     DEPENDS ${source} VERBATIM)
 endfunction()
 kodrava_gzip(doc/kodrava2.1 ${CMAKE_BINARY_DIR}/share/man/man1/kodrava2.1.gz)
+kodrava_gzip(doc/kodrava2.sk.1 ${CMAKE_BINARY_DIR}/share/man/sk/man1/kodrava2.1.gz)
 kodrava_gzip(data/package/changelog ${CMAKE_BINARY_DIR}/share/doc/kodrava2/changelog.gz)
+kodrava_gzip(README.md ${CMAKE_BINARY_DIR}/share/doc/kodrava2/README.md.gz)
 install(FILES ${CMAKE_BINARY_DIR}/share/man/man1/kodrava2.1.gz DESTINATION share/man/man1)
+install(FILES ${CMAKE_BINARY_DIR}/share/man/sk/man1/kodrava2.1.gz DESTINATION share/man/sk/man1)
 install(FILES data/package/copyright ${CMAKE_BINARY_DIR}/share/doc/kodrava2/changelog.gz
-        DESTINATION share/doc/kodrava2)
+        ${CMAKE_BINARY_DIR}/share/doc/kodrava2/README.md.gz DESTINATION share/doc/kodrava2)
 
 # The support files a user's first start copies: written by the tool itself, so they are the files
 # `kodrava2 install-support-files` writes. The tool run from the build tree finds them here.
@@ -49,4 +52,5 @@ add_custom_command(OUTPUT ${templates}/kd2.for ${templates}/kd2.sys
 install(FILES ${templates}/kd2.for ${templates}/kd2.sys DESTINATION share/kodrava2)
 
 add_custom_target(installed_files ALL DEPENDS ${icon_files} ${templates}/kd2.for
-  ${CMAKE_BINARY_DIR}/share/man/man1/kodrava2.1.gz ${CMAKE_BINARY_DIR}/share/doc/kodrava2/changelog.gz)
+  ${CMAKE_BINARY_DIR}/share/man/man1/kodrava2.1.gz ${CMAKE_BINARY_DIR}/share/man/sk/man1/kodrava2.1.gz
+  ${CMAKE_BINARY_DIR}/share/doc/kodrava2/changelog.gz ${CMAKE_BINARY_DIR}/share/doc/kodrava2/README.md.gz)

@@ -29,12 +29,15 @@ std::string installedFolder(const std::string& executableFolder, const char* bel
     return executableFolder.substr(0, executableFolder.rfind('/')) + below;
 }
 
-// The message catalogue lies in locale/ beside the executable in the build tree, and in
-// share/locale beside bin/ when installed.
+// The message catalogue lies in share/locale beside bin/ when installed, and in locale/ beside the
+// executable in the build tree. A place counts only where the catalogue itself is: beside
+// /usr/bin/kodrava2 stands /usr/bin/locale, which is glibc's program of that name.
 std::string catalogueFolder() {
     std::string folder = executableFolder();
-    std::string built = folder + "/locale";
-    return ::access(built.c_str(), F_OK) == 0 ? built : installedFolder(folder, "/share/locale");
+    std::string installed = installedFolder(folder, "/share/locale");
+    for (const std::string& place : {installed, folder + "/locale"})
+        if (kd2::holdsMessageCatalogue(place)) return place;
+    return installed;
 }
 
 // The window, with Qt and everything else only it needs, is a module of its own, so that the
@@ -97,6 +100,7 @@ bool usesSupportFiles(const char* verb) {
 // With a verb the tool is the command line; without one (or with a developer switch of the window,
 // which begins with "--screenshot" or "--quit-when-shown") it opens the main window.
 int main(int argc, char** argv) {
+    if (kd2::answerVersionQuery(argc, argv)) return 0;
     kd2::useMessageCatalogue(catalogueFolder());
     bool window = argc <= 1 || std::strcmp(argv[1], "--screenshot") == 0 ||
                   std::strcmp(argv[1], "--quit-when-shown") == 0;

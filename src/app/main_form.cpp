@@ -58,7 +58,7 @@ void TForm1::Timer1Timer() {
         return;
     }
     Memo4.load(support.settingsPath());
-    if (viewer_ && player_) applyAtStartUp(*viewer_, *player_);
+    applyAtStartUp(viewer_, player_);
 }
 
 void TForm1::reportMissingSupportFile(const std::string& text) {

@@ -11,6 +11,8 @@
 #include "controls/texts.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 namespace kd2 {
@@ -26,12 +28,12 @@ struct Verbs {
 };
 
 void addPlanOptions(CLI::App& verb, PlanOptions& o) {
-    verb.add_option("DIR", o.directory, tr("The directory to plan (default: the current one)"));
-    verb.add_option("--base", o.base, tr("The base name of the new names"))->capture_default_str();
-    verb.add_option("--start", o.start, tr("The start index, 0 to 9999"))->capture_default_str();
-    verb.add_option("--ext", o.extension, tr("The extension, without a dot; letter case ignored"))
+    verb.add_option("DIR", o.directory, english("The directory to plan (default: the current one)").msgid);
+    verb.add_option("--base", o.base, english("The base name of the new names").msgid)->capture_default_str();
+    verb.add_option("--start", o.start, english("The start index, 0 to 9999").msgid)->capture_default_str();
+    verb.add_option("--ext", o.extension, english("The extension, without a dot; letter case ignored").msgid)
         ->capture_default_str();
-    verb.add_flag("--json", o.json, tr("Print one JSON object instead of the pairs"));
+    verb.add_flag("--json", o.json, english("Print one JSON object instead of the pairs").msgid);
 }
 
 // What `undo` and the resuming verbs are given.
@@ -43,32 +45,37 @@ struct UndoOptions {
 };
 
 void addResumeOption(CLI::App& run, UndoOptions& undo) {
-    auto* resume = run.add_option("--resume", undo.runResumeFile,
-                                  tr("Finish the run that the register FILE records and that was cut off"));
+    auto* resume =
+        run.add_option("--resume", undo.runResumeFile,
+                       english("Finish the run that the register FILE records and that was cut off").msgid);
     for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force", "--atomic"})
         resume->excludes(run.get_option(other));
 }
 
 Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions, UndoOptions& undo) {
     Verbs v{};
-    v.plan = app.add_subcommand("plan", tr("Show the rename plan of a directory; rename nothing"));
+    v.plan = app.add_subcommand("plan", english("Show the rename plan of a directory; rename nothing").msgid);
     addPlanOptions(*v.plan, planOptions);
-    v.run = app.add_subcommand("run", tr("Plan, export the register when asked, then carry the plan out"));
+    v.run = app.add_subcommand(
+        "run", english("Plan, export the register when asked, then carry the plan out").msgid);
     addPlanOptions(*v.run, runOptions);
     v.run->add_option("--register", runOptions.registerFile,
-                      tr("Export the register to FILE before the run"));
-    v.run->add_flag("--force", runOptions.force, tr("Replace FILE when it exists"));
-    v.run->add_flag("--atomic", runOptions.atomic,
-                    tr("All or nothing: at the first pair that fails, rename every pair done back (exit 4; "
-                       "5 when one cannot be put back)"));
+                      english("Export the register to FILE before the run").msgid);
+    v.run->add_flag("--force", runOptions.force, english("Replace FILE when it exists").msgid);
+    v.run->add_flag(
+        "--atomic", runOptions.atomic,
+        english("All or nothing: at the first pair that fails, rename every pair done back (exit 4; "
+                "5 when one cannot be put back)")
+            .msgid);
     addResumeOption(*v.run, undo);
-    v.undo = app.add_subcommand("undo", tr("Import a register file and rename its files back"));
-    v.undo->add_option("FILE", undo.file, tr("The register file"))->required();
-    v.undo->add_flag("--resume", undo.resume,
-                     tr("Rename back only what a run cut off part-way renamed, after checking every pair"));
-    v.undo->add_flag("--json", undo.json, tr("Print one JSON object instead of the pairs"));
-    v.install =
-        app.add_subcommand("install-support-files", tr("Create the support files where they are missing"));
+    v.undo = app.add_subcommand("undo", english("Import a register file and rename its files back").msgid);
+    v.undo->add_option("FILE", undo.file, english("The register file").msgid)->required();
+    v.undo->add_flag(
+        "--resume", undo.resume,
+        english("Rename back only what a run cut off part-way renamed, after checking every pair").msgid);
+    v.undo->add_flag("--json", undo.json, english("Print one JSON object instead of the pairs").msgid);
+    v.install = app.add_subcommand("install-support-files",
+                                   english("Create the support files where they are missing").msgid);
     return v;
 }
 
@@ -79,22 +86,49 @@ void makeAbsolute(PlanOptions& o, const std::string& start) {
     if (o.registerFile) o.registerFile = absoluteFrom(start, *o.registerFile);
 }
 
+// The parser is built with the English descriptions, the catalogue's keys; they are looked up only
+// when the help is shown, as no other command prints them.
+const char* translated(const std::string& text) {
+    // The catalogue's entry for the empty text is its header, not a translation.
+    return text.empty() ? "" : tr(text.c_str());
+}
+
+void translateDescriptions(CLI::App& app) {
+    app.description(translated(app.get_description()));
+    app.footer(translated(app.get_footer()));
+    for (CLI::Option* option : app.get_options())
+        option->description(translated(option->get_description()));
+    for (CLI::App* verb : app.get_subcommands({}))
+        translateDescriptions(*verb);
+}
+
 } // namespace
 
+bool answerVersionQuery(int argc, char** argv) {
+    if (argc != 2 || std::strcmp(argv[1], "--version") != 0) return false;
+    std::printf("%s\n", Version);
+    return true;
+}
+
 int runCommandLine(int argc, char** argv) {
-    CLI::App app{tr("Kodrava 2: renames all files of one extension in one directory under a mask.")};
+    CLI::App app{
+        english("Kodrava 2: renames all files of one extension in one directory under a mask.").msgid};
     app.set_version_flag("--version", Version);
     app.require_subcommand(0, 1);
-    app.footer(tr("Exit status: 0 done; 1 refused, nothing renamed; 2 usage error, missing support file or "
-                  "unreadable DIR; 3 some pairs marked ERR; 4 run --atomic rolled back, every pair renamed "
-                  "back; 5 run --atomic rolled back, but some pair could not be put back (undo --resume FILE "
-                  "finishes it)."));
+    app.footer(
+        english("Exit status: 0 done; 1 refused, nothing renamed; 2 usage error, missing support file or "
+                "unreadable DIR; 3 some pairs marked ERR; 4 run --atomic rolled back, every pair renamed "
+                "back; 5 run --atomic rolled back, but some pair could not be put back (undo --resume FILE "
+                "finishes it).")
+            .msgid);
     PlanOptions planOptions, runOptions;
     UndoOptions undo;
     Verbs verbs = addVerbs(app, planOptions, runOptions, undo);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
+        if (dynamic_cast<const CLI::CallForHelp*>(&e) || dynamic_cast<const CLI::CallForAllHelp*>(&e))
+            translateDescriptions(app);
         int status = app.exit(e);
         return status == 0 ? Done : Unusable;
     }

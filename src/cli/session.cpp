@@ -42,13 +42,13 @@ std::string closingMessages(const std::vector<std::string>& texts) {
 } // namespace
 
 Session::Session(SupportFiles support, std::string directory)
-    : directory_(std::move(directory)), app_(dialogs_, std::move(support), directory_) {}
+    : directory_(std::move(directory)), form1_(dialogs_, std::move(support), directory_) {}
 
 std::optional<std::string> Session::start() {
-    if (auto missing = missingSupportFiles(app_.form1.support)) return missing;
+    if (auto missing = missingSupportFiles(form1_.support)) return missing;
     if (!undoing())
         if (auto unreadable = unreadableDirectory(directory_)) return unreadable;
-    TForm1& f = app_.form1;
+    TForm1& f = form1_;
     f.SavesFile = false;
     f.dispatch([&] { f.Timer1.tick(); });
     // The start-up step closed the window (a support file vanished since the check above, or the
@@ -58,7 +58,7 @@ std::optional<std::string> Session::start() {
 }
 
 void Session::plan(const std::string& base, long long start, const std::string& extension) {
-    TForm1& f = app_.form1;
+    TForm1& f = form1_;
     f.dispatch([&] { f.Edit1.Text = base; });
     f.dispatch([&] { f.SpinEdit1.setValue(start); });
     f.dispatch([&] { f.Edit2.Text = extension; });
@@ -71,32 +71,32 @@ void Session::plan(const std::string& base, long long start, const std::string& 
 // The plan sets the mask from the extension; given beforehand, the first reading is the plan's own
 // and no second reading or inner plan follows.
 void Session::presetMask() {
-    TForm1& f = app_.form1;
+    TForm1& f = form1_;
     f.FileListBox1.Mask.initialize("*." + f.Edit2.Text());
 }
 
 void Session::exportRegister(const std::string& file) {
     dialogs_.fileAnswers = {file};
-    press(app_.form1.Button1);
+    press(form1_.Button1);
 }
 
 void Session::importRegister(const std::string& file) {
     // No directory is shown: the plan that a failed check runs finds nothing to read.
     presetMask();
     dialogs_.fileAnswers = {file};
-    press(app_.form1.Button2);
+    press(form1_.Button2);
 }
 
 void Session::run(const std::string& registerFile, bool atomic) {
-    app_.form1.AllOrNothing = atomic;
+    form1_.AllOrNothing = atomic;
     dialogs_.confirmAnswers = {!registerFile.empty()};
     dialogs_.fileAnswers.clear();
     if (!registerFile.empty()) dialogs_.fileAnswers.push_back(registerFile);
-    press(app_.form1.Button3);
+    press(form1_.Button3);
 }
 
 void Session::press(Button& button) {
-    app_.form1.dispatch([&] { button.click(); });
+    form1_.dispatch([&] { button.click(); });
     dialogs_.confirmAnswers.clear();
     dialogs_.fileAnswers.clear();
 }
@@ -111,13 +111,13 @@ std::vector<std::string> Session::messages() const {
 }
 
 std::int32_t Session::pairCount() const {
-    const TForm1& f = app_.form1;
+    const TForm1& f = form1_;
     if (!undoing()) return f.FileCount;
     return f.mode() == Mode::Undo ? f.ImportedPairs : 0;
 }
 
 ShownPair Session::pair(std::int32_t k) const {
-    const TForm1& f = app_.form1;
+    const TForm1& f = form1_;
     auto i = static_cast<std::size_t>(k);
     ShownPair shown{f.Memo1.view(k), f.Memo2.view(k), {}, {}};
     if (!f.LastRun || i >= f.LastRun->pairs.size()) return shown;
@@ -140,11 +140,11 @@ std::string_view failureText(const PairResult& pair) {
 }
 
 std::string Session::directory() const {
-    return undoing() ? app_.form1.Memo3.get(0) : directory_;
+    return undoing() ? form1_.Memo3.get(0) : directory_;
 }
 
 std::vector<std::string> Session::duplicates() const {
-    const TForm1& f = app_.form1;
+    const TForm1& f = form1_;
     std::vector<std::string> out;
     if (undoing()) return out;
     for (std::int32_t k = 0; k < f.FileCount; ++k) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/application.h"
+#include "app/main_form.h"
 #include "controls/scripted_dialogs.h"
 
 #include <optional>
@@ -32,9 +32,9 @@ class Session;
 // `back` the way a rollback renames it back.
 std::string renameText(const Session& session, std::int32_t k, bool back = false);
 
-// One start of the tool driven from the command line: the windows with scripted dialogs, and the
-// presses a user would make, each dispatched as the event loop does. The settings are read and
-// applied, never written.
+// One start of the tool driven from the command line: the main window with scripted dialogs, and the
+// presses a user would make, each dispatched as the event loop does. The side windows, which the
+// command line never shows, are not made. The settings are read and applied, never written.
 class Session {
   public:
     // `directory`: the absolute directory to plan; empty for an undo, which lists no directory.
@@ -57,9 +57,9 @@ class Session {
 
     bool undoing() const { return directory_.empty(); }
     // What the last "Štart" renamed, pair by pair; nothing when it renamed nothing.
-    const std::optional<RunResult>& lastRun() const { return app_.form1.LastRun; }
+    const std::optional<RunResult>& lastRun() const { return form1_.LastRun; }
     bool runSucceeded() const { return lastRun() && lastRun()->failed == 0; }
-    const TForm1& form() const { return app_.form1; }
+    const TForm1& form() const { return form1_; }
     // The texts of the window's boxes, in order. An undo's save question is left out: an undo writes
     // no register, and nobody is there to answer it.
     std::vector<std::string> messages() const;
@@ -77,7 +77,7 @@ class Session {
 
     std::string directory_;
     ScriptedDialogs dialogs_;
-    Application app_;
+    TForm1 form1_;
 };
 
 } // namespace kd2

@@ -58,7 +58,7 @@ void SettingsMenu::Zakzan2Click() {
     choose(Zakzan2, Povolen2, &Settings::askBeforeExit, true);
 }
 
-void SettingsMenu::applyAtStartUp(TForm5& viewer, TForm6& player) {
+void SettingsMenu::applyAtStartUp(TForm5* viewer, TForm6* player) {
     // Each setting is read when its turn comes: an earlier step may have rewritten it.
     auto on = [this](Setting s) { return settingOn(settings_, s, SettingReading::AtStartUp); };
     if (on(&Settings::buttonHints))
@@ -68,12 +68,13 @@ void SettingsMenu::applyAtStartUp(TForm5& viewer, TForm6& player) {
     if (on(&Settings::saveRegisterOffer)) Zapnut2Click();
     if (on(&Settings::printingAllowed)) Povolen1Click();
     if (!on(&Settings::askBeforeExit)) Povolen2Click();
+    if (!viewer || !player) return;
     // "Auto Zoom" first: unchecking it unchecks "Centrovať", which rewrites its setting before it is read.
-    if (!on(&Settings::viewerAutoZoom)) viewer.CheckBox1.Checked = false;
-    if (!on(&Settings::viewerCentring)) viewer.CheckBox2.Checked = false;
-    if (!on(&Settings::viewerSpeedLoad)) viewer.CheckBox3.Checked = false;
-    if (on(&Settings::playerGoToPlays)) player.CheckBox1.Checked = true;
-    if (on(&Settings::playerPickPlays)) player.CheckBox2.Checked = true;
+    if (!on(&Settings::viewerAutoZoom)) viewer->CheckBox1.Checked = false;
+    if (!on(&Settings::viewerCentring)) viewer->CheckBox2.Checked = false;
+    if (!on(&Settings::viewerSpeedLoad)) viewer->CheckBox3.Checked = false;
+    if (on(&Settings::playerGoToPlays)) player->CheckBox1.Checked = true;
+    if (on(&Settings::playerPickPlays)) player->CheckBox2.Checked = true;
 }
 
 } // namespace kd2

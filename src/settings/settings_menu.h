@@ -51,8 +51,10 @@ class SettingsMenu {
     void Zakzan2Click();
 
     // Applies the settings of a freshly loaded settings list to this menu, the viewer and the player,
-    // in the order that lets each line's quirks show exactly as stored.
-    void applyAtStartUp(TForm5& viewer, TForm6& player);
+    // in the order that lets each line's quirks show exactly as stored. Without the side windows (the
+    // command line, which never shows them) only the menu's own settings are applied: theirs come
+    // last, so the menu's read the same lines either way.
+    void applyAtStartUp(TForm5* viewer, TForm6* player);
 
   private:
     void choose(MenuItem& on, MenuItem& off, Setting setting, bool value);

@@ -226,6 +226,11 @@ TEST_F(MessageLanguage, AnInstalledToolFindsItsCatalogueBesideItsBin) {
     ToolResult r = runToolAt(prefix.file("bin/kodrava2"), {"plan", dir.path(), "--ext", "png"}, home.path(),
                              elsewhere.path(), {"LANG=sk_SK.UTF-8"});
     EXPECT_THAT(r.err, HasSubstr("Žiadny súbor v " + dir.path() + " nezodpovedá maske *.png"));
+    // As in /usr/bin, where glibc's program "locale" stands beside the tool.
+    std::ofstream(prefix.file("bin/locale")) << "#!/bin/sh\n";
+    r = runToolAt(prefix.file("bin/kodrava2"), {"plan", dir.path(), "--ext", "png"}, home.path(),
+                  elsewhere.path(), {"LANG=sk_SK.UTF-8"});
+    EXPECT_THAT(r.err, HasSubstr("Žiadny súbor v " + dir.path() + " nezodpovedá maske *.png"));
     fs::remove(catalogue);
     r = runToolAt(prefix.file("bin/kodrava2"), {"plan", dir.path(), "--ext", "png"}, home.path(),
                   elsewhere.path(), {"LANG=sk_SK.UTF-8"});

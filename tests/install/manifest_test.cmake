@@ -41,7 +41,9 @@ foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so share/man/man1/ko
                share/icons/hicolor/scalable/apps/kodrava2.svg share/icons/hicolor/48x48/apps/kodrava2.png
                share/icons/hicolor/64x64/apps/kodrava2.png share/icons/hicolor/128x128/apps/kodrava2.png
                share/icons/hicolor/256x256/apps/kodrava2.png share/kodrava2/kd2.for share/kodrava2/kd2.sys
-               share/doc/kodrava2/copyright share/doc/kodrava2/changelog.gz)
+               share/doc/kodrava2/copyright share/doc/kodrava2/changelog.gz
+               share/doc/kodrava2/README.md.gz share/man/sk/man1/kodrava2.1.gz
+               share/locale/sk/LC_MESSAGES/kodrava2.mo)
   if(NOT ${prefix}/${needed} IN_LIST listed)
     message(FATAL_ERROR "not installed: ${needed}")
   endif()
