@@ -4,6 +4,7 @@
 #include "gui/gui_main.h"
 
 #include "controls/texts.h"
+#include "gui/deferred_sound.h"
 #include "gui/developer_open.h"
 #include "gui/main_window.h"
 #include "gui/pictures.h"
@@ -11,8 +12,6 @@
 #include "gui/qt_printer.h"
 #include "gui/slovak_texts.h"
 #include "pictures/picture_files.h"
-#include "sound/sdl_audio_output.h"
-#include "sound/wav_stream.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -106,7 +105,7 @@ int runWindow(int argc, char** argv) {
         return 2;
     }
     PictureFiles pictures;
-    Application app(dialogs, *support, ".", {&pictures, readWav, std::make_unique<SdlAudioOutput>()});
+    Application app(dialogs, *support, ".", {&pictures, deferredWavReader(), deferredAudioOutput()});
     QtPrinter printer;
     app.form1.usePrinter(printer);
     MainWindow window(app, sideWindows(app, dialogs, printer));

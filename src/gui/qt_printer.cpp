@@ -41,12 +41,15 @@ QString printerForJob(const QString& chosen, const QStringList& installed, const
     return installed.isEmpty() ? QString() : installed.first();
 }
 
-QtPrinter::QtPrinter(QWidget* dialogParent)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), dialogParent_(dialogParent) {
-    followInstalledPrinters();
+QtPrinter::QtPrinter(QWidget* dialogParent) : dialogParent_(dialogParent) {}
+
+QPrinter& QtPrinter::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 void QtPrinter::followInstalledPrinters() {
+    printer();
     // Printing into a file needs no printer.
     if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) return;
     QString name =
@@ -57,8 +60,8 @@ void QtPrinter::followInstalledPrinters() {
 
 std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path) {
     auto printer = std::make_unique<QtPrinter>();
-    printer->printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer->printer_->setOutputFileName(path);
+    printer->printer().setOutputFormat(QPrinter::PdfFormat);
+    printer->printer().setOutputFileName(path);
     return printer;
 }
 

@@ -32,6 +32,9 @@ class QtPrinter : public Printer {
 
   private:
     void followInstalledPrinters();
+    // Made when first needed: with it Qt loads the printer service's plugin (CUPS, and the network
+    // and security libraries it links), which a start that never prints need not wait for.
+    QPrinter& printer();
 
     std::unique_ptr<QPrinter> printer_;
     QString chosen_; // the printer the set-up dialog chose, if it did
