@@ -56,5 +56,38 @@ TEST(SettingsFileProperty, AnyFileStartsAndKeepsWhatItDoesNotOwn) {
     }
 }
 
+// The command line starts the main window alone: its menu comes out of any settings file as it does
+// beside the side windows, whose settings are applied after the menu's.
+TEST(SettingsFileProperty, TheMainWindowAloneStartsWithTheSameMenu) {
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        RandomText random(seed);
+        std::vector<std::string> lines;
+        for (int i = random.number(0, 20); i > 0; --i)
+            lines.push_back(random.line(SettingTexts));
+        const std::string text = random.joined(lines);
+        TempDir wholeHome, aloneHome;
+        for (const TempDir* home : {&wholeHome, &aloneHome}) {
+            writeFile(home->file("kd2.sys"), text);
+            installSupportFiles({home->path()});
+        }
+        ScriptedDialogs wholeDialogs, aloneDialogs;
+        Application whole(wholeDialogs, SupportFiles{wholeHome.path()});
+        TForm1 alone(aloneDialogs, SupportFiles{aloneHome.path()});
+        whole.form1.dispatch([&] { whole.form1.Timer1.tick(); });
+        alone.dispatch([&] { alone.Timer1.tick(); });
+
+        auto marks = [](const TForm1& f) {
+            return std::vector<bool>{f.Zapnut1.Checked(),  f.Vypnut1.Checked(),  f.Zapnut2.Checked(),
+                                     f.Vypnut2.Checked(),  f.Povolen1.Checked(), f.Zakzan1.Checked(),
+                                     f.Povolen2.Checked(), f.Zakzan2.Checked(),  f.Button1.ShowHint()};
+        };
+        EXPECT_EQ(marks(alone), marks(whole.form1));
+        EXPECT_EQ(aloneDialogs.texts(), wholeDialogs.texts());
+        for (std::int32_t i = 0; i <= 9; ++i)
+            EXPECT_EQ(alone.Memo4.get(i), whole.form1.Memo4.get(i)) << "line " << i;
+    }
+}
+
 } // namespace
 } // namespace kd2::test
