@@ -70,6 +70,24 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
     return s;
 }
 
+std::vector<std::string> subdirectoryNames(const std::string& directory) {
+    DirCloser dir{::opendir(directory.c_str())};
+    std::vector<std::string> names;
+    if (!dir.d) return names;
+    int fd = ::dirfd(dir.d);
+    while (const dirent* e = ::readdir(dir.d)) {
+        if (e->d_name[0] == '.') continue;
+        bool folder = e->d_type == DT_DIR;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            folder = ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (folder) names.emplace_back(e->d_name);
+    }
+    sortIgnoringCase(names);
+    return names;
+}
+
 std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
     std::vector<CaseKey> keys;
     keys.reserve(listable_.size());

@@ -95,6 +95,11 @@ class DirectorySnapshot {
     }
 };
 
+// The folders of `directory` that a directory list shows: not hidden, directories or links to them,
+// sorted by lessIgnoringCase. One readdir pass that stats only the entries whose kind it does not
+// tell (links, unknown); none where the directory cannot be read.
+std::vector<std::string> subdirectoryNames(const std::string& directory);
+
 // Absolute form of a path; "" and relative paths are taken from the process's current directory.
 std::string absolutePath(const std::string& path);
 // The canonical form of an existing path: absolute, without "." or ".." parts or doubled separators,

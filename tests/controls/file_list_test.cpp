@@ -329,3 +329,23 @@ TEST(ChainFileControls, DriveRemembersItsDirectory) {
 }
 
 } // namespace
+
+namespace {
+
+// The folders a directory list shows: directories and links to them, not hidden, in the file list's
+// order; files, links to files, broken links and hidden folders are left out.
+TEST(SubdirectoryNames, ListsVisibleFoldersAndLinksToThemInTheCaseIgnoringOrder) {
+    Sample s;
+    s.dir.mkdir("Zeta");
+    s.dir.mkdir("alpha");
+    EXPECT_EQ(kd2::subdirectoryNames(s.dir.path()),
+              (Names{"alpha", "dir.jpg", "dirlink.jpg", "sub", "Zeta"}));
+}
+
+TEST(SubdirectoryNames, AnUnreadableOrMissingDirectoryShowsNoFolders) {
+    TempDir dir;
+    EXPECT_TRUE(kd2::subdirectoryNames(dir.file("missing")).empty());
+    EXPECT_TRUE(kd2::subdirectoryNames(dir.path()).empty());
+}
+
+} // namespace

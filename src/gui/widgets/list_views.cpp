@@ -3,11 +3,11 @@
 
 #include "gui/widgets/list_views.h"
 
+#include "controls/directory.h"
 #include "gui/widgets/focus_frame.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -146,8 +146,11 @@ DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* na
     setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     showFocusFrame(*this);
     bindControl(*this, model, name, true);
-    showModel();
-    follow(model.Directory, this, [](DirectoryListWidget* w) { w->showModel(); });
+    // Listing the folders reads the whole directory: done when the list shows, and again only when
+    // the directory changes while it is shown.
+    follow(model.Directory, this, [](DirectoryListWidget* w) {
+        if (w->isVisible()) w->showModel();
+    });
     connect(this, &QTreeWidget::itemActivated, this, [this, dispatch](QTreeWidgetItem* item) {
         std::string path = fromQt(item->data(0, Qt::UserRole).toString());
         dispatch([&] { model_.setDirectory(path); });
@@ -173,11 +176,10 @@ void DirectoryListWidget::showModel() {
         item = directoryEntry(item, part, path, open);
     }
     QTreeWidgetItem* here = item;
-    QString base = current == QLatin1String("/") ? QString() : current;
-    const QStringList subdirectories =
-        QDir(current).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : subdirectories)
-        directoryEntry(here, name, base + QLatin1Char('/') + name, closed);
+    const std::string& directory = model_.Directory();
+    const std::string prefix = directory == "/" ? "" : directory;
+    for (const std::string& name : subdirectoryNames(directory))
+        directoryEntry(here, toQt(name), toQt(prefix + "/" + name), closed);
     expandAll();
     setCurrentItem(here);
     scrollToItem(here);
