@@ -17,11 +17,20 @@ FileListBox::FileListBox(std::string hint) : Control(std::move(hint)) {
 }
 
 void FileListBox::refresh() {
-    DirectorySnapshot fresh = DirectorySnapshot::read(Directory());
-    if (::chdir(Directory().c_str()) != 0)
-        throw PlatformError(describeSystemError(english("Cannot enter the directory"), Directory(), errno));
-    items_ = fresh.listing(Wildcard(Mask()));
-    snapshot_ = std::move(fresh);
+    // A new mask set by a handler of this list's own change event lists the directory that reading
+    // has just read, with nothing between the two: the first plan's change of "*.*" to "*.JPG" reads
+    // a large directory once, not twice.
+    if (announcingReading_ && snapshotDirectory_ == Directory()) {
+        items_ = snapshot_.listing(Wildcard(Mask()));
+    } else {
+        DirectorySnapshot fresh = DirectorySnapshot::read(Directory());
+        if (::chdir(Directory().c_str()) != 0)
+            throw PlatformError(
+                describeSystemError(english("Cannot enter the directory"), Directory(), errno));
+        items_ = fresh.listing(Wildcard(Mask()));
+        snapshot_ = std::move(fresh);
+        snapshotDirectory_ = Directory();
+    }
     // A fresh listing has no selected entry; the first click selects one.
     itemIndex_ = -1;
     ++readCount_;
@@ -36,7 +45,15 @@ void FileListBox::select(int index) {
 
 void FileListBox::fireChange(bool fromReading) {
     lastChangeWasReading_ = fromReading;
-    changed_.notify();
+    bool outer = announcingReading_;
+    announcingReading_ = fromReading;
+    try {
+        changed_.notify();
+    } catch (...) {
+        announcingReading_ = outer;
+        throw;
+    }
+    announcingReading_ = outer;
 }
 
 void DirectoryListBox::setDirectory(const std::string& path) {

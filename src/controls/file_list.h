@@ -47,6 +47,9 @@ class FileListBox : public Control {
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     DirectorySnapshot snapshot_;
+    std::string snapshotDirectory_;
+    // While the change event of a reading runs.
+    bool announcingReading_ = false;
     unsigned long long readCount_ = 0;
     bool lastChangeWasReading_ = false;
     Listeners changed_;

@@ -179,6 +179,32 @@ TEST(FileListBox, ReadsOnDirectoryMaskAndRefreshFiringOncePerReading) {
     EXPECT_EQ(w.list.itemIndex(), -1);
 }
 
+// A handler of a reading's own change event that sets a new mask lists that reading again, as the
+// first plan does when it turns "*.*" into "*.JPG"; any other new mask reads the directory afresh.
+TEST(FileListBox, AMaskSetByItsReadingsChangeEventListsThatReading) {
+    Sample s;
+    FileListBox list("");
+    list.Directory = s.dir.path();
+    std::vector<Names> seen;
+    bool retarget = true;
+    auto handle = list.onChange([&] {
+        seen.push_back(list.items());
+        if (!retarget) return;
+        retarget = false;
+        s.dir.touch("late.jpg"); // made after the reading: the nested listing cannot see it
+        list.Mask = "*.jpg";
+    });
+    list.refresh();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], allListing);
+    EXPECT_EQ(seen[1], jpgListing);
+    EXPECT_TRUE(list.lastChangeWasReading());
+
+    list.Mask = "*.JPG";
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2], (Names{"A.JPG", "b.jpg", "c.Jpg", "late.jpg", "link.jpg", notUtf8}));
+}
+
 TEST(FileListBox, SelectFiresOnlyWhenTheSelectionMoves) {
     Sample s;
     Watched w;

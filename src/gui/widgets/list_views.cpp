@@ -142,8 +142,6 @@ DirectoryListWidget::DirectoryListWidget(DirectoryListBox& model, const char* na
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     showWholeNames(*this);
-    // Every level is always open: no expand marks, only the step in.
-    setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     showFocusFrame(*this);
     bindControl(*this, model, name, true);
     // Listing the folders reads the whole directory: done when the list shows, and again only when

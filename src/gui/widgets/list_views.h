@@ -64,6 +64,8 @@ class DirectoryListWidget : public QTreeWidget {
   protected:
     // Each showing of its window reads the subdirectories afresh: they may have changed meanwhile.
     void showEvent(QShowEvent* event) override;
+    // Every level is always open: no expand marks, only the step in.
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
 
   private:
     void showModel();
