@@ -15,11 +15,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace kd2::bench {
@@ -67,7 +65,7 @@ void benchRefresh(const std::string& home, std::size_t n, int reps) {
                 median(floor), median(ours) / median(floor));
 }
 
-void benchStart(const QString& tool, const QString& self, int reps) {
+void benchStart(const QString& tool, int reps) {
     ScratchDir dir("gui-start");
     // 9 999 files: with the start index 1 that a fresh start has, 10 000 would lower it and stop the
     // window at that message box.
@@ -77,21 +75,12 @@ void benchStart(const QString& tool, const QString& self, int reps) {
     for (int i = 0; i < reps; ++i) {
         window.push_back(runProcess(tool, {QStringLiteral("--quit-when-shown")}, where));
         plan.push_back(runProcess(tool, {QStringLiteral("plan"), where}, where));
-        empty.push_back(runProcess(self, {QStringLiteral("--empty-window")}, where));
+        empty.push_back(runProcess(QStringLiteral(EMPTY_QT_WINDOW), {}, where));
     }
     double floor = median(plan) + median(empty);
     std::printf("start 9999 files: window %8.2f ms; plan %8.2f ms + empty Qt window %8.2f ms = %8.2f ms; "
                 "ratio %.2f\n",
                 median(window), median(plan), median(empty), floor, median(window) / floor);
-}
-
-int emptyWindow(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.resize(632, 449);
-    w.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
-    return QApplication::exec();
 }
 
 } // namespace
@@ -100,7 +89,6 @@ int emptyWindow(int argc, char** argv) {
 int main(int argc, char** argv) {
     using namespace kd2::bench;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && std::strcmp(argv[1], "--empty-window") == 0) return emptyWindow(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s PATH-TO-kodrava2\n", argv[0]);
         return 2;
@@ -112,6 +100,6 @@ int main(int argc, char** argv) {
     if (QProcess::execute(tool, {QStringLiteral("install-support-files")}) != 0) return 1;
     benchRefresh(home.path(), 10000, 7);
     benchRefresh(home.path(), 100000, 5);
-    benchStart(tool, QCoreApplication::applicationFilePath(), 5);
+    benchStart(tool, 9);
     return 0;
 }

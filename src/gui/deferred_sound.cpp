@@ -3,33 +3,17 @@
 
 #include "gui/deferred_sound.h"
 
-#include "controls/errors.h"
-#include "controls/texts.h"
+#include "gui/module_loader.h"
 #include "sound_module.h"
 
-#include <dlfcn.h>
 #include <string>
 
 namespace kd2::gui {
 namespace {
 
-// The folder of the module (or program) this code was linked into: the window module's.
-std::string ownFolder() {
-    Dl_info info{};
-    if (::dladdr(reinterpret_cast<void*>(&ownFolder), &info) == 0 || !info.dli_fname) return ".";
-    std::string path = info.dli_fname;
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash);
-}
-
 const SoundModule& soundModule() {
-    static const SoundModule module = [] {
-        std::string path = ownFolder() + "/" + SoundModuleFile;
-        void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        void* entry = handle ? ::dlsym(handle, SoundEntryName) : nullptr;
-        if (!entry) throw PlatformError(tr("The sound cannot be loaded from {0}: {1}", path, ::dlerror()));
-        return reinterpret_cast<SoundEntry*>(entry)();
-    }();
+    static const SoundModule module =
+        reinterpret_cast<SoundEntry*>(moduleEntry(SoundModuleFile, SoundEntryName))();
     return module;
 }
 

@@ -4,6 +4,7 @@
 #include "gui/gui_main.h"
 
 #include "controls/texts.h"
+#include "gui/deferred_pictures.h"
 #include "gui/deferred_sound.h"
 #include "gui/developer_open.h"
 #include "gui/main_window.h"
@@ -11,7 +12,6 @@
 #include "gui/qt_dialogs.h"
 #include "gui/qt_printer.h"
 #include "gui/slovak_texts.h"
-#include "pictures/picture_files.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -104,8 +104,8 @@ int runWindow(int argc, char** argv) {
         dialogs.message(e.what());
         return 2;
     }
-    PictureFiles pictures;
-    Application app(dialogs, *support, ".", {&pictures, deferredWavReader(), deferredAudioOutput()});
+    Application app(dialogs, *support, ".",
+                    {&deferredPictures(), deferredWavReader(), deferredAudioOutput()});
     QtPrinter printer;
     app.form1.usePrinter(printer);
     MainWindow window(app, sideWindows(app, dialogs, printer));

@@ -12,6 +12,7 @@ class ImagePicture : public Picture {
   public:
     int width() const override { return image().width(); }
     int height() const override { return image().height(); }
+    const void* pixels() const override { return &image(); }
     virtual const QImage& image() const = 0;
 };
 
@@ -49,12 +50,6 @@ LoadedPicture PictureFiles::load(const std::string& path, const DecodeProgress& 
     PictureFile file = readPictureFile(path, onRows, progressive);
     if (file.image.isNull()) return {nullptr, std::move(file.error)};
     return {std::make_shared<DecodedPicture>(std::move(file.image)), std::move(file.error)};
-}
-
-const QImage& imageOf(const Picture& picture) {
-    static const QImage none;
-    auto* image = dynamic_cast<const ImagePicture*>(&picture);
-    return image ? image->image() : none;
 }
 
 } // namespace kd2

@@ -18,6 +18,11 @@ class PictureFiles : public PictureLoader {
 };
 
 // The pixels of a picture these decoders made, for the screen to paint; a null image for any other.
-const QImage& imageOf(const Picture& picture);
+// Inline, so the window reads them without linking the decoders.
+inline const QImage& imageOf(const Picture& picture) {
+    static const QImage none;
+    auto* image = static_cast<const QImage*>(picture.pixels());
+    return image ? *image : none;
+}
 
 } // namespace kd2

@@ -24,6 +24,10 @@ class Picture {
     virtual ~Picture() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // The pixels for the screen, in the decoder's own image type (the window's decoders give a
+    // QImage); none for a picture without pixels. Opaque, so the model needs no image library, and
+    // found without RTTI, which does not reach across the modules the decoders may be loaded from.
+    virtual const void* pixels() const { return nullptr; }
 };
 
 // A rectangle in pixels.
