@@ -207,8 +207,9 @@ void DriveComboWidget::showPopup() {
 void DriveComboWidget::showDrives() {
     QSignalBlocker block(this);
     clear();
+    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (const std::string& drive : model_.drives()) {
-        addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), toQt(drive));
+        addItem(icon, toQt(drive));
         setItemData(count() - 1, toQt(drive), Qt::ToolTipRole);
     }
     showModel();

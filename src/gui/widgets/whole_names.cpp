@@ -43,6 +43,9 @@ void showWholeNames(QTreeView& tree) {
     tree.setTextElideMode(Qt::ElideNone);
     tree.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree.header()->setStretchLastSection(false);
+    // Left unset, the minimum is measured over every glyph of the font, the slowest step of building
+    // a window; a column sized to its names never needs it.
+    tree.header()->setMinimumSectionSize(tree.fontMetrics().averageCharWidth());
     tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
