@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The golden record: whole starts of the tool, one scenario a row, each compared with its record in
+// tests/cli/golden (the command, the exit status, stdout, stderr, and every file of the directory
+// and of the register's folder afterwards). It guards what a user sees while the code under it is
+// rearranged. KODRAVA_GOLDEN_UPDATE=1 writes the records anew instead; read the diff before
+// committing one.
+#include "cli/tool.h"
+#include "controls/line_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace kd2::test {
+namespace {
+
+// One start of the tool. In its arguments and settings, <DIR> is the directory the pairs are in,
+// <REG> a register file in a folder of its own, <CWD> the directory the tool starts in, <HOME> the
+// support folder, <KILL> the preloaded library that cuts a run off or fails a rename.
+struct Step {
+    std::vector<std::string> args;
+    std::vector<std::string> environment = {};
+};
+
+struct Scenario {
+    const char* name;
+    std::vector<std::string> files; // made in <DIR>, each holding its own name
+    std::vector<Step> before;       // run first; their outputs are not recorded
+    Step recorded;
+};
+
+const std::vector<std::string> Twelve = {"IMG_01.JPG", "IMG_02.JPG", "IMG_03.JPG", "IMG_04.JPG",
+                                         "IMG_05.JPG", "IMG_06.JPG", "IMG_07.JPG", "IMG_08.JPG",
+                                         "IMG_09.JPG", "IMG_10.JPG", "IMG_11.JPG", "IMG_12.JPG"};
+const std::vector<std::string> Five = {"a.jpg", "B.JPG", "c.Jpg", "d.jpg", "note.txt"};
+const std::string Slovak = "LANG=sk_SK.UTF-8";
+const std::string Preload = "LD_PRELOAD=<KILL>";
+
+std::vector<std::string> with(std::vector<std::string> files, const std::vector<std::string>& more) {
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+}
+
+const std::vector<Scenario> Scenarios = {
+    {"plan_text", Twelve, {}, {{"plan", "<DIR>"}}},
+    {"plan_json", Twelve, {}, {{"plan", "<DIR>", "--json"}}},
+    {"plan_slovak", Twelve, {}, {{"plan", "<DIR>", "--base", "Foto", "--start", "7"}, {Slovak}}},
+    {"plan_extension_as_typed", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "x"}}},
+    {"plan_no_match", Five, {}, {{"plan", "<DIR>", "--ext", "png"}}},
+    {"plan_no_match_slovak", Five, {}, {{"plan", "<DIR>", "--ext", "png"}, {Slovak}}},
+    {"plan_no_match_json", Five, {}, {{"plan", "<DIR>", "--ext", "png", "--json"}}},
+    {"plan_duplicates", with(Twelve, {"Obrazok02.JPG", "Obrazok11.JPG"}), {}, {{"plan", "<DIR>"}}},
+    {"plan_duplicates_json", with(Twelve, {"Obrazok02.JPG"}), {}, {{"plan", "<DIR>", "--json"}}},
+    {"plan_lowered_start", Twelve, {}, {{"plan", "<DIR>", "--start", "9995"}}},
+    {"plan_lowered_start_json", Twelve, {}, {{"plan", "<DIR>", "--start", "9995", "--json"}}},
+    {"plan_bad_base", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "a/b"}}},
+    {"plan_missing_directory", {}, {}, {{"plan", "<DIR>/missing"}}},
+    {"plan_usage_error", {}, {}, {{"plan", "<DIR>", "--start", "many"}}},
+    {"run_text", Twelve, {}, {{"run", "<DIR>"}}},
+    {"run_register_json", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>", "--json"}}},
+    {"run_register_slovak", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Slovak}}},
+    {"run_refused_register_exists",
+     Five,
+     {{{"run", "<DIR>", "--ext", "png", "--register", "<REG>"}}, {{"install-support-files"}}},
+     {{"run", "<DIR>", "--ext", "txt", "--register", "<HOME>/kd2.sys"}}},
+    {"run_refused_duplicates",
+     with(Twelve, {"Obrazok05.JPG"}),
+     {},
+     {{"run", "<DIR>", "--register", "<REG>"}}},
+    {"run_err_pairs", Five, {}, {{"run", "<DIR>", "--ext", "jpg"}, {Preload, "KODRAVA_FAIL_RENAME=2,4"}}},
+    {"run_err_pairs_json",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--json"},
+      {Preload, "KODRAVA_FAIL_RENAME=3", "KODRAVA_FAIL_RENAME_ERRNO=13"}}},
+    {"run_atomic_rolled_back",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--atomic", "--register", "<REG>"},
+      {Preload, "KODRAVA_FAIL_RENAME=3"}}},
+    {"run_atomic_not_put_back_json",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--atomic", "--register", "<REG>", "--json"},
+      {Preload, "KODRAVA_FAIL_RENAME=3,5"}}},
+    {"undo_text", Five, {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}}, {{"undo", "<REG>"}}},
+    {"undo_json_slovak",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}},
+     {{"undo", "<REG>", "--json"}, {Slovak}}},
+    {"undo_already_undone",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}, {{"undo", "<REG>"}}},
+     {{"undo", "<REG>"}}},
+    {"undo_cut_off_run_is_refused",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=2"}}},
+     {{"undo", "<REG>"}}},
+    {"undo_resume",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=2"}}},
+     {{"undo", "--resume", "<REG>"}}},
+    {"undo_resume_json",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=3"}}},
+     {{"undo", "--resume", "<REG>", "--json"}}},
+    {"run_resume",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=2"}}},
+     {{"run", "--resume", "<REG>"}}},
+    {"run_resume_slovak_json",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=1"}}},
+     {{"run", "--resume", "<REG>", "--json"}, {Slovak}}},
+    {"undo_not_a_register", Five, {}, {{"undo", "<DIR>/note.txt"}}},
+    {"undo_missing_register", {}, {}, {{"undo", "<DIR>/none.kd2"}}},
+    {"install_support_files", {}, {}, {{"install-support-files"}, {"KODRAVA_HOME=<CWD>/fresh"}}},
+    {"help", {}, {}, {{"--help"}}},
+    {"help_slovak", {}, {}, {{"plan", "--help"}, {Slovak}}},
+    {"version", {}, {}, {{"--version"}}},
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
+
+struct Places {
+    TempDir home, dir, regs, cwd;
+    std::string reg() const { return regs.file("run.kd2"); }
+};
+
+std::string expand(std::string text, const Places& p) {
+    for (const auto& [mark, value] :
+         std::vector<std::pair<std::string, std::string>>{{"<DIR>", p.dir.path()},
+                                                          {"<REG>", p.reg()},
+                                                          {"<CWD>", p.cwd.path()},
+                                                          {"<HOME>", p.home.path()},
+                                                          {"<KILL>", KODRAVA_KILL_LIBRARY}})
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    return text;
+}
+
+std::vector<std::string> expanded(const std::vector<std::string>& texts, const Places& p) {
+    std::vector<std::string> out;
+    for (const auto& t : texts)
+        out.push_back(expand(t, p));
+    return out;
+}
+
+// The places back in their marks, and the figures that differ from machine to machine left out:
+// the disk's size and free space.
+std::string normalized(std::string text, const Places& p) {
+    for (const auto& [value, mark] :
+         std::vector<std::pair<std::string, std::string>>{{toolPath(), "kodrava2"},
+                                                          {p.reg(), "<REG>"},
+                                                          {p.dir.path(), "<DIR>"},
+                                                          {p.regs.path(), "<REGS>"},
+                                                          {p.cwd.path(), "<CWD>"},
+                                                          {p.home.path(), "<HOME>"}})
+        for (auto at = text.find(value); at != std::string::npos; at = text.find(value, at + mark.size()))
+            text.replace(at, value.size(), mark);
+    static const std::regex disk(R"(Veľkosť disku: -?\d+ MB volné: -?\d+ MB)");
+    return std::regex_replace(text, disk, "Veľkosť disku: <N> MB volné: <N> MB");
+}
+
+std::string folderRecord(const std::string& title, const std::string& folder, const Places& p) {
+    std::string out = "# " + title + "\n";
+    for (const auto& [name, content] : listingOf(folder))
+        out += name + ": " + normalized(content, p) + (content.empty() || content.back() != '\n' ? "\n" : "");
+    return out;
+}
+
+// What the tool left in the folder it was started in (nothing, but for a support folder it was
+// told to make there): each file by its size.
+std::string startFolderRecord(const std::string& folder) {
+    std::string out = "# start folder\n";
+    std::vector<std::string> lines;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder))
+        lines.push_back(std::filesystem::relative(e.path(), folder).string() +
+                        (e.is_regular_file() ? " (" + std::to_string(e.file_size()) + " bytes)" : "/"));
+    std::sort(lines.begin(), lines.end());
+    for (const auto& l : lines)
+        out += l + "\n";
+    return out;
+}
+
+std::string record(const Scenario& s) {
+    Places p;
+    ToolResult installed = runTool({"install-support-files"}, p.home.path(), p.cwd.path());
+    if (installed.status != 0) ADD_FAILURE() << installed.err;
+    for (const auto& name : s.files)
+        p.dir.touch(name, name);
+    for (const Step& step : s.before)
+        runTool(expanded(step.args, p), p.home.path(), p.cwd.path(), expanded(step.environment, p));
+    ToolResult r = runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(),
+                           expanded(s.recorded.environment, p));
+    std::string out = "$ kodrava2";
+    for (const auto& a : s.recorded.args)
+        out += " " + a;
+    for (const auto& e : s.recorded.environment)
+        out += "  [" + e + "]";
+    // One JSON object is recorded a key a line, so that a change shows where it is; the bytes as
+    // printed are the command-line tests' concern.
+    std::string shown = r.out;
+    if (std::find(s.recorded.args.begin(), s.recorded.args.end(), "--json") != s.recorded.args.end())
+        shown = r.json().dump(1) + "\n";
+    out += "\n# exit " + std::to_string(r.status) + "\n# stdout\n" + normalized(shown, p) + "# stderr\n" +
+           normalized(r.err, p);
+    out += folderRecord("directory", p.dir.path(), p);
+    out += folderRecord("register folder", p.regs.path(), p);
+    out += startFolderRecord(p.cwd.path());
+    return out;
+}
+
+std::string recordPath(const Scenario& s) {
+    return std::string(KODRAVA_SOURCE_DIR) + "/tests/cli/golden/" + s.name + ".txt";
+}
+
+class Golden : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(Golden, TheToolDoesWhatItsRecordSays) {
+    const Scenario& s = GetParam();
+    std::string now = record(s);
+    if (const char* update = std::getenv("KODRAVA_GOLDEN_UPDATE"); update && *update == '1') {
+        std::ofstream(recordPath(s), std::ios::binary) << now;
+        return;
+    }
+    std::ifstream in(recordPath(s), std::ios::binary);
+    ASSERT_TRUE(in) << "no record " << recordPath(s) << ": make it with KODRAVA_GOLDEN_UPDATE=1";
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(now, kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Golden, ::testing::ValuesIn(Scenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kd2::test
