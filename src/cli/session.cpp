@@ -23,14 +23,14 @@ std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
     return missing + "\n" + tr("Create the missing support files with: kodrava2 install-support-files");
 }
 
-namespace {
-
 std::optional<std::string> unreadableDirectory(const std::string& directory) {
     DIR* d = ::opendir(directory.c_str());
     if (!d) return describeSystemError(english("Cannot read the directory"), directory, errno);
     ::closedir(d);
     return std::nullopt;
 }
+
+namespace {
 
 std::string closingMessages(const std::vector<std::string>& texts) {
     std::string out;

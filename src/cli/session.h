@@ -14,6 +14,8 @@ namespace kd2 {
 
 // The reason to refuse to start when a support file is missing, with how to create them.
 std::optional<std::string> missingSupportFiles(const SupportFiles& support);
+// The reason to refuse a directory that cannot be listed.
+std::optional<std::string> unreadableDirectory(const std::string& directory);
 
 // One pair as the command line shows it: the names in the register's roles (old, then new), and the
 // run's mark (" OK", " ERR", " BACK") without its blank, empty before a run, and for an "ERR" why. Views into

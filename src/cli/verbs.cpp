@@ -9,7 +9,10 @@
 #include "cli/rollback.h"
 #include "cli/session.h"
 #include "cli/verdict.h"
+#include "controls/line_list.h"
 #include "controls/texts.h"
+#include "engine/directory_plan.h"
+#include "engine/main_window_texts.h"
 #include "engine/support_files.h"
 
 #include <iostream>
@@ -55,9 +58,52 @@ int runAndFinish(Session& session, bool json, const std::string& registerFile, b
     return finish(session, json, runNotes(session), session.runSucceeded() ? Done : Partial);
 }
 
+// The start-up step's refusal, and its message boxes, of a start that shows no window: the settings
+// file is read (never written), and a failure to read it is what the window would show.
+std::optional<std::string> startUp(const SupportFiles& support, const std::string& directory,
+                                   std::vector<std::string>& messages) {
+    if (auto missing = missingSupportFiles(support)) return missing;
+    if (auto unreadable = unreadableDirectory(directory)) return unreadable;
+    if (support.templateTooLong()) return tooLongTemplateText();
+    try {
+        LineList settings;
+        settings.load(support.settingsPath());
+    } catch (const std::exception& e) {
+        messages.push_back(e.what());
+    }
+    return std::nullopt;
+}
+
+// A plan shown as text: the engine's plan of the directory, its pairs on stdout, and on stderr what
+// the window's message boxes and the refusal say.
+int planText(const PlanOptions& o) {
+    std::vector<std::string> notes;
+    if (auto refused = startUp(SupportFiles::fromEnvironment(), o.directory, notes))
+        return failUsage(*refused);
+    DirectoryPlan p = planDirectory(o.directory, {o.base, o.start, o.extension});
+    if (p.plan.lowered) notes.push_back(main_window_texts::indexLowered(p.plan.start));
+    auto refusal = planRefusal(p, o.directory);
+    notes.insert(notes.end(), refusal.begin(), refusal.end());
+    std::string text;
+    for (const auto& n : notes)
+        text += n + '\n';
+    std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
+    text.clear();
+    for (std::size_t k = 0; k < p.names.size(); ++k) {
+        text += p.names[k];
+        text += " >>> ";
+        text += p.plan.newNames[k];
+        text += '\n';
+    }
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return refusal.empty() ? Done : Refused;
+}
+
 } // namespace
 
 int planVerb(const PlanOptions& o) {
+    if (!o.json) return planText(o);
+    // The JSON shows the window's controls as well: the main window's model is replayed for them.
     Session session(SupportFiles::fromEnvironment(), o.directory);
     if (auto error = session.start()) return failUsage(*error);
     session.plan(o.base, o.start, o.extension);

@@ -20,29 +20,57 @@ std::string badName(const Session& session) {
     return {};
 }
 
+std::vector<std::string> noMatch(const std::string& dir, const std::string& mask) {
+    return {tr("No file in {0} matches {1} (letter case ignored).", dir, mask),
+            tr("Give the extension of the files to rename with --ext.")};
+}
+
+std::vector<std::string> duplicatesFound(std::vector<std::string> report, std::size_t count,
+                                         const std::string& dir) {
+    report.push_back(tr("The plan cannot run: {0} of its new names already exist in {1}.", count, dir));
+    report.push_back(tr("Choose another --base, --start or --ext, or rename the files of those names."));
+    return report;
+}
+
+std::vector<std::string> startTooHigh(long long lowered) {
+    return {tr("The plan cannot run with this start index: plan again with --start {0} or lower.", lowered)};
+}
+
+std::vector<std::string> notAFileName(const std::string& name) {
+    return {tr("The plan cannot run: \"{0}\" cannot be a file name (a \"/\", a line break, or longer "
+               "than {1} bytes).",
+               name, NAME_MAX),
+            tr("Choose another --base or --ext.")};
+}
+
 } // namespace
 
 std::vector<std::string> planRefusal(const Session& session) {
     const TForm1& f = session.form();
     const std::string& dir = session.directory();
-    if (f.FileCount == 0)
-        return {tr("No file in {0} matches {1} (letter case ignored).", dir, f.FileListBox1.Mask()),
-                tr("Give the extension of the files to rename with --ext.")};
-    if (f.DupLine > ReportHeaderLines) {
-        std::vector<std::string> out = visibleRegister(f.RichEdit1);
-        out.push_back(tr("The plan cannot run: {0} of its new names already exist in {1}.",
-                         f.DupLine - ReportHeaderLines, dir));
-        out.push_back(tr("Choose another --base, --start or --ext, or rename the files of those names."));
-        return out;
+    if (f.FileCount == 0) return noMatch(dir, f.FileListBox1.Mask());
+    if (f.DupLine > ReportHeaderLines)
+        return duplicatesFound(visibleRegister(f.RichEdit1),
+                               static_cast<std::size_t>(f.DupLine - ReportHeaderLines), dir);
+    if (f.mode() != Mode::Rename) return startTooHigh(f.SpinEdit1.value());
+    if (auto name = badName(session); !name.empty()) return notAFileName(name);
+    return {};
+}
+
+std::vector<std::string> planRefusal(const DirectoryPlan& p, const std::string& dir) {
+    if (p.names.empty()) return noMatch(dir, p.mask);
+    if (!p.plan.duplicates.empty()) {
+        // The register view's duplicate report, as the window shows it.
+        std::vector<std::string> report;
+        for (const char* line : main_window_texts::DuplicateReport)
+            report.emplace_back(line ? line : p.directory);
+        for (std::int32_t k : p.plan.duplicates)
+            report.push_back(p.plan.newNames[static_cast<std::size_t>(k)]);
+        return duplicatesFound(std::move(report), p.plan.duplicates.size(), dir);
     }
-    if (f.mode() != Mode::Rename)
-        return {tr("The plan cannot run with this start index: plan again with --start {0} or lower.",
-                   f.SpinEdit1.value())};
-    if (auto name = badName(session); !name.empty())
-        return {tr("The plan cannot run: \"{0}\" cannot be a file name (a \"/\", a line break, or longer "
-                   "than {1} bytes).",
-                   name, NAME_MAX),
-                tr("Choose another --base or --ext.")};
+    if (p.plan.lowered) return startTooHigh(p.plan.start);
+    for (const std::string& name : p.plan.newNames)
+        if (!isPlainFileName(name) || name.size() > NAME_MAX) return notAFileName(name);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/session.h"
+#include "engine/directory_plan.h"
 
 #include <string>
 #include <vector>
@@ -24,5 +25,7 @@ enum ExitStatus {
 // A plan can run when it found files, no new name exists, its start index was not lowered and every
 // new name can be a file name.
 std::vector<std::string> planRefusal(const Session& session);
+// The same of a plan made by the engine alone; `dir` is the directory as the command line names it.
+std::vector<std::string> planRefusal(const DirectoryPlan& plan, const std::string& dir);
 
 } // namespace kd2

@@ -33,6 +33,7 @@ struct Scenario {
     std::vector<std::string> files; // made in <DIR>, each holding its own name
     std::vector<Step> before;       // run first; their outputs are not recorded
     Step recorded;
+    void (*prepare)(const std::string& dir) = nullptr; // makes what `files` cannot
 };
 
 const std::vector<std::string> Twelve = {"IMG_01.JPG", "IMG_02.JPG", "IMG_03.JPG", "IMG_04.JPG",
@@ -45,6 +46,13 @@ const std::string Preload = "LD_PRELOAD=<KILL>";
 std::vector<std::string> with(std::vector<std::string> files, const std::vector<std::string>& more) {
     files.insert(files.end(), more.begin(), more.end());
     return files;
+}
+
+// Entries a plain file list cannot hold: a name that is not UTF-8, a link to the directory itself.
+void oddEntries(const std::string& dir) {
+    std::ofstream(dir + "/\xff\xfe.jpg") << "not UTF-8";
+    std::filesystem::create_directory(dir + "/sub");
+    std::filesystem::create_directory_symlink(dir, dir + "/sub/back");
 }
 
 const std::vector<Scenario> Scenarios = {
@@ -61,6 +69,21 @@ const std::vector<Scenario> Scenarios = {
     {"plan_lowered_start_json", Twelve, {}, {{"plan", "<DIR>", "--start", "9995", "--json"}}},
     {"plan_bad_base", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "a/b"}}},
     {"plan_missing_directory", {}, {}, {{"plan", "<DIR>/missing"}}},
+    {"plan_wildcard_extension", with(Five, {"README", "Makefile"}), {}, {{"plan", "<DIR>", "--ext", "*"}}},
+    {"plan_start_below_range", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--start", "-5"}}},
+    {"plan_start_above_range", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--start", "12000"}}},
+    {"plan_lowered_and_duplicates",
+     with(Twelve, {"Obrazok9990.JPG"}),
+     {},
+     {{"plan", "<DIR>", "--start", "9990"}}},
+    {"plan_odd_names_through_a_link", Five, {}, {{"plan", "<DIR>/sub/back/", "--ext", "jpg"}}, oddEntries},
+    {"plan_duplicates_through_a_link",
+     with(Five, {"Obrazok1.jpg"}),
+     {},
+     {{"plan", "<DIR>/sub/./back", "--ext", "jpg"}},
+     oddEntries},
+    {"plan_line_break_in_base", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "a\nb"}}},
+    {"plan_relative_directory", Five, {}, {{"plan", "../" + std::string("<DIRNAME>"), "--ext", "jpg"}}},
     {"plan_usage_error", {}, {}, {{"plan", "<DIR>", "--start", "many"}}},
     {"run_text", Twelve, {}, {{"run", "<DIR>"}}},
     {"run_register_json", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>", "--json"}}},
@@ -136,12 +159,13 @@ struct Places {
 };
 
 std::string expand(std::string text, const Places& p) {
-    for (const auto& [mark, value] :
-         std::vector<std::pair<std::string, std::string>>{{"<DIR>", p.dir.path()},
-                                                          {"<REG>", p.reg()},
-                                                          {"<CWD>", p.cwd.path()},
-                                                          {"<HOME>", p.home.path()},
-                                                          {"<KILL>", KODRAVA_KILL_LIBRARY}})
+    for (const auto& [mark, value] : std::vector<std::pair<std::string, std::string>>{
+             {"<DIR>", p.dir.path()},
+             {"<REG>", p.reg()},
+             {"<CWD>", p.cwd.path()},
+             {"<HOME>", p.home.path()},
+             {"<DIRNAME>", std::filesystem::path(p.dir.path()).filename().string()},
+             {"<KILL>", KODRAVA_KILL_LIBRARY}})
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
             text.replace(at, mark.size(), value);
     return text;
@@ -197,6 +221,7 @@ std::string record(const Scenario& s) {
     if (installed.status != 0) ADD_FAILURE() << installed.err;
     for (const auto& name : s.files)
         p.dir.touch(name, name);
+    if (s.prepare) s.prepare(p.dir.path());
     for (const Step& step : s.before)
         runTool(expanded(step.args, p), p.home.path(), p.cwd.path(), expanded(step.environment, p));
     ToolResult r = runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(),

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "engine/directory_plan.h"
+
+#include "controls/case_probe.h"
+#include "controls/errors.h"
+
+#include <algorithm>
+
+namespace kd2 {
+
+DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs) {
+    DirectoryPlan p;
+    p.directory = absolutePath(directory);
+    try {
+        p.directory = canonicalPath(p.directory);
+    } catch (const PlatformError&) {
+        // One that does not exist is refused by the reading, under the name it was given.
+    }
+    // The start field holds 0 to 9999; wildcards alone in the extension field mean no extension.
+    inputs.start = std::clamp(inputs.start, 0LL, 9999LL);
+    if (inputs.extension == "*" || inputs.extension == "?" || inputs.extension == "??")
+        inputs.extension.clear();
+    p.mask = "*." + inputs.extension;
+    DirectorySnapshot entries = DirectorySnapshot::read(p.directory);
+    p.names = entries.listing(Wildcard(p.mask));
+    p.letterCase = probeLetterCase(p.directory, entries);
+    p.plan = planRename(p.names, inputs, entries, p.letterCase);
+    return p;
+}
+
+} // namespace kd2
