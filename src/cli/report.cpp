@@ -9,14 +9,13 @@
 #include <nlohmann/json.hpp>
 
 namespace kd2 {
-namespace {
 
 // Built whole and written once: a plan of 100 000 pairs is 100 000 lines.
-void printPairs(const Session& session, std::ostream& out) {
-    bool undo = session.undoing();
+void printPairs(const ShownPairs& pairs, std::ostream& out) {
+    bool undo = pairs.undoing();
     std::string text;
-    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
-        ShownPair p = session.pair(k);
+    for (std::int32_t k = 0, n = pairs.pairCount(); k < n; ++k) {
+        ShownPair p = pairs.pair(k);
         // An undo renames the new name back, so its line starts with it, as the window shows it.
         text += undo ? p.newName : p.oldName;
         text += undo ? " undo " : " >>> ";
@@ -26,6 +25,8 @@ void printPairs(const Session& session, std::ostream& out) {
     }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
+
+namespace {
 
 nlohmann::json windowState(const Session& session) {
     const TForm1& f = session.form();
@@ -89,6 +90,13 @@ void printReport(const Session& session, bool json, const std::vector<std::strin
     if (session.lastRun() && session.form().AllOrNothing) j["rolledBack"] = session.lastRun()->rolledBack;
     // File names need not be UTF-8: show what cannot be decoded as replacement characters.
     out << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+void printLines(const std::vector<std::string>& lines, std::ostream& err) {
+    std::string text;
+    for (const auto& l : lines)
+        text += l + '\n';
+    err.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 int failUsage(const std::string& message) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/session.h"
+#include "cli/shown_pairs.h"
 
 #include <ostream>
 #include <string>
@@ -20,5 +21,10 @@ void printReport(const Session& session, bool json, const std::vector<std::strin
                  std::ostream& err);
 // Prints a usage error or a refusal to start and returns exit status 2.
 int failUsage(const std::string& message);
+// The pairs, one a line: "old >>> new" ("new undo old" for an undo), and the run's mark.
+void printPairs(const ShownPairs& pairs, std::ostream& out);
+// Each text on a line of its own, written at once: stderr is unbuffered, and a duplicate report of
+// 20 000 lines is written once, not line by line.
+void printLines(const std::vector<std::string>& lines, std::ostream& err);
 
 } // namespace kd2

@@ -13,8 +13,8 @@ bool everyPairPutBack(const RunResult& run) {
     return std::none_of(run.pairs.begin(), run.pairs.end(), [](const PairResult& p) { return p.backError; });
 }
 
-std::vector<std::string> rollbackNotes(const Session& session, const std::string& registerFile) {
-    const RunResult& run = *session.lastRun();
+std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::string& registerFile) {
+    const RunResult& run = *pairs.lastRun();
     std::vector<std::string> failed, notBack;
     for (std::int32_t k = 0, n = static_cast<std::int32_t>(run.pairs.size()); k < n; ++k) {
         const PairResult& result = run.pairs[static_cast<std::size_t>(k)];
@@ -22,11 +22,11 @@ std::vector<std::string> rollbackNotes(const Session& session, const std::string
             failed.push_back(
                 tr("The run was rolled back: pair {0} failed, {1}: {2}. The pairs renamed before it "
                    "were renamed back, last first (BACK).",
-                   k + 1, renameText(session, k), session.pair(k).failure));
+                   k + 1, renameText(pairs, k), pairs.pair(k).failure));
         if (result.backError)
             notBack.push_back(tr("But pair {0} could not be put back, {1}: {2}; it keeps the name {3}.",
-                                 k + 1, renameText(session, k, true), std::strerror(result.backError),
-                                 session.undoing() ? session.pair(k).oldName : session.pair(k).newName));
+                                 k + 1, renameText(pairs, k, true), std::strerror(result.backError),
+                                 pairs.undoing() ? pairs.pair(k).oldName : pairs.pair(k).newName));
     }
     failed.insert(failed.end(), notBack.begin(), notBack.end());
     if (!notBack.empty())

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "cli/session.h"
+#include "cli/shown_pairs.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@ namespace kd2 {
 
 // What a rolled-back run (run --atomic) says on stderr: the pair that failed and why, what was
 // renamed back, and each pair that could not be put back with how to finish the job.
-std::vector<std::string> rollbackNotes(const Session& session, const std::string& registerFile);
+std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::string& registerFile);
 // Every pair the rolled-back run had renamed bears its old name again.
 bool everyPairPutBack(const RunResult& run);
 

@@ -116,29 +116,6 @@ std::int32_t Session::pairCount() const {
     return f.mode() == Mode::Undo ? f.ImportedPairs : 0;
 }
 
-ShownPair Session::pair(std::int32_t k) const {
-    const TForm1& f = form1_;
-    auto i = static_cast<std::size_t>(k);
-    ShownPair shown{f.Memo1.view(k), f.Memo2.view(k), {}, {}};
-    if (!f.LastRun || i >= f.LastRun->pairs.size()) return shown;
-    const PairResult& result = f.LastRun->pairs[i];
-    shown.mark = markText(result.mark);
-    if (result.mark == PairMark::Err) shown.failure = failureText(result);
-    return shown;
-}
-
-std::string renameText(const Session& session, std::int32_t k, bool back) {
-    ShownPair p = session.pair(k);
-    bool newFirst = session.undoing() != back;
-    std::string_view from = newFirst ? p.newName : p.oldName, to = newFirst ? p.oldName : p.newName;
-    return std::string(from) + " -> " + std::string(to);
-}
-
-std::string_view failureText(const PairResult& pair) {
-    if (pair.error == 0) return tr("renamed, but no regular file stands under the new name");
-    return std::strerror(pair.error);
-}
-
 std::string Session::directory() const {
     return undoing() ? form1_.Memo3.get(0) : directory_;
 }

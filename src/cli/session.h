@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/main_form.h"
+#include "cli/shown_pairs.h"
 #include "controls/scripted_dialogs.h"
 
 #include <optional>
@@ -17,27 +18,10 @@ std::optional<std::string> missingSupportFiles(const SupportFiles& support);
 // The reason to refuse a directory that cannot be listed.
 std::optional<std::string> unreadableDirectory(const std::string& directory);
 
-// One pair as the command line shows it: the names in the register's roles (old, then new), and the
-// run's mark (" OK", " ERR", " BACK") without its blank, empty before a run, and for an "ERR" why. Views into
-// the session's lists, valid while it lives and nothing is pressed.
-struct ShownPair {
-    std::string_view oldName, newName, mark;
-    std::string_view failure;
-};
-
-// Why a pair of a run is "ERR": the failed rename's error text, or that no regular file stands under
-// the name it was renamed to.
-std::string_view failureText(const PairResult& pair);
-
-class Session;
-// Pair k as "from -> to", the way the run renamed it (an undo renames the new name back), or with
-// `back` the way a rollback renames it back.
-std::string renameText(const Session& session, std::int32_t k, bool back = false);
-
 // One start of the tool driven from the command line: the main window with scripted dialogs, and the
 // presses a user would make, each dispatched as the event loop does. The side windows, which the
 // command line never shows, are not made. The settings are read and applied, never written.
-class Session {
+class Session : public ShownPairs {
   public:
     // `directory`: the absolute directory to plan; empty for an undo, which lists no directory.
     Session(SupportFiles support, std::string directory);
@@ -57,23 +41,24 @@ class Session {
     // given, else No. `atomic`: stop at the first failing pair and rename back what was done.
     void run(const std::string& registerFile, bool atomic = false);
 
-    bool undoing() const { return directory_.empty(); }
+    bool undoing() const override { return directory_.empty(); }
     // What the last "Štart" renamed, pair by pair; nothing when it renamed nothing.
-    const std::optional<RunResult>& lastRun() const { return form1_.LastRun; }
+    const std::optional<RunResult>& lastRun() const override { return form1_.LastRun; }
     bool runSucceeded() const { return lastRun() && lastRun()->failed == 0; }
     const TForm1& form() const { return form1_; }
     // The texts of the window's boxes, in order. An undo's save question is left out: an undo writes
     // no register, and nobody is there to answer it.
     std::vector<std::string> messages() const;
     // The plan's pairs, or after an import that passed its check the register's pairs; none else.
-    std::int32_t pairCount() const;
-    ShownPair pair(std::int32_t k) const;
+    std::int32_t pairCount() const override;
     // The directory the pairs live in: the working directory, or the register's.
     std::string directory() const;
     // The plan's new names that exist in the directory as the plan read it.
     std::vector<std::string> duplicates() const;
 
   private:
+    std::string_view oldName(std::int32_t k) const override { return form1_.Memo1.view(k); }
+    std::string_view newName(std::int32_t k) const override { return form1_.Memo2.view(k); }
     void press(Button& button);
     void presetMask();
 

@@ -9,11 +9,15 @@
 #include "cli/rollback.h"
 #include "cli/session.h"
 #include "cli/verdict.h"
+#include "controls/errors.h"
 #include "controls/line_list.h"
+#include "controls/settings_file.h"
 #include "controls/texts.h"
+#include "controls/whole_file.h"
 #include "engine/directory_plan.h"
 #include "engine/main_window_texts.h"
 #include "engine/support_files.h"
+#include "register/register_pairs.h"
 
 #include <iostream>
 
@@ -26,23 +30,29 @@ int finish(const Session& session, bool json, const std::vector<std::string>& no
 }
 
 // A register written over one of the files the run renames would be renamed away with them.
-bool isOneOfThePairs(const Session& session, const std::string& file) {
-    if (parentOf(file) != session.directory()) return false;
+bool isOneOfThePairs(const ShownPairs& pairs, const std::string& directory, const std::string& file) {
+    if (parentOf(file) != directory) return false;
     std::string name = nameOf(file);
-    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k)
-        if (session.pair(k).oldName == name || session.pair(k).newName == name) return true;
+    for (std::int32_t k = 0, n = pairs.pairCount(); k < n; ++k)
+        if (pairs.pair(k).oldName == name || pairs.pair(k).newName == name) return true;
     return false;
 }
 
+std::string registerInPlanText(const std::string& file) {
+    return tr("The register file {0} is one of the names this run renames: give a FILE outside the plan. "
+              "Nothing was renamed.",
+              file);
+}
+
 // Each failed pair with its cause, as "from -> to: why", then how many failed.
-std::vector<std::string> runNotes(const Session& session) {
-    const RunResult& last = *session.lastRun();
+std::vector<std::string> runNotes(const ShownPairs& pairs) {
+    const RunResult& last = *pairs.lastRun();
     if (last.failed == 0) return {};
     std::vector<std::string> notes;
-    for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
-        ShownPair p = session.pair(k);
+    for (std::int32_t k = 0, n = pairs.pairCount(); k < n; ++k) {
+        ShownPair p = pairs.pair(k);
         if (p.failure.empty()) continue;
-        notes.push_back(renameText(session, k) + ": " + std::string(p.failure));
+        notes.push_back(renameText(pairs, k) + ": " + std::string(p.failure));
     }
     notes.push_back(
         tr("{0} of {1} pairs could not be renamed: their lines end in ERR.", last.failed, last.pairs.size()));
@@ -58,51 +68,130 @@ int runAndFinish(Session& session, bool json, const std::string& registerFile, b
     return finish(session, json, runNotes(session), session.runSucceeded() ? Done : Partial);
 }
 
-// The start-up step's refusal, and its message boxes, of a start that shows no window: the settings
-// file is read (never written), and a failure to read it is what the window would show.
-std::optional<std::string> startUp(const SupportFiles& support, const std::string& directory,
-                                   std::vector<std::string>& messages) {
-    if (auto missing = missingSupportFiles(support)) return missing;
-    if (auto unreadable = unreadableDirectory(directory)) return unreadable;
-    if (support.templateTooLong()) return tooLongTemplateText();
+// The start-up step of a start that shows no window: its refusal, or the settings as it leaves
+// them (read, never written) with the message a failure to read them shows.
+struct StartedUp {
+    std::optional<std::string> refusal;
+    LineList settings;
+    std::vector<std::string> messages;
+};
+
+StartedUp startUp(const SupportFiles& support, const std::string& directory) {
+    StartedUp s;
+    if ((s.refusal = missingSupportFiles(support))) return s;
+    if ((s.refusal = unreadableDirectory(directory))) return s;
+    if (support.templateTooLong()) {
+        s.refusal = tooLongTemplateText();
+        return s;
+    }
     try {
-        LineList settings;
-        settings.load(support.settingsPath());
+        s.settings.load(support.settingsPath());
     } catch (const std::exception& e) {
-        messages.push_back(e.what());
+        s.messages.push_back(e.what());
+    }
+    // Applied at start-up, the register offer's line is rewritten "True" where it reads as on then.
+    if (settingOn(s.settings, &Settings::saveRegisterOffer, SettingReading::AtStartUp))
+        writeSetting(s.settings, &Settings::saveRegisterOffer, true);
+    return s;
+}
+
+// The engine's plan of a directory, and what a run of it did, as the command line shows them.
+class PlannedPairs : public ShownPairs {
+  public:
+    explicit PlannedPairs(DirectoryPlan plan) : plan_(std::move(plan)) {}
+    std::int32_t pairCount() const override { return static_cast<std::int32_t>(plan_.names.size()); }
+    bool undoing() const override { return false; }
+    const std::optional<RunResult>& lastRun() const override { return run_; }
+    const DirectoryPlan& plan() const { return plan_; }
+
+    void run(bool atomic) {
+        std::vector<RenamePair> pairs;
+        pairs.reserve(plan_.names.size());
+        for (std::size_t k = 0; k < plan_.names.size(); ++k)
+            pairs.push_back({plan_.names[k], plan_.plan.newNames[k]});
+        run_ = atomic ? runAllOrNothing(plan_.directory, pairs) : runPairs(plan_.directory, pairs);
+    }
+
+  private:
+    std::string_view oldName(std::int32_t k) const override {
+        return plan_.names[static_cast<std::size_t>(k)];
+    }
+    std::string_view newName(std::int32_t k) const override {
+        return plan_.plan.newNames[static_cast<std::size_t>(k)];
+    }
+
+    DirectoryPlan plan_;
+    std::optional<RunResult> run_;
+};
+
+int printed(const ShownPairs& pairs, const std::vector<std::string>& notes, int status) {
+    printLines(notes, std::cerr);
+    printPairs(pairs, std::cout);
+    return status;
+}
+
+// The export as the window makes it into the file its save dialog was given: the template with the
+// register's lines laid over it, written whole and flushed. The message of a failure, or nothing.
+std::optional<std::string> exportRegister(const SupportFiles& support, const DirectoryPlan& p,
+                                          const std::string& file) {
+    try {
+        // Line 0 holds the directory: a line break in its path would split it and shift every pair.
+        if (p.directory.find_first_of("\r\n") != std::string::npos)
+            throw PlatformError(main_window_texts::lineBreakInDirectory(p.directory));
+        LineList lines;
+        support.loadTemplate(lines);
+        RegisterPairs reg{p.directory, {}};
+        for (std::size_t k = 0; k < p.names.size(); ++k)
+            reg.pairs.push_back({p.names[k], p.plan.newNames[k]});
+        writeWholeFile(file, registerLines(reg, std::move(lines)).text());
+    } catch (const std::exception& e) {
+        return e.what();
     }
     return std::nullopt;
 }
 
-// A plan shown as text: the engine's plan of the directory, its pairs on stdout, and on stderr what
-// the window's message boxes and the refusal say.
-int planText(const PlanOptions& o) {
-    std::vector<std::string> notes;
-    if (auto refused = startUp(SupportFiles::fromEnvironment(), o.directory, notes))
-        return failUsage(*refused);
-    DirectoryPlan p = planDirectory(o.directory, {o.base, o.start, o.extension});
+// A plan, or a run, shown as text: the engine's plan of the directory and its run, the pairs on
+// stdout, and on stderr what the window's message boxes and the refusal say.
+int planOrRunText(const PlanOptions& o, bool run) {
+    SupportFiles support = SupportFiles::fromEnvironment();
+    StartedUp started = startUp(support, o.directory);
+    if (started.refusal) return failUsage(*started.refusal);
+    std::vector<std::string> notes = std::move(started.messages);
+    PlannedPairs pairs(planDirectory(o.directory, {o.base, o.start, o.extension}));
+    const DirectoryPlan& p = pairs.plan();
     if (p.plan.lowered) notes.push_back(main_window_texts::indexLowered(p.plan.start));
     auto refusal = planRefusal(p, o.directory);
     notes.insert(notes.end(), refusal.begin(), refusal.end());
-    std::string text;
-    for (const auto& n : notes)
-        text += n + '\n';
-    std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
-    text.clear();
-    for (std::size_t k = 0; k < p.names.size(); ++k) {
-        text += p.names[k];
-        text += " >>> ";
-        text += p.plan.newNames[k];
-        text += '\n';
+    if (!run || !refusal.empty()) return printed(pairs, notes, refusal.empty() ? Done : Refused);
+    if (o.registerFile) {
+        if (isOneOfThePairs(pairs, o.directory, *o.registerFile))
+            return printed(pairs, {registerInPlanText(*o.registerFile)}, Refused);
+        if (auto failure = exportRegister(support, p, *o.registerFile)) {
+            // The register was asked for so that the run can be undone: without it, nothing is renamed.
+            notes.push_back(*failure);
+            notes.push_back(tr("No register was written, so nothing was renamed."));
+            return printed(pairs, notes, Refused);
+        }
+    } else if (settingOn(started.settings, &Settings::saveRegisterOffer)) {
+        // Asked, and answered No: nobody is there to answer it.
+        notes.push_back(main_window_texts::SaveOldNamesQuestion);
     }
-    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return refusal.empty() ? Done : Refused;
+    pairs.run(o.atomic);
+    const RunResult& last = *pairs.lastRun();
+    if (last.rolledBack) {
+        auto rollback = rollbackNotes(pairs, o.registerFile.value_or(""));
+        notes.insert(notes.end(), rollback.begin(), rollback.end());
+        return printed(pairs, notes, everyPairPutBack(last) ? RolledBack : NotPutBack);
+    }
+    auto failures = runNotes(pairs);
+    notes.insert(notes.end(), failures.begin(), failures.end());
+    return printed(pairs, notes, last.failed == 0 ? Done : Partial);
 }
 
 } // namespace
 
 int planVerb(const PlanOptions& o) {
-    if (!o.json) return planText(o);
+    if (!o.json) return planOrRunText(o, false);
     // The JSON shows the window's controls as well: the main window's model is replayed for them.
     Session session(SupportFiles::fromEnvironment(), o.directory);
     if (auto error = session.start()) return failUsage(*error);
@@ -120,6 +209,8 @@ int runVerb(const PlanOptions& o) {
             << '\n';
         return Refused;
     }
+    if (!o.json) return planOrRunText(o, true);
+    // The JSON shows the window's controls as well: the main window's model is replayed for them.
     Session session(SupportFiles::fromEnvironment(), o.directory);
     if (auto error = session.start()) return failUsage(*error);
     session.plan(o.base, o.start, o.extension);
@@ -127,13 +218,8 @@ int runVerb(const PlanOptions& o) {
     if (auto refusal = planRefusal(session); !refusal.empty())
         return finish(session, o.json, refusal, Refused);
     if (!o.registerFile) return runAndFinish(session, o.json, {}, o.atomic);
-    if (isOneOfThePairs(session, *o.registerFile))
-        return finish(
-            session, o.json,
-            {tr("The register file {0} is one of the names this run renames: give a FILE outside the "
-                "plan. Nothing was renamed.",
-                *o.registerFile)},
-            Refused);
+    if (isOneOfThePairs(session, session.directory(), *o.registerFile))
+        return finish(session, o.json, {registerInPlanText(*o.registerFile)}, Refused);
     session.exportRegister(*o.registerFile);
     // The register was asked for so that the run can be undone: without it, nothing is renamed.
     if (!session.form().RegisterSaved)

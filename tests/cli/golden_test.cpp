@@ -33,7 +33,8 @@ struct Scenario {
     std::vector<std::string> files; // made in <DIR>, each holding its own name
     std::vector<Step> before;       // run first; their outputs are not recorded
     Step recorded;
-    void (*prepare)(const std::string& dir) = nullptr; // makes what `files` cannot
+    // Makes what `files` cannot, in the directory and the support folder.
+    void (*prepare)(const std::string& dir, const std::string& home) = nullptr;
 };
 
 const std::vector<std::string> Twelve = {"IMG_01.JPG", "IMG_02.JPG", "IMG_03.JPG", "IMG_04.JPG",
@@ -49,10 +50,24 @@ std::vector<std::string> with(std::vector<std::string> files, const std::vector<
 }
 
 // Entries a plain file list cannot hold: a name that is not UTF-8, a link to the directory itself.
-void oddEntries(const std::string& dir) {
+void oddEntries(const std::string& dir, const std::string&) {
     std::ofstream(dir + "/\xff\xfe.jpg") << "not UTF-8";
     std::filesystem::create_directory(dir + "/sub");
     std::filesystem::create_directory_symlink(dir, dir + "/sub/back");
+}
+
+// The register offer's line of the settings file (line 7) as a user's file may have it.
+void offerOn(const std::string&, const std::string& home) {
+    LineList settings;
+    settings.load(home + "/kd2.sys");
+    settings.put(7, "True");
+    settings.save(home + "/kd2.sys");
+}
+void offerOnInLowerCase(const std::string&, const std::string& home) {
+    LineList settings;
+    settings.load(home + "/kd2.sys");
+    settings.put(7, "true");
+    settings.save(home + "/kd2.sys");
 }
 
 const std::vector<Scenario> Scenarios = {
@@ -92,6 +107,27 @@ const std::vector<Scenario> Scenarios = {
      Five,
      {{{"run", "<DIR>", "--ext", "png", "--register", "<REG>"}}, {{"install-support-files"}}},
      {{"run", "<DIR>", "--ext", "txt", "--register", "<HOME>/kd2.sys"}}},
+    {"run_save_offer_asked", Five, {}, {{"run", "<DIR>", "--ext", "jpg"}}, offerOn},
+    {"run_save_offer_in_lower_case", Five, {}, {{"run", "<DIR>", "--ext", "jpg"}}, offerOnInLowerCase},
+    {"run_save_offer_with_register",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}},
+     offerOn},
+    {"run_register_in_the_plan",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--register", "<DIR>/a.jpg", "--force"}}},
+    {"run_register_cannot_be_written",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--register", "<DIR>/no/r.kd2"}}},
+    {"run_lowered_start_refused", Twelve, {}, {{"run", "<DIR>", "--start", "9995", "--register", "<REG>"}}},
+    {"run_atomic_without_failure", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--atomic"}}},
+    {"run_atomic_not_put_back_text",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--atomic"}, {Preload, "KODRAVA_FAIL_RENAME=3,5"}}},
     {"run_refused_duplicates",
      with(Twelve, {"Obrazok05.JPG"}),
      {},
@@ -221,7 +257,7 @@ std::string record(const Scenario& s) {
     if (installed.status != 0) ADD_FAILURE() << installed.err;
     for (const auto& name : s.files)
         p.dir.touch(name, name);
-    if (s.prepare) s.prepare(p.dir.path());
+    if (s.prepare) s.prepare(p.dir.path(), p.home.path());
     for (const Step& step : s.before)
         runTool(expanded(step.args, p), p.home.path(), p.cwd.path(), expanded(step.environment, p));
     ToolResult r = runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(),
