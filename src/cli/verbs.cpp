@@ -76,10 +76,11 @@ struct StartedUp {
     std::vector<std::string> messages;
 };
 
+// `directory`: the one to plan; none for an undo, which lists no directory.
 StartedUp startUp(const SupportFiles& support, const std::string& directory) {
     StartedUp s;
     if ((s.refusal = missingSupportFiles(support))) return s;
-    if ((s.refusal = unreadableDirectory(directory))) return s;
+    if (!directory.empty() && (s.refusal = unreadableDirectory(directory))) return s;
     if (support.templateTooLong()) {
         s.refusal = tooLongTemplateText();
         return s;
@@ -121,6 +122,42 @@ class PlannedPairs : public ShownPairs {
     }
 
     DirectoryPlan plan_;
+    std::optional<RunResult> run_;
+};
+
+// A register's pairs as the import reads them, and what their undo did, as the command line shows
+// them; none until the undo check has passed.
+class ImportedPairs : public ShownPairs {
+  public:
+    std::int32_t pairCount() const override {
+        return checked_ ? static_cast<std::int32_t>(reg_.pairs.size()) : 0;
+    }
+    bool undoing() const override { return true; }
+    const std::optional<RunResult>& lastRun() const override { return run_; }
+
+    void checked(RegisterPairs reg) {
+        reg_ = std::move(reg);
+        checked_ = true;
+    }
+    // Each new name renamed back to its old one, in the register's own directory.
+    void undo() {
+        std::vector<RenamePair> pairs;
+        pairs.reserve(reg_.pairs.size());
+        for (const auto& p : reg_.pairs)
+            pairs.push_back({p.newName, p.oldName});
+        run_ = runPairs(reg_.directory, pairs);
+    }
+
+  private:
+    std::string_view oldName(std::int32_t k) const override {
+        return reg_.pairs[static_cast<std::size_t>(k)].oldName;
+    }
+    std::string_view newName(std::int32_t k) const override {
+        return reg_.pairs[static_cast<std::size_t>(k)].newName;
+    }
+
+    RegisterPairs reg_;
+    bool checked_ = false;
     std::optional<RunResult> run_;
 };
 
@@ -188,6 +225,46 @@ int planOrRunText(const PlanOptions& o, bool run) {
     return printed(pairs, notes, last.failed == 0 ? Done : Partial);
 }
 
+// An import that did not reach undo mode: why, when no message box said so, and what the register's
+// directory suggests instead.
+int undoRefused(const ShownPairs& none, std::vector<std::string> notes, const std::string& file) {
+    if (notes.empty()) notes.push_back(tr("The register {0} holds no pairs: nothing to undo.", file));
+    if (auto hint = resumeHint(file); !hint.empty()) notes.push_back(hint);
+    return printed(none, notes, Refused);
+}
+
+// An undo shown as text: the register read and checked as the import does, then renamed back.
+int undoText(const std::string& file) {
+    StartedUp started = startUp(SupportFiles::fromEnvironment(), {});
+    if (started.refusal) return failUsage(*started.refusal);
+    std::vector<std::string> notes = std::move(started.messages);
+    ImportedPairs pairs;
+    LineList lines;
+    try {
+        lines.load(file);
+    } catch (const std::exception& e) {
+        notes.push_back(e.what());
+        return undoRefused(pairs, notes, file);
+    }
+    // A register of no pairs: the import ends there, silently.
+    if (lines.get(2) == " ") return undoRefused(pairs, notes, file);
+    auto reg = registerPairsOf(lines);
+    if (!reg) {
+        notes.push_back(main_window_texts::noRegister(file));
+        return undoRefused(pairs, notes, file);
+    }
+    if (auto missing = checkUndo(*reg).missing) {
+        notes.push_back(
+            main_window_texts::fileNotFound(joinPath(reg->directory, reg->pairs[*missing].newName)));
+        return undoRefused(pairs, notes, file);
+    }
+    pairs.checked(std::move(*reg));
+    pairs.undo();
+    auto failures = runNotes(pairs);
+    notes.insert(notes.end(), failures.begin(), failures.end());
+    return printed(pairs, notes, pairs.lastRun()->failed == 0 ? Done : Partial);
+}
+
 } // namespace
 
 int planVerb(const PlanOptions& o) {
@@ -228,6 +305,8 @@ int runVerb(const PlanOptions& o) {
 }
 
 int undoVerb(const std::string& file, bool json) {
+    if (!json) return undoText(file);
+    // The JSON shows the window's controls as well: the main window's model is replayed for them.
     Session session(SupportFiles::fromEnvironment(), {});
     if (auto error = session.start()) return failUsage(*error);
     session.importRegister(file);

@@ -70,6 +70,12 @@ void offerOnInLowerCase(const std::string&, const std::string& home) {
     settings.save(home + "/kd2.sys");
 }
 
+// Registers written by hand into the directory: one of no pairs, one whose directory is relative.
+void handWrittenRegisters(const std::string& dir, const std::string&) {
+    std::ofstream(dir + "/empty.kd2", std::ios::binary) << dir << "\r\n \r\n \r\n";
+    std::ofstream(dir + "/relative.kd2", std::ios::binary) << "some/where\r\na.jpg\r\nx.jpg\r\n \r\n \r\n";
+}
+
 const std::vector<Scenario> Scenarios = {
     {"plan_text", Twelve, {}, {{"plan", "<DIR>"}}},
     {"plan_json", Twelve, {}, {{"plan", "<DIR>", "--json"}}},
@@ -178,6 +184,21 @@ const std::vector<Scenario> Scenarios = {
      {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=1"}}},
      {{"run", "--resume", "<REG>", "--json"}, {Slovak}}},
     {"undo_not_a_register", Five, {}, {{"undo", "<DIR>/note.txt"}}},
+    {"undo_register_of_no_pairs", Five, {}, {{"undo", "<DIR>/empty.kd2"}}, handWrittenRegisters},
+    {"undo_register_of_a_relative_directory",
+     Five,
+     {},
+     {{"undo", "<DIR>/relative.kd2"}},
+     handWrittenRegisters},
+    {"undo_err_pairs",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}},
+     {{"undo", "<REG>"}, {Preload, "KODRAVA_FAIL_RENAME=2"}}},
+    {"undo_with_the_save_offer_on",
+     Five,
+     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}},
+     {{"undo", "<REG>"}},
+     offerOn},
     {"undo_missing_register", {}, {}, {{"undo", "<DIR>/none.kd2"}}},
     {"install_support_files", {}, {}, {{"install-support-files"}, {"KODRAVA_HOME=<CWD>/fresh"}}},
     {"help", {}, {}, {{"--help"}}},
