@@ -9,6 +9,22 @@
 #include <cstring>
 
 namespace kd2 {
+
+// Each failed pair with its cause, as "from -> to: why", then how many failed.
+std::vector<std::string> runNotes(const ShownPairs& pairs) {
+    const RunResult& last = *pairs.lastRun();
+    if (last.failed == 0) return {};
+    std::vector<std::string> notes;
+    for (std::int32_t k = 0, n = pairs.pairCount(); k < n; ++k) {
+        ShownPair p = pairs.pair(k);
+        if (p.failure.empty()) continue;
+        notes.push_back(renameText(pairs, k) + ": " + std::string(p.failure));
+    }
+    notes.push_back(
+        tr("{0} of {1} pairs could not be renamed: their lines end in ERR.", last.failed, last.pairs.size()));
+    return notes;
+}
+
 bool everyPairPutBack(const RunResult& run) {
     return std::none_of(run.pairs.begin(), run.pairs.end(), [](const PairResult& p) { return p.backError; });
 }

@@ -10,6 +10,8 @@
 
 namespace kd2 {
 
+// Each failed pair of a run with its cause, as "from -> to: why", then how many failed.
+std::vector<std::string> runNotes(const ShownPairs& pairs);
 // What a rolled-back run (run --atomic) says on stderr: the pair that failed and why, what was
 // renamed back, and each pair that could not be put back with how to finish the job.
 std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::string& registerFile);

@@ -3,6 +3,7 @@
 
 #include "cli/verdict.h"
 
+#include "cli/paths.h"
 #include "cli/report.h"
 #include "controls/rename.h"
 #include "controls/texts.h"
@@ -72,6 +73,21 @@ std::vector<std::string> planRefusal(const DirectoryPlan& p, const std::string& 
     for (const std::string& name : p.plan.newNames)
         if (!isPlainFileName(name) || name.size() > NAME_MAX) return notAFileName(name);
     return {};
+}
+
+// A register written over one of the files the run renames would be renamed away with them.
+bool isOneOfThePairs(const ShownPairs& pairs, const std::string& directory, const std::string& file) {
+    if (parentOf(file) != directory) return false;
+    std::string name = nameOf(file);
+    for (std::int32_t k = 0, n = pairs.pairCount(); k < n; ++k)
+        if (pairs.pair(k).oldName == name || pairs.pair(k).newName == name) return true;
+    return false;
+}
+
+std::string registerInPlanText(const std::string& file) {
+    return tr("The register file {0} is one of the names this run renames: give a FILE outside the plan. "
+              "Nothing was renamed.",
+              file);
 }
 
 } // namespace kd2

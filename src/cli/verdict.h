@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/session.h"
+#include "cli/shown_pairs.h"
 #include "engine/directory_plan.h"
 
 #include <string>
@@ -27,5 +28,9 @@ enum ExitStatus {
 std::vector<std::string> planRefusal(const Session& session);
 // The same of a plan made by the engine alone; `dir` is the directory as the command line names it.
 std::vector<std::string> planRefusal(const DirectoryPlan& plan, const std::string& dir);
+
+// A register written over one of the files the run renames would be renamed away with them.
+bool isOneOfThePairs(const ShownPairs& pairs, const std::string& directory, const std::string& file);
+std::string registerInPlanText(const std::string& file);
 
 } // namespace kd2

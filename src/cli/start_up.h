@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#pragma once
+
+#include "controls/line_list.h"
+#include "engine/support_files.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kd2 {
+
+// The start-up step of a start that shows no window: its refusal, or the settings as it leaves
+// them (read, never written) with the message a failure to read them shows.
+struct StartedUp {
+    std::optional<std::string> refusal;
+    LineList settings;
+    std::vector<std::string> messages;
+};
+
+// `directory`: the one to plan; none for an undo, which lists no directory.
+StartedUp startUp(const SupportFiles& support, const std::string& directory);
+
+} // namespace kd2
