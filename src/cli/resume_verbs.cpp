@@ -15,18 +15,6 @@
 namespace kd2 {
 namespace {
 
-const char* markText(ResumeMark m) {
-    switch (m) {
-    case ResumeMark::Ok:
-        return "OK";
-    case ResumeMark::Err:
-        return "ERR";
-    case ResumeMark::Already:
-        return "ALREADY";
-    }
-    return "";
-}
-
 struct Resumed {
     RegisterPairs reg;
     std::vector<ResumedPair> marks; // empty when stopped
@@ -51,7 +39,7 @@ void printJson(const Resumed& r, ResumeDirection direction) {
         nlohmann::json pair = {{"old", r.reg.pairs[k].oldName},
                                {"new", r.reg.pairs[k].newName},
                                {"mark", markText(r.marks[k].mark)}};
-        if (r.marks[k].mark == ResumeMark::Err)
+        if (r.marks[k].mark == PairMark::Err)
             pair["error"] = failureText({PairMark::Err, r.marks[k].error});
         pairs.push_back(std::move(pair));
     }
@@ -63,7 +51,7 @@ void printJson(const Resumed& r, ResumeDirection direction) {
     std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
-std::ptrdiff_t countOf(const std::vector<ResumedPair>& marks, ResumeMark mark) {
+std::ptrdiff_t countOf(const std::vector<ResumedPair>& marks, PairMark mark) {
     return std::count_if(marks.begin(), marks.end(), [mark](const ResumedPair& p) { return p.mark == mark; });
 }
 
@@ -71,7 +59,7 @@ std::ptrdiff_t countOf(const std::vector<ResumedPair>& marks, ResumeMark mark) {
 void noteFailures(Resumed& r, ResumeDirection direction) {
     bool back = direction == ResumeDirection::Back;
     for (std::size_t k = 0; k < r.marks.size(); ++k) {
-        if (r.marks[k].mark != ResumeMark::Err) continue;
+        if (r.marks[k].mark != PairMark::Err) continue;
         const auto& p = r.reg.pairs[k];
         std::string_view why = failureText({PairMark::Err, r.marks[k].error});
         r.messages.push_back((back ? p.newName + " -> " + p.oldName : p.oldName + " -> " + p.newName) + ": " +
@@ -80,8 +68,8 @@ void noteFailures(Resumed& r, ResumeDirection direction) {
 }
 
 std::string summary(const std::vector<ResumedPair>& marks, ResumeDirection direction) {
-    auto ok = countOf(marks, ResumeMark::Ok);
-    auto err = countOf(marks, ResumeMark::Err);
+    auto ok = countOf(marks, PairMark::Ok);
+    auto err = countOf(marks, PairMark::Err);
     bool back = direction == ResumeDirection::Back;
     if (err)
         return back ? tr("{0} of {1} pairs renamed back to their old names, {2} could not be (ERR); the "
@@ -130,7 +118,7 @@ int resumeVerb(const std::string& file, ResumeDirection direction, bool json) {
     }
     noteFailures(r, direction);
     r.messages.push_back(summary(r.marks, direction));
-    bool failed = countOf(r.marks, ResumeMark::Err) > 0;
+    bool failed = countOf(r.marks, PairMark::Err) > 0;
     return finish(r, direction, json, failed ? Partial : Done);
 }
 

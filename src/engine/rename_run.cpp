@@ -42,6 +42,8 @@ std::string_view markText(PairMark mark) {
         return "ERR";
     case PairMark::Back:
         return "BACK";
+    case PairMark::Already:
+        return "ALREADY";
     case PairMark::NotRun:
         break;
     }

@@ -17,10 +17,12 @@ struct RenamePair {
 };
 
 // Ok: renamed; Err: failed; Back: renamed, then renamed back by an all-or-nothing run that met a
-// failure; NotRun: left alone, as that run stopped before it.
-enum class PairMark { Ok, Err, Back, NotRun };
+// failure; NotRun: left alone, as that run stopped before it; Already: where a resumed run takes it
+// already, so left alone.
+enum class PairMark { Ok, Err, Back, NotRun, Already };
 
-// The mark as a register line and the command line show it: "OK", "ERR", "BACK"; empty for NotRun.
+// The mark as a register line and the command line show it: "OK", "ERR", "BACK", "ALREADY"; empty
+// for NotRun.
 std::string_view markText(PairMark mark);
 
 // What the run did with one pair.

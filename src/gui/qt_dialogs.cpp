@@ -3,6 +3,8 @@
 
 #include "gui/qt_dialogs.h"
 
+#include "gui/qt_texts.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -39,7 +41,7 @@ std::optional<std::string> chooseFileToSave(const std::function<std::optional<st
 
 void QtDialogs::message(const std::string& text) {
     QMessageBox box(QMessageBox::Information, Title, fromUtf8(text), QMessageBox::Ok, parent_);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setText(QString::fromUtf8(qt_texts::Ok));
     box.exec();
 }
 
@@ -53,8 +55,8 @@ void QtDialogs::notice(const std::string& text) {
 bool QtDialogs::confirm(const std::string& text) {
     QMessageBox box(QMessageBox::Question, Title, fromUtf8(text), QMessageBox::Yes | QMessageBox::No,
                     parent_);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Áno"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Nie"));
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf8(qt_texts::Yes));
+    box.button(QMessageBox::No)->setText(QString::fromUtf8(qt_texts::No));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -66,12 +68,12 @@ std::optional<std::string> QtDialogs::openFile(const FileDialogOptions& options)
 std::optional<std::string> QtDialogs::saveFile(const FileDialogOptions& options) {
     return chooseFileToSave(
         [&] { return runFileDialog(options, true); },
-        [&](const std::string& path) { return confirm("Súbor " + path + " už existuje. Nahradiť ho?"); });
+        [&](const std::string& path) { return confirm(qt_texts::replaceQuestion(path)); });
 }
 
 std::optional<std::string> QtDialogs::runFileDialog(const FileDialogOptions& options, bool save) {
     QFileDialog dialog(parent_,
-                       save ? QStringLiteral("Uložiť register") : QStringLiteral("Načítať register"));
+                       QString::fromUtf8(save ? qt_texts::SaveRegisterTitle : qt_texts::LoadRegisterTitle));
     // Qt's own dialog, so its labels can be Slovak and the replace question is ours.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -80,11 +82,11 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogOptions& opt
     dialog.setNameFilters(qtFileFilter(options.filter).split(QStringLiteral(";;")));
     if (!options.directory.empty()) dialog.setDirectory(fromUtf8(options.directory));
     if (!options.defaultName.empty()) dialog.selectFile(fromUtf8(options.defaultName));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hľadať v:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Meno súboru:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Typ súboru:"));
-    dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Uložiť") : QStringLiteral("Otvoriť"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
+    dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8(qt_texts::LookIn));
+    dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8(qt_texts::FileName));
+    dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8(qt_texts::FileType));
+    dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(save ? qt_texts::Save : qt_texts::Open));
+    dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8(qt_texts::Cancel));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
 }

@@ -6,6 +6,7 @@
 #include "engine/main_window_texts.h"
 
 #include "controls/errors.h"
+#include "gui/qt_texts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
@@ -75,7 +76,7 @@ void QtPrinter::print(const std::string& title, const std::string& text) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        throw PlatformError("Tlač sa nepodarila: " + where.toStdString() + " neprijíma tlačovú úlohu.");
+        throw PlatformError(qt_texts::printRefused(where.toStdString()));
     }
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&printer);
@@ -87,21 +88,21 @@ void QtPrinter::print(const std::string& title, const std::string& text) {
     document.setPageSize(page.size());
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer.newPage()) throw PlatformError("Tlač sa nepodarila: nová strana.");
+        if (i > 0 && !printer.newPage()) throw PlatformError(qt_texts::PrintNewPageFailed);
         painter.save();
         painter.translate(0, -i * page.height());
         document.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
         painter.restore();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw PlatformError("Tlač sa nepodarila.");
+        throw PlatformError(qt_texts::PrintFailed);
 }
 
 bool QtPrinter::setUp() {
     // Also without any printer installed: the dialog can still send later jobs into a PDF file.
     followInstalledPrinters();
     QPrintDialog dialog(printer_.get(), dialogParent_);
-    dialog.setWindowTitle(QStringLiteral("Tlačiareň"));
+    dialog.setWindowTitle(QString::fromUtf8(qt_texts::PrinterTitle));
     if (dialog.exec() != QDialog::Accepted) return false;
     chosen_ = printer_->outputFormat() == QPrinter::NativeFormat ? printer_->printerName() : QString();
     return true;

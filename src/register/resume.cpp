@@ -110,8 +110,8 @@ std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& 
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
         if (check.renamed[k] != back) continue;
         const PairResult& done = run.pairs[next++];
-        resumed[k] = done.mark == PairMark::Ok ? ResumedPair{ResumeMark::Ok}
-                                               : ResumedPair{ResumeMark::Err, done.error};
+        resumed[k] = done.mark == PairMark::Ok ? ResumedPair{PairMark::Ok}
+                                               : ResumedPair{PairMark::Err, done.error};
     }
     return resumed;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "engine/rename_run.h"
 #include "register/register_pairs.h"
 
 #include <optional>
@@ -34,10 +35,9 @@ ResumeCheck checkCutOffRun(const RegisterPairs& reg);
 enum class RegisterSeen { Other, CutOff, Undone };
 RegisterSeen seenInDirectory(const RegisterPairs& reg);
 
-// What resuming did with one pair.
-enum class ResumeMark { Ok, Err, Already };
+// What resuming did with one pair: Ok, Err, or Already.
 struct ResumedPair {
-    ResumeMark mark = ResumeMark::Already;
+    PairMark mark = PairMark::Already;
     // The errno of a rename that failed (Err); 0 otherwise.
     int error = 0;
 };

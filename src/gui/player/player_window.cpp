@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "gui/player/player_window.h"
+#include "gui/qt_texts.h"
 
 #include "controls/dialogs.h"
 #include "gui/widgets/choice_widgets.h"
@@ -155,7 +156,7 @@ void PlayerWindow::buildFiles() {
     auto* list = new FileListWidget(model_.FileListBox1, "FileListBox1", dispatch_, files);
     list->setGeometry(4, 118, 153, 87);
     // The list has no hint to name it by.
-    list->setAccessibleName(QStringLiteral("Súbory WAV"));
+    list->setAccessibleName(QString::fromUtf8(qt_texts::PlayerFiles));
 }
 
 void PlayerWindow::buildMenuAndTimers() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "gui/viewer/picture_view.h"
+#include "gui/qt_texts.h"
 
 #include "gui/widgets/binding.h"
 #include "pictures/picture_files.h"
@@ -54,7 +55,7 @@ QString PictureViewAccessible::text(QAccessible::Text t) const {
     const Picture* picture = model.displayed();
     switch (t) {
     case QAccessible::Name:
-        return picture ? toQt(model.source()) : QStringLiteral("Obrázok");
+        return picture ? toQt(model.source()) : QString::fromUtf8(qt_texts::ViewerPicture);
     case QAccessible::Description:
         return picture ? QString("%1 × %2").arg(picture->width()).arg(picture->height()) : QString();
     default:

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "gui/viewer/viewer_window.h"
+#include "gui/qt_texts.h"
 
 #include "gui/viewer/picture_view.h"
 #include "gui/widgets/choice_widgets.h"
@@ -65,7 +66,7 @@ void ViewerWindow::buildFilePanel() {
     auto* files = new FileListWidget(model_.FileListBox1, "FileListBox1", dispatch_, p);
     files->setGeometry(8, 136, 145, 209);
     // The list has no hint to name it by.
-    files->setAccessibleName(QStringLiteral("Súbory"));
+    files->setAccessibleName(QString::fromUtf8(qt_texts::ViewerFiles));
     auto* caption = new QLabel(toQt(model_.StaticText1.Caption()), p);
     caption->setObjectName("StaticText1");
     caption->setGeometry(8, 352, 44, 17);
@@ -80,7 +81,7 @@ void ViewerWindow::buildPicturePanel() {
     QFrame* p = raisedPanel(this, "Panel2", {176, 8, 449, 377});
     scrollBox_ = new QScrollArea(p);
     scrollBox_->setObjectName("ScrollBox1");
-    scrollBox_->setAccessibleName("Obrázok");
+    scrollBox_->setAccessibleName(QString::fromUtf8(qt_texts::ViewerPicture));
     scrollBox_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     scrollBox_->setLineWidth(ScrollBox::Border);
     scrollBox_->setGeometry(8, 8, ScrollBox::Width, ScrollBox::Height);

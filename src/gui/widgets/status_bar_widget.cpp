@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "gui/widgets/status_bar_widget.h"
+#include "gui/qt_texts.h"
 
 #include "gui/widgets/accessibility.h"
 
@@ -12,7 +13,7 @@ StatusBarWidget::StatusBarWidget(StatusBar& model, const std::vector<PanelLook>&
     : QFrame(parent) {
     installAccessibility();
     setObjectName(QString::fromLatin1(name));
-    setAccessibleName(QStringLiteral("Stavový riadok"));
+    setAccessibleName(QString::fromUtf8(qt_texts::StatusBar));
     int x = 0;
     for (std::size_t i = 0; i < looks.size(); ++i) {
         auto* label = new QLabel(toQt(model.panel(i)()), this);
@@ -32,8 +33,8 @@ void StatusBarWidget::followBevel(std::size_t i, Prop<bool>& lowered, bool tells
     auto show = [&lowered, tellsAnOption](QLabel* label) {
         label->setFrameStyle(QFrame::Panel | (lowered() ? QFrame::Sunken : QFrame::Raised));
         if (tellsAnOption)
-            label->setAccessibleDescription(lowered() ? QStringLiteral("Zapnuté")
-                                                      : QStringLiteral("Vypnuté"));
+            label->setAccessibleDescription(lowered() ? QString::fromUtf8(qt_texts::PanelLowered)
+                                                      : QString::fromUtf8(qt_texts::PanelRaised));
     };
     show(panel(i));
     follow(lowered, panel(i), show);
