@@ -64,7 +64,9 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
     }
     // The blocks are complete: from here on the index may point into them.
     Names names{s.chars_.data(), s.starts_.data()};
-    s.index_ = decltype(s.index_)(s.listable_.size(), NameHash{names}, NameEq{names});
+    s.index_ = decltype(s.index_)(0, NameHash{names}, NameEq{names});
+    // Room for every name at once: growing would hash every name again.
+    s.index_.reserve(s.listable_.size());
     for (std::uint32_t i = 0; i < s.listable_.size(); ++i)
         s.index_.insert(i);
     return s;
