@@ -81,6 +81,14 @@ void DriveComboBox::remember(const std::string& directory) {
     remembered_[driveOf(directory)] = directory;
 }
 
+void startFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files,
+                       const std::string& path) {
+    directory.Directory.initialize(path);
+    files.Directory.initialize(path);
+    drive.Drive.initialize(drive.driveOf(path));
+    drive.remember(path);
+}
+
 Subscriptions chainFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files) {
     Subscriptions chain;
     chain += drive.Drive.onChange([&] { directory.setDirectory(drive.rememberedDirectory(drive.Drive())); });

@@ -85,6 +85,12 @@ class DriveComboBox : public Control {
     std::map<std::string, std::string> remembered_;
 };
 
+// Puts the three in `path` (absolute) as a window's controls start there: the directory list and the
+// file list on it, the drive box on its drive, which remembers it. Set before they are chained and
+// wired, so no change event fires and nothing is read but the drives.
+void startFileControls(DriveComboBox& drive, DirectoryListBox& directory, FileListBox& files,
+                       const std::string& path);
+
 // Chains the three as a desktop does: a new drive moves the directory list to that drive's remembered
 // directory; a new directory re-reads the file list and selects its drive. The chain holds while the
 // handles live.

@@ -17,10 +17,7 @@ MainWindowState::MainWindowState(Dialogs& d, SupportFiles s, std::string initial
             dir = canonicalPath(dir);
         } catch (const PlatformError&) {
         }
-        DirectoryListBox1.Directory.initialize(dir);
-        FileListBox1.Directory.initialize(dir);
-        DriveComboBox1.Drive.initialize(DriveComboBox1.driveOf(dir));
-        DriveComboBox1.remember(dir);
+        startFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1, dir);
     }
     wire();
 }

@@ -28,12 +28,8 @@ TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output, SoundF
     : MediaPlayer1(std::move(output), std::move(read)), settings_(main.settings),
       settingsPath_(std::move(main.settingsPath)), mainDrive_(main.drive), mainDirectory_(main.directory),
       dialogs_(main.dialogs) {
-    std::string dir = startDirectory();
-    DirectoryListBox1.Directory.initialize(dir);
-    FileListBox1.Directory.initialize(dir);
     FileListBox1.Mask.initialize("*.wav");
-    DriveComboBox1.Drive.initialize(DriveComboBox1.driveOf(dir));
-    DriveComboBox1.remember(dir);
+    startFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1, startDirectory());
     Zobrazsbory1.Enabled = false;
     wire();
 }

@@ -50,11 +50,7 @@ std::string TForm5::currentDirectory() {
 
 void TForm5::startIn(const std::string& directory) {
     if (directory.empty()) return;
-    std::string absolute = absolutePath(directory);
-    DirectoryListBox1.Directory.initialize(absolute);
-    FileListBox1.Directory.initialize(absolute);
-    DriveComboBox1.Drive.initialize(DriveComboBox1.driveOf(absolute));
-    DriveComboBox1.remember(absolute);
+    startFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1, absolutePath(directory));
 }
 
 void TForm5::FormShow() {
