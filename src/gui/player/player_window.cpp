@@ -39,7 +39,10 @@ template <class W> W* place(W* widget, const char* name, QRect where) {
 } // namespace
 
 PlayerWindow::PlayerWindow(TForm6& form, const Dispatch& dispatch, QWidget* parent)
-    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog)), model_(form), dispatch_(dispatch) {
+    // Closing succeeds also when the settings cannot be written: the error is shown, the window goes.
+    : ModelDialog(form.Showing, parent, fixedWindowFlags(Qt::Dialog),
+                  {dispatch, [&form] { form.show(); }, [&form] { form.close(); }}),
+      model_(form), dispatch_(dispatch) {
     setObjectName("TForm6");
     setWindowTitle(toQt(model_.Caption));
     // The places are laid out for the small dialog font of the desktop the window was drawn for.
@@ -180,15 +183,6 @@ void PlayerWindow::followShowing() {
 void PlayerWindow::showEvent(QShowEvent* event) {
     centreOnScreen(*this);
     ModelDialog::showEvent(event);
-}
-
-void PlayerWindow::opened() {
-    dispatch_([this] { model_.show(); });
-}
-
-// Closing succeeds also when the settings cannot be written: the error is shown, the window goes.
-void PlayerWindow::closing() {
-    dispatch_([this] { model_.close(); });
 }
 
 } // namespace kd2::gui

@@ -25,8 +25,6 @@ class PlayerWindow : public ModelDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void opened() override;
-    void closing() override;
 
   private:
     void buildDisplay();

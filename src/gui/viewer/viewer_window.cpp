@@ -23,7 +23,9 @@
 namespace kd2::gui {
 
 ViewerWindow::ViewerWindow(TForm5& model, const Dispatch& dispatch, QWidget* parent)
-    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog)), model_(model), dispatch_(dispatch) {
+    : ModelDialog(model.Visible, parent, fixedWindowFlags(Qt::Dialog),
+                  {dispatch, [&model] { model.FormShow(); }, [&model] { model.close(); }}),
+      model_(model), dispatch_(dispatch) {
     static bool factoryInstalled = [] {
         QAccessible::installFactory(PictureViewAccessible::factory);
         return true;
@@ -128,14 +130,6 @@ void ViewerWindow::showEvent(QShowEvent* event) {
         centreOnScreen(*this);
     }
     ModelDialog::showEvent(event);
-}
-
-void ViewerWindow::opened() {
-    dispatch_([this] { model_.FormShow(); });
-}
-
-void ViewerWindow::closing() {
-    dispatch_([this] { model_.close(); });
 }
 
 // The controls keep their places; only the status bar follows the bottom edge.

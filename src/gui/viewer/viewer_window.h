@@ -24,8 +24,6 @@ class ViewerWindow : public ModelDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void opened() override;
-    void closing() override;
 
   private:
     void build();

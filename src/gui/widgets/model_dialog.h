@@ -4,6 +4,9 @@
 #pragma once
 
 #include "controls/prop.h"
+#include "gui/widgets/binding.h"
+
+#include <functional>
 
 #include <QDialog>
 
@@ -15,19 +18,25 @@ namespace kd2::gui {
 class ModelDialog : public QDialog {
     Q_OBJECT
   public:
-    ModelDialog(Prop<bool>& visible, QWidget* parent, Qt::WindowFlags flags);
+    // The model's own handlers of the window coming up and of the user closing it, run through the
+    // dispatcher; a model without them only has its Visible follow.
+    struct Handlers {
+        Dispatch dispatch;
+        std::function<void()> show, close;
+    };
+    ModelDialog(Prop<bool>& visible, QWidget* parent, Qt::WindowFlags flags, Handlers handlers = {});
 
     void done(int result) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // What the model does when the window comes up and when the user closes it; by default only
-    // Visible follows. A model that writes its settings on closing does so here.
-    virtual void opened() { visible_ = true; }
-    virtual void closing() { visible_ = false; }
 
   private:
+    void opened();
+    void closing();
+
     Prop<bool>& visible_;
+    Handlers handlers_;
     bool closing_ = false;
 };
 
