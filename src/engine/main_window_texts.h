@@ -10,6 +10,8 @@
 // The main window's own texts, byte for byte as its users read them: its controls' captions and
 // hints, its menus, message boxes, status-bar panels, labels and the register view's report. The
 // code and the tests take them from here; main_window_texts_test.cpp spells each out once more.
+// The messages added where the window says more than it first did are apart, in
+// main_window_added_texts.h.
 namespace kd2::main_window_texts {
 
 inline constexpr const char* Caption = "Kodrava 2";
@@ -110,23 +112,11 @@ inline std::string indexLowered(long long index) {
 inline constexpr const char* SaveOldNamesQuestion = "Chcete uložiť staré mená súborov do registra?";
 inline constexpr const char* ExitQuestion = "Ukončiť program?";
 inline constexpr const char* NotAllowed = "Funkcia nieje sprístupnená v nadstaveniach!";
-inline constexpr const char* NoPrinter = "Nie je nainštalovaná žiadna tlačiareň.";
 inline std::string fileNotFound(const std::string& path) {
     return "Súbor " + path + " nebol nájdený! Proces zastavený!";
 }
-inline std::string noRegister(const std::string& path) {
-    return "Súbor " + path + " nie je register: chýba koniec zoznamu mien.";
-}
-inline std::string lineBreakInDirectory(const std::string& directory) {
-    return "Register nie je možné uložiť: cesta k pracovnému adresáru obsahuje zalomenie riadku: " +
-           directory;
-}
 inline std::string missingSupportFile(const std::string& fileName) {
     return "Chýba súbor " + fileName + "!!!. Program naištalujte znova. Program sa ukončí!";
-}
-inline std::string templateTooLong(long long maxBytes) {
-    return "Súbor kd2.for je dlhší ako " + std::to_string(maxBytes) +
-           " bajtov!!!. Program naištalujte znova. Program sa ukončí!";
 }
 
 // The register view: an import's head lines, and the duplicate report's first nine lines, the
@@ -150,3 +140,5 @@ inline constexpr const char* DuplicateReport[] = {"Riešenie:",
 inline constexpr const char* PrintJob = "Protokol";
 
 } // namespace kd2::main_window_texts
+
+#include "engine/main_window_added_texts.h"
