@@ -222,19 +222,27 @@ std::string EmfOut::file(const Drawing& d) {
     record(14, {0, 16, 20}); // EMR_EOF
     const int headerSize = 108;
     std::string out;
+    ReferenceDevice device =
+        d.device.value_or(ReferenceDevice{{1920, 1080},
+                                          {508, 286},
+                                          {0, 0, d.width * 2540 / 96, d.height * 2540 / 96},
+                                          {0, 0, d.width, d.height}});
     put32(out, 1);
     put32(out, headerSize);
-    for (int v : {0, 0, d.width, d.height}) // bounds, device pixels, as the drawing reaches
-        put32(out, v);
-    for (int v : {0, 0, d.width * 2540 / 96, d.height * 2540 / 96}) // frame, 0.01 mm at 96 dpi
-        put32(out, v);
+    for (const QRect& r : {device.bounds, device.frame})
+        for (int v : {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()})
+            put32(out, v);
     put32(out, 0x464D4520);
     put32(out, 0x10000);
     put32(out, headerSize + std::int64_t(records_.size()));
     put32(out, count_ + 1);
     put16(out, handles_ + 1);
     put16(out, 0);
-    for (int v : {0, 0, 0, 1920, 1080, 508, 286, 0, 0, 0, 508000, 286000}) // ... device size, mm, um
+    for (int v : {0, 0, 0}) // no description, no palette
+        put32(out, v);
+    for (int v : {device.pixels.width(), device.pixels.height(), device.millimetres.width(),
+                  device.millimetres.height(), 0, 0, 0, device.millimetres.width() * 1000,
+                  device.millimetres.height() * 1000})
         put32(out, v);
     return out + records_;
 }
