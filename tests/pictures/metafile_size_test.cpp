@@ -74,6 +74,8 @@ struct Exporter {
     QRect frame; // 0.01 mm
     // Logical units a device pixel, by an anisotropic mapping when more than 1.
     int unitsPerPixel;
+    // Whether the header gives the bounds of what is drawn; some writers leave them empty.
+    bool bounded = true;
 };
 
 // The two rectangles drawn within the exporter's frame, the bounds around them.
@@ -85,7 +87,8 @@ Drawing drawnBy(const Exporter& e) {
                  0.8 * frame.height());
     Drawing d{int(std::ceil(frame.right())), int(std::ceil(frame.bottom())), e.unitsPerPixel,
               twoRectangles(frame, e.unitsPerPixel)};
-    d.device = ReferenceDevice{e.devicePixels, e.deviceMillimetres, e.frame, drawn.toAlignedRect()};
+    d.device = ReferenceDevice{e.devicePixels, e.deviceMillimetres, e.frame,
+                               e.bounded ? drawn.toAlignedRect() : QRect(0, 0, -1, -1)};
     return d;
 }
 
@@ -119,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A PostScript converter's: a screen of 1024 x 768 pixels on 320 x 240 mm, the picture where
         // its bounding box lay on the page, its coordinates finer than the device's pixels.
         Exporter{"OffsetOnAScreen", {1024, 768}, {320, 240}, {1905, 3810, 15240, 10160}, 16},
+        Exporter{"WithoutBounds", {1024, 768}, {320, 240}, {1905, 3810, 15240, 10160}, 16, false},
         // A figure converter's: a letter page at 1200 dpi in whole millimetres, so its pixels are not
         // square, and a landscape picture.
         Exporter{"LandscapeOnALetterPage", {10200, 13200}, {216, 279}, {0, 0, 12700, 7620}, 2}),
