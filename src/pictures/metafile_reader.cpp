@@ -8,6 +8,7 @@
 #include "pictures/metafile_size.h"
 #include "pictures/wmf_curves.h"
 #include "pictures/wmf_frame.h"
+#include "pictures/wmf_hatches.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -117,6 +118,7 @@ std::optional<std::string> drawWindowsMetafile(std::string& bytes) {
     WmfApi wmf;
     unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (wmf_api_create(&wmf.api, flags, &options) != wmf_E_None) return std::nullopt;
+    keepHatchGapsTransparent(wmf.api);
     traceCurvesAsPolygons(wmf.api);
     wmfD_Rect box{};
     if (wmf_mem_open(wmf.api, reinterpret_cast<unsigned char*>(bytes.data()), long(bytes.size())) !=

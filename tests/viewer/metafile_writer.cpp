@@ -140,6 +140,9 @@ void writeWmf(WmfOut& out, const Record& record) {
             },
             [&](const CopyPen&) { out.record(0x0104, {R2CopyPen}); },
             [&](const TransparentBackground&) { out.record(0x0102, {Transparent}); },
+            [&](const BackgroundColour& b) {
+                out.record(0x0201, {lo(colorRef(b.colour)), hi(colorRef(b.colour))}); // SETBKCOLOR
+            },
             [&](const draw::Rectangle& r) {
                 out.record(0x041B,
                            {r.box.y() + r.box.height(), r.box.x() + r.box.width(), r.box.y(), r.box.x()});
@@ -274,6 +277,7 @@ void writeEmf(EmfOut& out, const Record& record) {
             },
             [&](const CopyPen&) { out.record(20, {R2CopyPen}); },
             [&](const TransparentBackground&) { out.record(18, {Transparent}); },
+            [&](const BackgroundColour& b) { out.record(25, {colorRef(b.colour)}); }, // EMR_SETBKCOLOR
             [&](const draw::Rectangle& r) {
                 out.record(43, {r.box.x(), r.box.y(), r.box.x() + r.box.width(), r.box.y() + r.box.height()});
             },

@@ -20,7 +20,7 @@ namespace kd2::test {
 // pixels; more than 1 switches to an anisotropic mapping mode).
 namespace draw {
 
-enum class Hatch { Horizontal = 0, Vertical = 1, Cross = 4 };
+enum class Hatch { Horizontal = 0, Vertical = 1, Cross = 4, DiagonalCross = 5 };
 
 struct SolidBrush {
     QColor colour;
@@ -38,6 +38,10 @@ struct NullPen {};
 // Drawing modes of the records that follow.
 struct CopyPen {};
 struct TransparentBackground {};
+// The colour between a hatch's lines, where the background is opaque.
+struct BackgroundColour {
+    QColor colour;
+};
 struct Rectangle {
     QRect box; // the records hold its left, top, and x + width and y + height as right and bottom
 };
@@ -78,8 +82,8 @@ struct Bitmap {
 
 using Record =
     std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen, draw::CopyPen,
-                 draw::TransparentBackground, draw::Rectangle, draw::Ellipse, draw::EllipsePart,
-                 draw::RoundRectangle, draw::Polyline, draw::Text, draw::Bitmap>;
+                 draw::TransparentBackground, draw::BackgroundColour, draw::Rectangle, draw::Ellipse,
+                 draw::EllipsePart, draw::RoundRectangle, draw::Polyline, draw::Text, draw::Bitmap>;
 
 // An enhanced metafile's header as the program that wrote it fills it in: the reference device it
 // drew for, the picture's frame and the bounds of what it drew. The frame and the bounds are written
