@@ -59,6 +59,11 @@ std::optional<EnhancedMetafileFrame> enhancedMetafileFrame(const std::string& he
     QSize size = fittedToCap((frame.right - frame.left) * ScreenDpi / HundredthsOfMmPerInch,
                              (frame.bottom - frame.top) * ScreenDpi / HundredthsOfMmPerInch);
     if (size.isEmpty()) return std::nullopt;
+    // A drawing made on a screen is drawn pixel for pixel: a screen that gives its size in whole
+    // millimetres is a fraction of a per cent off its true resolution, and a scale that small only
+    // blurs every edge of the drawing.
+    if (std::abs(area.width() - size.width()) <= 1 && std::abs(area.height() - size.height()) <= 1)
+        area.setSize(QSizeF(size));
     return EnhancedMetafileFrame{area, size};
 }
 

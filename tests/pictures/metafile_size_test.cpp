@@ -128,6 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
         Exporter{"LandscapeOnALetterPage", {10200, 13200}, {216, 279}, {0, 0, 12700, 7620}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A screen gives its size in whole millimetres, a fraction of a per cent off its resolution (1080
+// pixels on 286 mm is 95.9 dpi); a drawing made on it comes out pixel for pixel as on a screen of
+// exactly 96 dpi, not scaled by that fraction, which would move every edge off its pixels.
+TEST(EnhancedMetafileSize, AScreensDrawingIsDrawnPixelForPixel) {
+    QRect frame(0, 0, 400 * 2540 / 96, 300 * 2540 / 96), bounds(10, 10, 380, 280);
+    QImage images[2];
+    int i = 0;
+    for (ReferenceDevice screen : {ReferenceDevice{{960, 960}, {254, 254}, frame, bounds},
+                                   ReferenceDevice{{1920, 1080}, {508, 286}, frame, bounds}}) {
+        Drawing d{400, 300, 1, {NullPen{}, SolidBrush{Red}, draw::Rectangle{bounds}}, screen};
+        PictureFile file = readBack("screen.emf", enhancedMetafileOf(d));
+        ASSERT_EQ(file.error, "");
+        ASSERT_EQ(file.image.size(), QSize(400, 300));
+        images[i++] = file.image;
+    }
+    EXPECT_TRUE(images[0] == images[1]);
+    EXPECT_EQ(images[0].pixelColor(200, 150), Red);
+}
+
 // A metafile larger than the largest picture is drawn as large as fits, in its own proportions.
 struct Oversized {
     const char* name;
