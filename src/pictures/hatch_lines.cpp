@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace kd2 {
@@ -64,12 +65,22 @@ PixelPoint pointOn(Normal n, double c, double t) {
     return {(c * n.x - t * n.y) / square, (c * n.y + t * n.x) / square};
 }
 
-void addFamily(std::vector<PixelSegment>& lines, Normal n,
-               const std::vector<std::vector<PixelPoint>>& polygons) {
+struct Range {
     double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
+    void add(double v) { low = std::min(low, v), high = std::max(high, v); }
+};
+
+void addFamily(std::vector<PixelSegment>& lines, Normal n,
+               const std::vector<std::vector<PixelPoint>>& polygons, double width, double height) {
+    Range shape, picture;
     for (const auto& polygon : polygons)
         for (PixelPoint p : polygon)
-            low = std::min(low, along(n, p)), high = std::max(high, along(n, p));
+            shape.add(along(n, p));
+    for (PixelPoint corner :
+         {PixelPoint{0, 0}, PixelPoint{width, 0}, PixelPoint{0, height}, PixelPoint{width, height}})
+        picture.add(along(n, corner));
+    double low = std::max(shape.low, picture.low), high = std::min(shape.high, picture.high);
+    if (!std::isfinite(low) || !std::isfinite(high)) return;
     double phase = along(n, {0.5, 0.5});
     for (double c = std::ceil((low - phase) / Spacing) * Spacing + phase; c <= high; c += Spacing) {
         std::vector<double> at = crossings(n, c, polygons);
@@ -80,10 +91,11 @@ void addFamily(std::vector<PixelSegment>& lines, Normal n,
 
 } // namespace
 
-std::vector<PixelSegment> hatchLines(int style, const std::vector<std::vector<PixelPoint>>& polygons) {
+std::vector<PixelSegment> hatchLines(int style, const std::vector<std::vector<PixelPoint>>& polygons,
+                                     double width, double height) {
     std::vector<PixelSegment> lines;
     for (Normal n : familiesOf(style))
-        addFamily(lines, n, polygons);
+        addFamily(lines, n, polygons, width, height);
     return lines;
 }
 

@@ -41,8 +41,8 @@ struct Grid {
 // The hatch's lines, each with a pen one pixel wide in the brush's colour.
 void drawHatch(wmfAPI* api, wmfDC* dc, const std::vector<std::vector<wmfD_Coord>>& shape) {
     const wmf_gd_t* gd = WMF_GD_GetData(api);
-    if (gd->width == 0 || gd->height == 0) return;
     Grid grid(gd);
+    if (!(grid.unitsX > 0 && grid.unitsY > 0)) return;
     std::vector<std::vector<PixelPoint>> polygons;
     for (const auto& points : shape) {
         polygons.emplace_back();
@@ -52,7 +52,7 @@ void drawHatch(wmfAPI* api, wmfDC* dc, const std::vector<std::vector<wmfD_Coord>
     wmfPen line{PS_SOLID, grid.unitsX, grid.unitsY, dc->brush->lbColor};
     wmfPen* pen = dc->pen;
     dc->pen = &line;
-    for (const PixelSegment& s : hatchLines(dc->brush->lbHatch, polygons)) {
+    for (const PixelSegment& s : hatchLines(dc->brush->lbHatch, polygons, gd->width, gd->height)) {
         wmfDrawLine_t segment{dc, grid.units(s.from), grid.units(s.to)};
         functions(api)->draw_line(api, &segment);
     }
