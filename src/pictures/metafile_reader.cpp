@@ -5,8 +5,10 @@
 
 #include "controls/whole_file.h"
 #include "pictures/isolated.h"
+#include "pictures/metafile_size.h"
 #include "pictures/wmf_curves.h"
 #include "pictures/wmf_frame.h"
+#include "pictures/wmf_hatches.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -33,20 +35,21 @@ std::uint32_t le32(const std::string& bytes, std::size_t at) {
     return v;
 }
 
-// Draws the SVG a metafile was turned into at its own size, on white as on paper. A metafile's
-// bitmaps are stretched pixel for pixel, as GDI does, not smoothed into one another.
-PictureFile render(QByteArray svg) {
+// Draws the SVG an enhanced metafile was turned into: the frame fills the picture. The converter
+// sizes its SVG by the header's bounds in the reference device's pixels, which for a drawing made
+// for a printer is many times the size it is meant to be seen at. A metafile's bitmaps are
+// stretched pixel for pixel, as GDI does, not smoothed into one another.
+PictureFile render(QByteArray svg, const EnhancedMetafileFrame& frame) {
     int root = svg.indexOf("<svg ");
     if (root >= 0) svg.insert(root + 5, "image-rendering=\"optimizeSpeed\" ");
     QSvgRenderer renderer(svg);
-    QSize size = renderer.defaultSize();
-    if (!renderer.isValid() || size.isEmpty() || 1LL * size.width() * size.height() > MaxPicturePixels)
-        return {{}, Invalid};
-    QImage image(size, QImage::Format_RGB32);
+    if (!renderer.isValid()) return {{}, Invalid};
+    renderer.setViewBox(frame.area);
+    QImage image(frame.size, QImage::Format_RGB32);
     if (image.isNull()) return {{}, Invalid};
-    image.fill(Qt::white);
+    image.fill(Qt::white); // as on paper
     QPainter painter(&image);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(frame.size)));
     return {std::move(image), {}};
 }
 
@@ -107,26 +110,31 @@ void putWord(std::string& out, std::uint32_t v) {
 }
 
 // libwmf's raster layer draws each record as the file says, in its own colours and without
-// transparency, into a true-colour picture at the metafile's own size at 96 pixels an inch.
+// transparency, into a true-colour picture at the metafile's own size on the screen, or within the
+// cap when that is larger.
 std::optional<std::string> drawWindowsMetafile(std::string& bytes) {
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
     WmfApi wmf;
     unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (wmf_api_create(&wmf.api, flags, &options) != wmf_E_None) return std::nullopt;
+    keepHatchGapsTransparent(wmf.api);
     traceCurvesAsPolygons(wmf.api);
     wmfD_Rect box{};
     if (wmf_mem_open(wmf.api, reinterpret_cast<unsigned char*>(bytes.data()), long(bytes.size())) !=
             wmf_E_None ||
         wmf_scan(wmf.api, 0, &box) != wmf_E_None)
         return std::nullopt;
-    unsigned int width = 0, height = 0;
-    if (wmf_display_size(wmf.api, &width, &height, 96, 96) != wmf_E_None) return std::nullopt;
+    unsigned int shownWidth = 0, shownHeight = 0;
+    if (wmf_display_size(wmf.api, &shownWidth, &shownHeight, ScreenDpi, ScreenDpi) != wmf_E_None)
+        return std::nullopt;
     wmfD_Rect frame = frameOf(bytes, box);
-    if (!placeable(bytes)) // the frame in points, at 96 pixels an inch
-        width = unsigned(std::ceil((frame.BR.x - frame.TL.x) * 96 / 72)),
-        height = unsigned(std::ceil((frame.BR.y - frame.TL.y) * 96 / 72));
-    if (width == 0 || height == 0 || 1LL * width * height > MaxPicturePixels) return std::nullopt;
+    if (!placeable(bytes)) // the frame in points
+        shownWidth = unsigned(std::ceil((frame.BR.x - frame.TL.x) * ScreenDpi / 72)),
+        shownHeight = unsigned(std::ceil((frame.BR.y - frame.TL.y) * ScreenDpi / 72));
+    QSize size = fittedToCap(shownWidth, shownHeight);
+    if (size.isEmpty()) return std::nullopt;
+    unsigned int width = unsigned(size.width()), height = unsigned(size.height());
     wmf_gd_t* gd = WMF_GD_GetData(wmf.api);
     gd->type = wmf_gd_image;
     gd->bbox = frame;
@@ -164,6 +172,8 @@ PictureFile rasterOf(const std::string& drawn) {
 PictureFile readEnhancedMetafile(const std::string& path) {
     std::string bytes = readWholeFile(path);
     if (bytes.size() > MaxMetafileBytes || !frameEmf(bytes)) return {{}, Invalid};
+    std::optional<EnhancedMetafileFrame> frame = enhancedMetafileFrame(bytes);
+    if (!frame) return {{}, Invalid};
     std::optional<std::string> svg = runIsolated([&]() -> std::optional<std::string> {
         generatorOptions options{};
         options.nameSpace = const_cast<char*>("");
@@ -174,7 +184,7 @@ PictureFile readEnhancedMetafile(const std::string& path) {
         return std::string(out, length);
     });
     if (!svg) return {{}, Invalid};
-    return render(QByteArray::fromStdString(*svg));
+    return render(QByteArray::fromStdString(*svg), *frame);
 }
 
 PictureFile readWindowsMetafile(const std::string& path) {

@@ -71,7 +71,7 @@ struct Case {
 };
 
 const QColor White(255, 255, 255), Red(230, 20, 20), Blue(20, 20, 230), Green(20, 150, 20),
-    Yellow(240, 230, 20), Marker(0, 128, 128);
+    Yellow(240, 230, 20), Black(0, 0, 0), Marker(0, 128, 128);
 
 // A bitmap of 8 x 4 pixels in four blocks of 4 x 2, so the middle of each block keeps its colour
 // however the bitmap is stretched.
@@ -106,6 +106,39 @@ const std::vector<Case> Cases = {
      {200, 100, 1, {NullPen{}, HatchBrush{Hatch::Cross, Green}, draw::Rectangle{{20, 20, 160, 60}}}},
      {Share{{24, 24, 150, 52}, Green, 0.1, 0.6}, Share{{24, 24, 150, 52}, White, 0.3}, At{{10, 10}, White},
       At{{100, 90}, White}},
+     "",
+     "libemf2svg fills a hatched brush solid in its colour"},
+    // A hatch without a background, as exporters write it: the background colour the hatch's own, the
+    // mode transparent, so only the lines are drawn and the paper shows between them.
+    {"TransparentHatchOnPaper",
+     {200,
+      100,
+      1,
+      {NullPen{}, TransparentBackground{}, BackgroundColour{Black}, HatchBrush{Hatch::DiagonalCross, Black},
+       draw::Rectangle{{20, 20, 160, 60}}}},
+     {Share{{24, 24, 150, 52}, Black, 0.1, 0.6}, Share{{24, 24, 150, 52}, White, 0.3}, At{{10, 10}, White}},
+     "",
+     "libemf2svg fills a hatched brush solid in its colour"},
+    // Between the lines of a transparent hatch lies what was drawn before it; an opaque one fills
+    // them with the background colour.
+    {"TransparentHatchOverAColour",
+     {200,
+      100,
+      1,
+      {NullPen{}, SolidBrush{Red}, draw::Rectangle{{0, 0, 200, 100}}, TransparentBackground{},
+       HatchBrush{Hatch::Cross, Blue}, draw::Rectangle{{20, 20, 160, 60}}}},
+     {Share{{24, 24, 150, 52}, Blue, 0.1, 0.6}, Share{{24, 24, 150, 52}, Red, 0.3},
+      Share{{24, 24, 150, 52}, White, 0, 0}, At{{10, 10}, Red}},
+     "",
+     "libemf2svg fills a hatched brush solid in its colour"},
+    {"OpaqueHatchOverAColour",
+     {200,
+      100,
+      1,
+      {NullPen{}, SolidBrush{Red}, draw::Rectangle{{0, 0, 200, 100}}, BackgroundColour{Yellow},
+       HatchBrush{Hatch::Cross, Blue}, draw::Rectangle{{20, 20, 160, 60}}}},
+     {Share{{24, 24, 150, 52}, Blue, 0.1, 0.6}, Share{{24, 24, 150, 52}, Yellow, 0.3},
+      Share{{24, 24, 150, 52}, Red, 0, 0}, At{{10, 10}, Red}},
      "",
      "libemf2svg fills a hatched brush solid in its colour"},
     {"ThinPenPolyline",

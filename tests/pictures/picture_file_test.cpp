@@ -150,14 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Metafile is not valid"},
         Hostile{"ZeroSizedEmf", "emf", [] { return enhancedMetafile(0, 0, Qt::red); },
                 "Metafile is not valid"},
-        Hostile{"HugeEmf", "emf", [] { return enhancedMetafile(60000, 60000, Qt::red); },
-                "Metafile is not valid"},
         Hostile{"WmfAsEmf", "emf", [] { return windowsMetafile(20, 10, Qt::red); }, "Metafile is not valid"},
         Hostile{"EmptyWmf", "wmf", [] { return std::string(); }, "Metafile is not valid"},
         Hostile{"TextAsWmf", "wmf", [] { return std::string(400, 'x'); }, "Metafile is not valid"},
         Hostile{"TruncatedWmf", "wmf", [] { return windowsMetafile(200, 100, Qt::red).substr(0, 30); },
-                "Metafile is not valid"},
-        Hostile{"HugeWmf", "wmf", [] { return windowsMetafile(30000, 30000, Qt::red); },
                 "Metafile is not valid"}),
     [](const auto& info) { return std::string(info.param.label); });
 

@@ -140,6 +140,9 @@ void writeWmf(WmfOut& out, const Record& record) {
             },
             [&](const CopyPen&) { out.record(0x0104, {R2CopyPen}); },
             [&](const TransparentBackground&) { out.record(0x0102, {Transparent}); },
+            [&](const BackgroundColour& b) {
+                out.record(0x0201, {lo(colorRef(b.colour)), hi(colorRef(b.colour))}); // SETBKCOLOR
+            },
             [&](const draw::Rectangle& r) {
                 out.record(0x041B,
                            {r.box.y() + r.box.height(), r.box.x() + r.box.width(), r.box.y(), r.box.x()});
@@ -222,19 +225,27 @@ std::string EmfOut::file(const Drawing& d) {
     record(14, {0, 16, 20}); // EMR_EOF
     const int headerSize = 108;
     std::string out;
+    ReferenceDevice device =
+        d.device.value_or(ReferenceDevice{{1920, 1080},
+                                          {508, 286},
+                                          {0, 0, d.width * 2540 / 96, d.height * 2540 / 96},
+                                          {0, 0, d.width, d.height}});
     put32(out, 1);
     put32(out, headerSize);
-    for (int v : {0, 0, d.width, d.height}) // bounds, device pixels, as the drawing reaches
-        put32(out, v);
-    for (int v : {0, 0, d.width * 2540 / 96, d.height * 2540 / 96}) // frame, 0.01 mm at 96 dpi
-        put32(out, v);
+    for (const QRect& r : {device.bounds, device.frame})
+        for (int v : {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()})
+            put32(out, v);
     put32(out, 0x464D4520);
     put32(out, 0x10000);
     put32(out, headerSize + std::int64_t(records_.size()));
     put32(out, count_ + 1);
     put16(out, handles_ + 1);
     put16(out, 0);
-    for (int v : {0, 0, 0, 1920, 1080, 508, 286, 0, 0, 0, 508000, 286000}) // ... device size, mm, um
+    for (int v : {0, 0, 0}) // no description, no palette
+        put32(out, v);
+    for (int v : {device.pixels.width(), device.pixels.height(), device.millimetres.width(),
+                  device.millimetres.height(), 0, 0, 0, device.millimetres.width() * 1000,
+                  device.millimetres.height() * 1000})
         put32(out, v);
     return out + records_;
 }
@@ -266,6 +277,7 @@ void writeEmf(EmfOut& out, const Record& record) {
             },
             [&](const CopyPen&) { out.record(20, {R2CopyPen}); },
             [&](const TransparentBackground&) { out.record(18, {Transparent}); },
+            [&](const BackgroundColour& b) { out.record(25, {colorRef(b.colour)}); }, // EMR_SETBKCOLOR
             [&](const draw::Rectangle& r) {
                 out.record(43, {r.box.x(), r.box.y(), r.box.x() + r.box.width(), r.box.y() + r.box.height()});
             },

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,7 +20,7 @@ namespace kd2::test {
 // pixels; more than 1 switches to an anisotropic mapping mode).
 namespace draw {
 
-enum class Hatch { Horizontal = 0, Vertical = 1, Cross = 4 };
+enum class Hatch { Horizontal = 0, Vertical = 1, Cross = 4, DiagonalCross = 5 };
 
 struct SolidBrush {
     QColor colour;
@@ -37,6 +38,10 @@ struct NullPen {};
 // Drawing modes of the records that follow.
 struct CopyPen {};
 struct TransparentBackground {};
+// The colour between a hatch's lines, where the background is opaque.
+struct BackgroundColour {
+    QColor colour;
+};
 struct Rectangle {
     QRect box; // the records hold its left, top, and x + width and y + height as right and bottom
 };
@@ -77,13 +82,26 @@ struct Bitmap {
 
 using Record =
     std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen, draw::CopyPen,
-                 draw::TransparentBackground, draw::Rectangle, draw::Ellipse, draw::EllipsePart,
-                 draw::RoundRectangle, draw::Polyline, draw::Text, draw::Bitmap>;
+                 draw::TransparentBackground, draw::BackgroundColour, draw::Rectangle, draw::Ellipse,
+                 draw::EllipsePart, draw::RoundRectangle, draw::Polyline, draw::Text, draw::Bitmap>;
 
+// An enhanced metafile's header as the program that wrote it fills it in: the reference device it
+// drew for, the picture's frame and the bounds of what it drew. The frame and the bounds are written
+// as the records' rectangles are, left, top, and x + width and y + height as right and bottom.
+struct ReferenceDevice {
+    QSize pixels;      // szlDevice
+    QSize millimetres; // szlMillimeters, and szlMicrometers a thousand times that
+    QRect frame;       // rclFrame, in 0.01 mm
+    QRect bounds;      // rclBounds, in the device's pixels
+};
+
+// Without a reference device, an enhanced metafile's header is a 96-dpi screen's, its frame and
+// bounds the whole drawing at a pixel a device pixel.
 struct Drawing {
     int width, height;
     int unitsPerPixel = 1;
     std::vector<Record> records;
+    std::optional<ReferenceDevice> device = std::nullopt;
 };
 
 std::string windowsMetafileOf(const Drawing& drawing);
