@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     b[18] = b[22] = char(0x60), b[19] = b[23] = char(0xea); // 60000 x 60000
                     return b;
                 },
-                "Bitmap image is not valid"},
+                "Bitmap image is not valid: Obrázok je príliš veľký: 60000 × 60000 bodov."},
         Hostile{"ZeroSizedBmp", "bmp",
                 [] {
                     std::string b = savedByQt(twoColourPicture(4, 4), "BMP");
