@@ -72,7 +72,7 @@ PictureFile readPictureFile(const std::string& path, const ImageProgress& progre
     checkReadable(path);
     if (kind == "jpg" || kind == "jpeg") return readJpeg(path, progress, progressive);
     if (kind == "bmp") return readBitmap(path);
-    if (kind == "ico") return readWithQt(path, "ico", "Icon image is not valid");
+    if (kind == "ico") return readIcon(path);
     if (kind == "emf") return readEnhancedMetafile(path);
     return readWindowsMetafile(path);
 }
