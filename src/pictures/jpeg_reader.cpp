@@ -3,6 +3,7 @@
 
 #include "pictures/picture_file.h"
 
+#include "pictures/picture_cap.h"
 #include "viewer/viewer_texts.h"
 
 #include <algorithm>
@@ -137,6 +138,12 @@ bool decode(Decoding& d, bool passByPass) {
     else if (stored != JCS_GRAYSCALE)
         d.cinfo.out_color_space = JCS_RGB;
     d.cinfo.buffered_image = passByPass && jpeg_has_multiple_scans(&d.cinfo);
+    // A picture over the cap is shown as large as fits: libjpeg decodes it at a half, a quarter or an
+    // eighth for a fraction of the work, where scaling the whole picture down would need it whole.
+    int divisor = reductionFor(d.cinfo.image_width, d.cinfo.image_height);
+    if (divisor == 0) ERREXIT1(&d.cinfo, JERR_IMAGE_TOO_BIG, d.cinfo.image_width);
+    d.cinfo.scale_num = 1;
+    d.cinfo.scale_denom = unsigned(divisor);
     jpeg_calc_output_dimensions(&d.cinfo);
     d.allocate();
     jpeg_start_decompress(&d.cinfo);
@@ -166,6 +173,8 @@ PictureFile readJpeg(const std::string& path, const ImageProgress& progress, boo
     bool complete = decode(d, progressive);
     int code = complete ? d.trap.firstWarning : d.trap.manager.msg_code;
     std::string error = code ? "JPEG error #" + std::to_string(code) : std::string();
+    if (!complete && code == JERR_IMAGE_TOO_BIG && d.cinfo.image_width > 0)
+        error = tooLargeError(error, d.cinfo.image_width, d.cinfo.image_height);
     if (d.image.isNull()) return {{}, error};
     // What did not decode is shown white rather than as leftover memory.
     for (int y = d.rowsDone; !complete && y < d.image.height(); ++y)

@@ -13,6 +13,12 @@ std::string tooLargeError(const std::string& decoderText, long long width, long 
     return decoderText + ": " + viewer_texts::pictureTooLarge(width, height);
 }
 
+int reductionFor(long long width, long long height) {
+    for (int divisor = 1; divisor <= 8; divisor *= 2)
+        if (!overCap((width + divisor - 1) / divisor, (height + divisor - 1) / divisor)) return divisor;
+    return 0;
+}
+
 void limitToCap(QImageReader& reader) {
     // In megabytes, at the four bytes a pixel Qt's readers decode to.
     reader.setAllocationLimit(int(MaxPicturePixels * 4 / (1024 * 1024)));

@@ -17,6 +17,10 @@ inline bool overCap(long long width, long long height) {
     return width * height > MaxPicturePixels;
 }
 
+// The divisor, 1, 2, 4 or 8, that brings a picture of this size within the cap when each side is
+// divided by it and rounded up, as libjpeg scales; 0 when even an eighth is over it.
+int reductionFor(long long width, long long height);
+
 // The decoder's own text, then why the picture is not shown: it is too large, and how large it is.
 std::string tooLargeError(const std::string& decoderText, long long width, long long height);
 

@@ -5,6 +5,10 @@
 
 #include <QBuffer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
 namespace kd2::test {
 namespace {
 
@@ -133,7 +137,34 @@ std::string iconBytes(const std::vector<QImage>& entries) {
     return out + directory + data;
 }
 
-std::string exifOrientation(int orientation, bool bigEndian) {
+std::string jpegOfOneColour(int width, int height, QColor colour) {
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < width; ++x)
+        row.insert(row.end(), {JSAMPLE(colour.red()), JSAMPLE(colour.green()), JSAMPLE(colour.blue())});
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    JSAMPROW rows[1] = {row.data()};
+    while (cinfo.next_scanline < cinfo.image_height)
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::string bytes(reinterpret_cast<char*>(buffer), size);
+    std::free(buffer);
+    return bytes;
+}
+
+std::string exifPayload(int orientation, bool bigEndian) {
     std::string tiff = bigEndian ? "MM" : "II";
     put(tiff, 42, 2, bigEndian);
     put(tiff, 8, 4, bigEndian); // IFD0 right after the header
@@ -144,7 +175,10 @@ std::string exifOrientation(int orientation, bool bigEndian) {
     put(tiff, std::uint32_t(orientation), 2, bigEndian);
     put(tiff, 0, 2, bigEndian); // the rest of the value field
     put(tiff, 0, 4, bigEndian); // no next IFD
-    std::string payload = std::string("Exif\0\0", 6) + tiff;
+    return std::string("Exif\0\0", 6) + tiff;
+}
+
+std::string app1(const std::string& payload) {
     std::string out = "\xff\xe1";
     put(out, std::uint32_t(payload.size() + 2), 2, true);
     return out + payload;

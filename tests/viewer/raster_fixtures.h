@@ -29,9 +29,15 @@ std::string bitmapDeclaring(int width, int height);
 // entry, any other at 32 bits by Qt's own icon writer.
 std::string iconBytes(const std::vector<QImage>& entries);
 
-// An Exif APP1 segment (marker, length and all) whose first IFD holds the orientation tag; `bigEndian`
-// writes it as "MM", else "II".
-std::string exifOrientation(int orientation, bool bigEndian);
+// A baseline JPEG of one colour, its rows written one at a time so that a picture far over the
+// viewer's cap needs no more memory than a row.
+std::string jpegOfOneColour(int width, int height, QColor colour);
+
+// The body of an Exif APP1 segment whose first IFD holds the orientation tag alone: "Exif", two
+// zero bytes, then the TIFF structure at offset 6, "MM" when `bigEndian`, else "II".
+std::string exifPayload(int orientation, bool bigEndian);
+// An APP1 segment, marker and length, around `payload`.
+std::string app1(const std::string& payload);
 // The JPEG `jpeg` with `segment` inserted after its start-of-image marker.
 std::string withSegment(const std::string& jpeg, const std::string& segment);
 

@@ -102,12 +102,14 @@ TEST_F(ViewerForm, MovingThroughTheListLoadsEachPictureInTurn) {
 TEST_F(ViewerForm, AFailedLoadLeavesThePreviousPicture) {
     addJpeg("good.jpg", 40, 30);
     writeFile(pictures.file("empty.jpg"), "");
-    writeFile(pictures.file("huge.jpg"), jpegDeclaring(60000, 60000));
+    writeFile(pictures.file("huge.jpg"), jpegDeclaring(65535, 65535));
     open();
     select("good.jpg");
     const Picture* before = v().Image1.displayed();
     EXPECT_THAT(loadError("empty.jpg"), ::testing::StartsWith("JPEG error #"));
-    EXPECT_THAT(loadError("huge.jpg"), ::testing::StartsWith("JPEG error #"));
+    EXPECT_THAT(loadError("huge.jpg"),
+                ::testing::AllOf(::testing::StartsWith("JPEG error #"),
+                                 ::testing::EndsWith(": Obrázok je príliš veľký: 65535 × 65535 bodov.")));
     EXPECT_EQ(v().Image1.displayed(), before);
 }
 
