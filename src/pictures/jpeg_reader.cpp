@@ -3,6 +3,7 @@
 
 #include "pictures/picture_file.h"
 
+#include "pictures/exif_orientation.h"
 #include "pictures/picture_cap.h"
 #include "viewer/viewer_texts.h"
 
@@ -65,6 +66,8 @@ struct Decoding {
     // Rows written by any pass so far; the rest of the picture holds nothing yet.
     int rowsDone = 0;
     const ImageProgress* progress = nullptr;
+    // As the Exif data says the camera was held; 1 when it says nothing.
+    int orientation = 1;
     // Four-channel rows of a CMYK picture, read here and turned into RGB in the picture.
     std::vector<JSAMPLE> cmyk;
 
@@ -129,9 +132,22 @@ struct Decoding {
     }
 };
 
+// A camera stores the picture as its sensor saw it and says in Exif how it was held.
+int orientationOf(const jpeg_decompress_struct& cinfo) {
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
+        if (m->marker != JPEG_APP0 + 1) continue;
+        int orientation = exifOrientation(m->data, m->data_length);
+        if (orientation != 1) return orientation;
+    }
+    return 1;
+}
+
 bool decode(Decoding& d, bool passByPass) {
     if (setjmp(d.trap.jump)) return false;
+    jpeg_save_markers(&d.cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d.cinfo, TRUE);
+    // Read now: the saved segments go with the picture's memory when decoding ends.
+    d.orientation = orientationOf(d.cinfo);
     J_COLOR_SPACE stored = d.cinfo.jpeg_color_space;
     if (stored == JCS_CMYK || stored == JCS_YCCK)
         d.cinfo.out_color_space = JCS_CMYK;
@@ -179,6 +195,8 @@ PictureFile readJpeg(const std::string& path, const ImageProgress& progress, boo
     // What did not decode is shown white rather than as leftover memory.
     for (int y = d.rowsDone; !complete && y < d.image.height(); ++y)
         std::fill_n(d.image.scanLine(y), d.image.bytesPerLine(), 0xff);
+    // Progress was told of the rows as stored; the picture the viewer keeps is upright.
+    if (d.orientation != 1) return {upright(d.image, d.orientation), error};
     return {std::move(d.image), error};
 }
 

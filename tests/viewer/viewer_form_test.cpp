@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "controls/errors.h"
+#include "viewer/raster_fixtures.h"
 #include "viewer/viewer_fixture.h"
 
 #include <gmock/gmock.h>
@@ -138,6 +139,20 @@ TEST_F(ViewerForm, SpeedLoadRepaintsBandByBandDownThePicture) {
         EXPECT_EQ(bands.rects[i].top(), bands.rects[i - 1].bottom() + 1);
     EXPECT_EQ(bands.rects.back().bottom(), 299);
     EXPECT_EQ(bands.rects.back().width(), 100);
+}
+
+// The bands follow the rows as the camera stored them; the picture kept is the upright one.
+TEST_F(ViewerForm, SpeedLoadDrawsAPhotoAsStoredAndEndsWithItUpright) {
+    std::string stored = jpegBytes(twoColourPicture(100, 300));
+    writeFile(pictures.file("turned.jpg"), withSegment(stored, app1(exifPayload(6, false))));
+    open();
+    v().CheckBox1.click(); // natural size, so bands map one to one
+    Bands bands(v().Image1);
+    select("turned.jpg");
+    ASSERT_FALSE(bands.rects.empty());
+    EXPECT_EQ(bands.rects.back().bottom(), 299);
+    EXPECT_EQ(bands.rects.back().width(), 100);
+    EXPECT_EQ(shownSize(), QSize(300, 100));
 }
 
 TEST_F(ViewerForm, SpeedLoadShowsAProgressiveJpegPassByPass) {
