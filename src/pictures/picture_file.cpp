@@ -57,8 +57,9 @@ PictureFile readWithQt(const std::string& path, const char* format, const char* 
 PictureFile readBitmap(const std::string& path) {
     constexpr const char* Invalid = "Bitmap image is not valid";
     PictureFile file = readWithQt(path, "bmp", Invalid);
+    if (!file.image.isNull() || file.error != Invalid) return file;
     QSize declared = bitmapHeaderSize(path);
-    if (file.image.isNull() && file.error == Invalid && overCap(declared.width(), declared.height()))
+    if (overCap(declared.width(), declared.height()))
         file.error = tooLargeError(Invalid, declared.width(), declared.height());
     return file;
 }
