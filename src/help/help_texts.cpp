@@ -172,7 +172,7 @@ constexpr std::string_view Viewer = R"txt(Prezerač obrázkov Kodrava Image View
 
 Prehliadač otvorí ponuka Prehliadač → Obrázky ... alebo tlačidlo Prehliadač v hornej lište hlavného okna. Slúži na prezretie obrázkov pred premenovaním.
 
-Formáty: JPEG (.jpg, .jpeg), bitmapa (.bmp), ikona (.ico) a metasúbory EMF a WMF. Formát sa určí podľa prípony bez ohľadu na veľké a malé písmená.
+Formáty: JPEG (.jpg, .jpeg), bitmapa (.bmp), ikona (.ico) a metasúbory EMF a WMF. Formát sa určí podľa prípony bez ohľadu na veľké a malé písmená. Z ikony s viacerými veľkosťami sa zobrazí tá najväčšia.
 
 Ovládanie
 Vľavo vyberte jednotku a adresár, do poľa „Prípona:“ napíšte alebo vyberte príponu a v zozname kliknite na súbor; obrázok sa zobrazí vpravo. Po zozname sa dá pohybovať aj šípkami. Okno zatvorí tlačidlo „Koniec“ alebo krížik v rohu.

@@ -3,6 +3,8 @@
 
 #include "pictures/picture_file.h"
 
+#include "pictures/exif_orientation.h"
+#include "pictures/picture_cap.h"
 #include "viewer/viewer_texts.h"
 
 #include <algorithm>
@@ -64,6 +66,8 @@ struct Decoding {
     // Rows written by any pass so far; the rest of the picture holds nothing yet.
     int rowsDone = 0;
     const ImageProgress* progress = nullptr;
+    // As the Exif data says the camera was held; 1 when it says nothing.
+    int orientation = 1;
     // Four-channel rows of a CMYK picture, read here and turned into RGB in the picture.
     std::vector<JSAMPLE> cmyk;
 
@@ -128,15 +132,34 @@ struct Decoding {
     }
 };
 
+// A camera stores the picture as its sensor saw it and says in Exif how it was held.
+int orientationOf(const jpeg_decompress_struct& cinfo) {
+    for (jpeg_saved_marker_ptr m = cinfo.marker_list; m; m = m->next) {
+        if (m->marker != JPEG_APP0 + 1) continue;
+        int orientation = exifOrientation(m->data, m->data_length);
+        if (orientation != 1) return orientation;
+    }
+    return 1;
+}
+
 bool decode(Decoding& d, bool passByPass) {
     if (setjmp(d.trap.jump)) return false;
+    jpeg_save_markers(&d.cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d.cinfo, TRUE);
+    // Read now: the saved segments go with the picture's memory when decoding ends.
+    d.orientation = orientationOf(d.cinfo);
     J_COLOR_SPACE stored = d.cinfo.jpeg_color_space;
     if (stored == JCS_CMYK || stored == JCS_YCCK)
         d.cinfo.out_color_space = JCS_CMYK;
     else if (stored != JCS_GRAYSCALE)
         d.cinfo.out_color_space = JCS_RGB;
     d.cinfo.buffered_image = passByPass && jpeg_has_multiple_scans(&d.cinfo);
+    // A picture over the cap is shown as large as fits: libjpeg decodes it at a half, a quarter or an
+    // eighth for a fraction of the work, where scaling the whole picture down would need it whole.
+    int divisor = reductionFor(d.cinfo.image_width, d.cinfo.image_height);
+    if (divisor == 0) ERREXIT1(&d.cinfo, JERR_IMAGE_TOO_BIG, d.cinfo.image_width);
+    d.cinfo.scale_num = 1;
+    d.cinfo.scale_denom = unsigned(divisor);
     jpeg_calc_output_dimensions(&d.cinfo);
     d.allocate();
     jpeg_start_decompress(&d.cinfo);
@@ -166,10 +189,14 @@ PictureFile readJpeg(const std::string& path, const ImageProgress& progress, boo
     bool complete = decode(d, progressive);
     int code = complete ? d.trap.firstWarning : d.trap.manager.msg_code;
     std::string error = code ? "JPEG error #" + std::to_string(code) : std::string();
+    if (!complete && code == JERR_IMAGE_TOO_BIG && d.cinfo.image_width > 0)
+        error = tooLargeError(error, d.cinfo.image_width, d.cinfo.image_height);
     if (d.image.isNull()) return {{}, error};
     // What did not decode is shown white rather than as leftover memory.
     for (int y = d.rowsDone; !complete && y < d.image.height(); ++y)
         std::fill_n(d.image.scanLine(y), d.image.bytesPerLine(), 0xff);
+    // Progress was told of the rows as stored; the picture the viewer keeps is upright.
+    if (d.orientation != 1) return {upright(d.image, d.orientation), error};
     return {std::move(d.image), error};
 }
 

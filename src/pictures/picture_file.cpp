@@ -3,6 +3,7 @@
 
 #include "pictures/picture_file.h"
 
+#include "pictures/picture_cap.h"
 #include "viewer/viewer_texts.h"
 
 #include <QImageReader>
@@ -42,12 +43,25 @@ void checkReadable(const std::string& path) {
 PictureFile readWithQt(const std::string& path, const char* format, const char* invalidText) {
     QImageReader reader(QString::fromStdString(path), format);
     reader.setDecideFormatFromContent(false);
-    QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || 1LL * size.width() * size.height() > MaxPicturePixels)
-        return {{}, invalidText};
+    limitToCap(reader);
+    QSize declared = declaredSize(reader);
+    if (overCap(declared.width(), declared.height()))
+        return {{}, tooLargeError(invalidText, declared.width(), declared.height())};
     QImage image = reader.read();
-    if (image.isNull()) return {{}, invalidText};
+    if (image.isNull() || image.size().isEmpty()) return {{}, invalidText};
+    if (overCap(image.width(), image.height()))
+        return {{}, tooLargeError(invalidText, image.width(), image.height())};
     return {std::move(image), {}};
+}
+
+PictureFile readBitmap(const std::string& path) {
+    constexpr const char* Invalid = "Bitmap image is not valid";
+    PictureFile file = readWithQt(path, "bmp", Invalid);
+    if (!file.image.isNull() || file.error != Invalid) return file;
+    QSize declared = bitmapHeaderSize(path);
+    if (overCap(declared.width(), declared.height()))
+        file.error = tooLargeError(Invalid, declared.width(), declared.height());
+    return file;
 }
 
 PictureFile readPictureFile(const std::string& path, const ImageProgress& progress, bool progressive) {
@@ -58,8 +72,8 @@ PictureFile readPictureFile(const std::string& path, const ImageProgress& progre
     if (!known) throw PictureError("Unknown picture file extension (." + extension + ")");
     checkReadable(path);
     if (kind == "jpg" || kind == "jpeg") return readJpeg(path, progress, progressive);
-    if (kind == "bmp") return readWithQt(path, "bmp", "Bitmap image is not valid");
-    if (kind == "ico") return readWithQt(path, "ico", "Icon image is not valid");
+    if (kind == "bmp") return readBitmap(path);
+    if (kind == "ico") return readIcon(path);
     if (kind == "emf") return readEnhancedMetafile(path);
     return readWindowsMetafile(path);
 }

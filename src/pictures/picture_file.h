@@ -35,6 +35,8 @@ PictureFile readPictureFile(const std::string& path, const ImageProgress& progre
 // The format readers behind it.
 PictureFile readJpeg(const std::string& path, const ImageProgress& progress, bool progressive);
 PictureFile readWithQt(const std::string& path, const char* format, const char* invalidText);
+PictureFile readBitmap(const std::string& path);
+PictureFile readIcon(const std::string& path);
 PictureFile readEnhancedMetafile(const std::string& path);
 PictureFile readWindowsMetafile(const std::string& path);
 

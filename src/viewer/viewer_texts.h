@@ -36,5 +36,10 @@ inline std::string directoryPanel(const std::string& directory) {
 // Messages of ours: the path and the system's or the decoder's text follow.
 inline constexpr const char* CannotOpenPicture = "Obrázok sa nedá otvoriť";
 inline constexpr const char* NoPictureDecoder = "Obrázok sa nedá načítať, chýba dekodér obrázkov: ";
+// Why a picture is not shown although its file reads: it has more pixels than the viewer allocates.
+// Follows the decoder's own text.
+inline std::string pictureTooLarge(long long width, long long height) {
+    return "Obrázok je príliš veľký: " + std::to_string(width) + " × " + std::to_string(height) + " bodov.";
+}
 
 } // namespace kd2::viewer_texts

@@ -101,6 +101,7 @@ TEST(HelpTexts, NameTheSubjectsOfTheirTopics) {
     EXPECT_THAT(text(topicNamed("Režim UNDO")), HasSubstr("Načítaj"));
     EXPECT_THAT(text(topicNamed("Režim RENAME")), HasSubstr("ERROR"));
     EXPECT_THAT(text(10), HasSubstr("Auto Zoom"));
+    EXPECT_THAT(text(10), HasSubstr("Z ikony s viacerými veľkosťami sa zobrazí tá najväčšia."));
     EXPECT_THAT(text(11), HasSubstr("Vyber zo zoznamu + Play"));
 }
 

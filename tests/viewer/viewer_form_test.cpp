@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "controls/errors.h"
+#include "viewer/raster_fixtures.h"
 #include "viewer/viewer_fixture.h"
 
 #include <gmock/gmock.h>
@@ -102,12 +103,14 @@ TEST_F(ViewerForm, MovingThroughTheListLoadsEachPictureInTurn) {
 TEST_F(ViewerForm, AFailedLoadLeavesThePreviousPicture) {
     addJpeg("good.jpg", 40, 30);
     writeFile(pictures.file("empty.jpg"), "");
-    writeFile(pictures.file("huge.jpg"), jpegDeclaring(60000, 60000));
+    writeFile(pictures.file("huge.jpg"), jpegDeclaring(65535, 65535));
     open();
     select("good.jpg");
     const Picture* before = v().Image1.displayed();
     EXPECT_THAT(loadError("empty.jpg"), ::testing::StartsWith("JPEG error #"));
-    EXPECT_THAT(loadError("huge.jpg"), ::testing::StartsWith("JPEG error #"));
+    EXPECT_THAT(loadError("huge.jpg"),
+                ::testing::AllOf(::testing::StartsWith("JPEG error #"),
+                                 ::testing::EndsWith(": Obrázok je príliš veľký: 65535 × 65535 bodov.")));
     EXPECT_EQ(v().Image1.displayed(), before);
 }
 
@@ -136,6 +139,20 @@ TEST_F(ViewerForm, SpeedLoadRepaintsBandByBandDownThePicture) {
         EXPECT_EQ(bands.rects[i].top(), bands.rects[i - 1].bottom() + 1);
     EXPECT_EQ(bands.rects.back().bottom(), 299);
     EXPECT_EQ(bands.rects.back().width(), 100);
+}
+
+// The bands follow the rows as the camera stored them; the picture kept is the upright one.
+TEST_F(ViewerForm, SpeedLoadDrawsAPhotoAsStoredAndEndsWithItUpright) {
+    std::string stored = jpegBytes(twoColourPicture(100, 300));
+    writeFile(pictures.file("turned.jpg"), withSegment(stored, app1(exifPayload(6, false))));
+    open();
+    v().CheckBox1.click(); // natural size, so bands map one to one
+    Bands bands(v().Image1);
+    select("turned.jpg");
+    ASSERT_FALSE(bands.rects.empty());
+    EXPECT_EQ(bands.rects.back().bottom(), 299);
+    EXPECT_EQ(bands.rects.back().width(), 100);
+    EXPECT_EQ(shownSize(), QSize(300, 100));
 }
 
 TEST_F(ViewerForm, SpeedLoadShowsAProgressiveJpegPassByPass) {
