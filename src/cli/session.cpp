@@ -12,24 +12,6 @@
 
 namespace kd2 {
 
-std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
-    std::string missing;
-    for (const auto& path : {support.templatePath(), support.settingsPath()}) {
-        if (regularFileExists(path)) continue;
-        if (!missing.empty()) missing += "\n";
-        missing += missingSupportFileText(path.substr(path.rfind('/') + 1)) + " (" + path + ")";
-    }
-    if (missing.empty()) return std::nullopt;
-    return missing + "\n" + tr("Create the missing support files with: kodrava2 install-support-files");
-}
-
-std::optional<std::string> unreadableDirectory(const std::string& directory) {
-    DIR* d = ::opendir(directory.c_str());
-    if (!d) return describeSystemError(english("Cannot read the directory"), directory, errno);
-    ::closedir(d);
-    return std::nullopt;
-}
-
 namespace {
 
 std::string closingMessages(const std::vector<std::string>& texts) {

@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "cli/shown_pairs.h"
+#include "cli/start_up.h"
 #include "controls/scripted_dialogs.h"
 
 #include <optional>
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace kd2 {
-
-// The reason to refuse to start when a support file is missing, with how to create them.
-std::optional<std::string> missingSupportFiles(const SupportFiles& support);
-// The reason to refuse a directory that cannot be listed.
-std::optional<std::string> unreadableDirectory(const std::string& directory);
 
 // One start of the tool driven from the command line: the main window with scripted dialogs, and the
 // presses a user would make, each dispatched as the event loop does. The side windows, which the

@@ -3,10 +3,33 @@
 
 #include "cli/start_up.h"
 
-#include "cli/session.h"
+#include "controls/errors.h"
 #include "controls/settings_file.h"
+#include "controls/texts.h"
+#include "controls/whole_file.h"
+
+#include <cerrno>
+#include <dirent.h>
 
 namespace kd2 {
+
+std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
+    std::string missing;
+    for (const auto& path : {support.templatePath(), support.settingsPath()}) {
+        if (regularFileExists(path)) continue;
+        if (!missing.empty()) missing += "\n";
+        missing += missingSupportFileText(path.substr(path.rfind('/') + 1)) + " (" + path + ")";
+    }
+    if (missing.empty()) return std::nullopt;
+    return missing + "\n" + tr("Create the missing support files with: kodrava2 install-support-files");
+}
+
+std::optional<std::string> unreadableDirectory(const std::string& directory) {
+    DIR* d = ::opendir(directory.c_str());
+    if (!d) return describeSystemError(english("Cannot read the directory"), directory, errno);
+    ::closedir(d);
+    return std::nullopt;
+}
 
 StartedUp startUp(const SupportFiles& support, const std::string& directory) {
     StartedUp s;

@@ -20,6 +20,11 @@ struct StartedUp {
     std::vector<std::string> messages;
 };
 
+// The reason to refuse to start when a support file is missing, with how to create them.
+std::optional<std::string> missingSupportFiles(const SupportFiles& support);
+// The reason to refuse a directory that cannot be listed.
+std::optional<std::string> unreadableDirectory(const std::string& directory);
+
 // `directory`: the one to plan; none for an undo, which lists no directory.
 StartedUp startUp(const SupportFiles& support, const std::string& directory);
 
