@@ -3,6 +3,9 @@
 
 #include "controls/settings_file.h"
 
+#include <iterator>
+#include <stdexcept>
+
 namespace kd2 {
 namespace {
 
@@ -22,10 +25,22 @@ constexpr SettingLine Lines[] = {
     {&Settings::playerPickPlays, 14, true},
 };
 
+// Every field of Settings has exactly one line: as many lines as fields, no field twice. A field
+// added without its line does not compile.
+constexpr bool eachFieldOnce() {
+    for (std::size_t i = 0; i < std::size(Lines); ++i)
+        for (std::size_t j = i + 1; j < std::size(Lines); ++j)
+            if (Lines[i].setting == Lines[j].setting || Lines[i].line == Lines[j].line) return false;
+    return true;
+}
+static_assert(std::size(Lines) * sizeof(bool) == sizeof(Settings), "a field of Settings has no line");
+static_assert(eachFieldOnce(), "a field or a line of the settings file stands twice");
+
 const SettingLine& lineOf(Setting setting) {
     for (const auto& l : Lines)
         if (l.setting == setting) return l;
-    return Lines[0]; // every field has its line above
+    // Unreachable while the assertions above hold.
+    throw std::logic_error("a setting without a line");
 }
 
 } // namespace
