@@ -27,14 +27,28 @@ std::string_view LineList::view(long long index) const {
     return std::string_view(lines_[static_cast<std::size_t>(index)]).substr(0, MaxReadLength);
 }
 
+LineList& LineList::operator=(const LineList& other) {
+    if (this != &other) lines_ = other.lines_;
+    changed();
+    return *this;
+}
+
+LineList& LineList::operator=(LineList&& other) noexcept {
+    lines_ = std::move(other.lines_);
+    changed();
+    return *this;
+}
+
 void LineList::put(long long index, std::string text) {
     if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) return;
     lines_[static_cast<std::size_t>(index)] = std::move(text);
+    changed();
 }
 
 void LineList::put(long long index, std::string_view text) {
     if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) return;
     lines_[static_cast<std::size_t>(index)].assign(text);
+    changed();
 }
 
 void LineList::append(long long index, std::string_view text) {
@@ -43,6 +57,7 @@ void LineList::append(long long index, std::string_view text) {
     // What get would have read of it.
     if (line.size() > MaxReadLength) line.resize(MaxReadLength);
     line.append(text);
+    changed();
 }
 
 void LineList::assign(const std::vector<std::string>& texts) {
@@ -50,11 +65,13 @@ void LineList::assign(const std::vector<std::string>& texts) {
     prepareFor(texts.size() + 1);
     lines_.insert(lines_.end(), texts.begin(), texts.end());
     lines_.emplace_back();
+    changed();
 }
 
 void LineList::assign(std::vector<std::string>&& texts) {
     lines_ = std::move(texts);
     lines_.emplace_back();
+    changed();
 }
 
 std::size_t LineList::countToFirstEmpty() const {
@@ -65,7 +82,10 @@ std::size_t LineList::countToFirstEmpty() const {
 }
 
 void LineList::extendTo(std::size_t count, const std::string& text) {
-    if (lines_.size() < count) lines_.resize(count, text);
+    if (lines_.size() < count) {
+        lines_.resize(count, text);
+        changed();
+    }
 }
 
 void LineList::setText(std::string_view text) {
@@ -87,6 +107,7 @@ void LineList::setText(std::string_view text) {
         p = eol + 1;
         if (*eol == '\r' && p != end && *p == '\n') ++p;
     }
+    changed();
 }
 
 std::string LineList::text() const {

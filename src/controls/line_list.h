@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "controls/subscription.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +22,18 @@ class LineList {
     LineList() : lines_(1) {}
     // A list of `count` lines holding `text` each, as a control is laid out at design time.
     LineList(std::size_t count, const std::string& text) : lines_(count ? count : 1, text) {}
+    // A copy takes the lines, not the listeners; an assignment keeps the target's listeners and
+    // tells them, as any other change does.
+    LineList(const LineList& other) : lines_(other.lines_) {}
+    LineList(LineList&& other) noexcept : lines_(std::move(other.lines_)) {}
+    LineList& operator=(const LineList& other);
+    LineList& operator=(LineList&& other) noexcept;
+
+    // Told after every change, whatever made it, as a control tells its view: a view that shows
+    // the lines repaints once the handler that changed them is done, not once a line.
+    Subscription onChange(std::function<void()> listener) const {
+        return listeners_.add(std::move(listener));
+    }
 
     std::size_t size() const { return lines_.size(); }
 
@@ -35,7 +50,10 @@ class LineList {
     void append(long long index, std::string_view text);
     void assign(const std::vector<std::string>& texts);
     void assign(std::vector<std::string>&& texts);
-    void clear() { lines_.assign(1, std::string()); }
+    void clear() {
+        lines_.assign(1, std::string());
+        changed();
+    }
     // Lines up to the first empty one.
     std::size_t countToFirstEmpty() const;
     // Appends lines of `text`; for the few places that must extend a list on purpose.
@@ -54,8 +72,11 @@ class LineList {
 
   private:
     void prepareFor(std::size_t count);
+    void changed() const { listeners_.notify(); }
 
     std::vector<std::string> lines_;
+    // Listening does not change the lines: a view of a const list listens too.
+    mutable Listeners listeners_;
 };
 
 } // namespace kd2

@@ -29,6 +29,8 @@ class [[nodiscard]] Subscription {
     ~Subscription() { reset(); }
 
     void reset();
+    // Whether it still listens: not reset, and what it listens to still there.
+    bool listening() const { return !entry_.expired(); }
 
   private:
     friend class Listeners;

@@ -36,12 +36,32 @@ TEST_F(MainWindowTest, AHundredThousandLineRegisterIsShownWholeAndToldOncePerHan
             form().RichEdit1.put(i, form().RichEdit1.get(i) + " OK");
     });
     EXPECT_EQ(resets.count(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.count(), 1) << "shown once, not again when the loop runs";
     ASSERT_EQ(rows.rowCount(), 100001);
     EXPECT_EQ(rows.index(99999, 0).data().toString(), QStringLiteral("f99999.JPG >>> Obrazok100000.JPG OK"));
     auto& view = window->registerView();
     view.scrollToBottom();
     EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     EXPECT_GT(view.verticalScrollBar()->maximum(), 1000);
+}
+
+// A side window's hand-over plans through the main window's model, not its window: the register
+// view hears of the lines all the same, once the handler is done.
+TEST_F(MainWindowTest, LinesWrittenByAnotherWindowsHandlerAreShownOnceItEnds) {
+    show({"a.JPG"});
+    auto& rows = window->registerView().lines();
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    form().dispatch([&] {
+        form().RichEdit1.assign({"one", "two", "three"});
+        for (int i = 0; i < 1000; ++i)
+            form().RichEdit1.put(1, "pass " + std::to_string(i));
+    });
+    EXPECT_EQ(resets.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_EQ(rows.rowCount(), 4);
+    EXPECT_EQ(rows.index(1, 0).data().toString(), QStringLiteral("pass 999"));
 }
 
 TEST_F(MainWindowTest, TypingElsewhereLeavesTheRegisterScrolledWhereTheUserLeftIt) {

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -57,11 +58,26 @@ RegisterView::RegisterView(const LineList& lines, Control& model, const char* na
     grey.setColor(QPalette::Base, QColor(200, 200, 200));
     setPalette(grey);
     bindControl(*this, model, name, true);
+    listen();
+}
+
+// Told of the first line a handler writes, whichever window's handler it is, and shown once the
+// event loop has the control again: the listening ends until then, so the other 9 999 marks of a
+// run cost the list nothing.
+void RegisterView::listen() {
+    listening_ = source_.onChange([this] {
+        listening_.reset();
+        QTimer::singleShot(0, this, [this] {
+            // The main window's own handlers show the lines at once; this is for the others'.
+            if (!listening_.listening()) refresh();
+        });
+    });
 }
 
 void RegisterView::refresh() {
     widths_->measure(source_.lines(), fontMetrics());
     lines_.refresh();
+    if (!listening_.listening()) listen();
 }
 
 void RegisterView::changeEvent(QEvent* event) {

@@ -34,6 +34,9 @@ class RegisterView : public QListView {
     const LineList& source_;
     LinesModel lines_;
     WholeNamesDelegate* widths_;
+    void listen();
+
+    Subscription listening_;
 };
 
 // The file list: the model's listing, shown again after every reading; a click selects an entry.
