@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Pomocník</translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation>Obnoviť</translation>
+        <translation>Vynulovať</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
-        <translation>Zadajte strany alebo rozsahy oddelené čiarkami. Rozsah sú dve čísla oddelené pomlčkou. Napríklad 3,5-7,9 vytlačí strany 3, 5, 6, 7 a 9.</translation>
+        <translation>Zadajte strany alebo rozsahy oddelené čiarkami. Rozsah tvoria dve čísla oddelené pomlčkou. Napríklad 3,5-7,9 vytlačí strany 3, 5, 6, 7 a 9.</translation>
     </message>
 </context>
 </TS>

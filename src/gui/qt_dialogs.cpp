@@ -78,7 +78,8 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogOptions& opt
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Neither dialog insists that the typed name exists: the import reports a missing file itself.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(qtFileFilter(options.filter).split(QStringLiteral(";;")));
     if (!options.directory.empty()) dialog.setDirectory(fromUtf8(options.directory));
     if (!options.defaultName.empty()) dialog.selectFile(fromUtf8(options.defaultName));

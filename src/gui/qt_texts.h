@@ -29,7 +29,7 @@ inline std::string replaceQuestion(const std::string& path) {
 // Printing.
 inline constexpr const char* PrinterTitle = "Tlačiareň";
 inline constexpr const char* PrintFailed = "Tlač sa nepodarila.";
-inline constexpr const char* PrintNewPageFailed = "Tlač sa nepodarila: nová strana.";
+inline constexpr const char* PrintNewPageFailed = "Tlač sa nepodarila: nedá sa začať nová strana.";
 inline std::string printRefused(const std::string& where) {
     return "Tlač sa nepodarila: " + where + " neprijíma tlačovú úlohu.";
 }

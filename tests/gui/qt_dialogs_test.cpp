@@ -8,6 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
 #include <deque>
 
 namespace kd2::test {
@@ -57,6 +61,26 @@ TEST(ChooseFileToSave, AnExistingFileIsReplacedOnlyAfterYesAndNoOffersTheDialogA
 
     SaveScript cancelled{{old, std::nullopt}, {false}, {}};
     EXPECT_EQ(cancelled.run(), std::nullopt);
+}
+
+// The import's dialog takes a name that does not exist, as the save dialog does: the import then
+// reports the missing file itself. The dialog is answered as it shows.
+TEST(QtFileDialogs, TheOpenDialogTakesANameThatDoesNotExist) {
+    TempDir dir;
+    gui::QtDialogs dialogs;
+    QFileDialog::FileMode mode = QFileDialog::Directory;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        mode = dialog->fileMode();
+        dialog->selectFile(QString::fromStdString(dir.file("gone.kd2")));
+        // A dialog that insists on an existing file stays open: it is then closed unanswered.
+        QTimer::singleShot(1000, dialog, [dialog] { dialog->reject(); });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    auto chosen = dialogs.openFile({"Kodrava 2  * . kd2|*.kd2|All|*.*", "", dir.path()});
+    EXPECT_EQ(mode, QFileDialog::AnyFile);
+    EXPECT_EQ(chosen, dir.file("gone.kd2"));
 }
 
 } // namespace
