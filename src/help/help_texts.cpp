@@ -79,7 +79,7 @@ Priebeh procesu
 Tlačidlo „Štart“ spustí premenovanie podľa registra; pruh vedľa neho ukazuje, koľko je hotové.
 
 Register
-Ukazuje pracovný adresár, počet súborov a dvojice starých a nových mien (staré >>> nové); po premenovaní má každý riadok značku OK alebo ERR. Tlačidlo „Načítaj“ načíta register zo súboru (pozri Import), „Ulož“ ho uloží (pozri Export) a „Tisk“ vytlačí (pozri Tisk).
+Ukazuje pracovný adresár a dvojice starých a nových mien (staré >>> nové); po premenovaní má každý riadok značku OK alebo ERR. Počet súborov ukazuje riadok „Počet súborov“ pod zoznamom súborov. Tlačidlo „Načítaj“ načíta register zo súboru (pozri Import), „Ulož“ ho uloží (pozri Export) a „Tisk“ vytlačí (pozri Tisk).
 
 Info
 Informačný panel ukazuje pracovný adresár, veľkosť disku a voľné miesto na ňom, režim a poslednú chybu.
@@ -103,7 +103,7 @@ V režime UNDO program vráti súborom mená, ktoré mali pred premenovaním. Vr
 
 Režim zapne načítanie registra tlačidlom „Načítaj“ (pozri Import). Program overí, že každý súbor registra je v adresári registra pod novým menom. Ak sú všetky na mieste, stavový riadok ukáže UNDO a „Štart“ premenuje súbory späť.
 
-Stačí, aby jediný súbor chýbal alebo mal iné meno (aj len iné veľké či malé písmená), a kontrola sa zastaví s hlásením, nič sa nepremenuje a program zostaví nový plán pre zobrazený adresár.
+Stačí, aby jediný súbor chýbal alebo mal iné meno (na bežnom disku aj len iné veľké či malé písmená; pamäťová karta ich nerozlišuje), a kontrola sa zastaví s hlásením, nič sa nepremenuje a program zostaví nový plán pre zobrazený adresár.
 
 Režim UNDO skončí každým novým plánom, napríklad zmenou adresára alebo tlačidlom „Obnoviť“.
 
@@ -116,7 +116,7 @@ Chýba súbor kd2.for!!!. Program naištalujte znova. Program sa ukončí!
 Program potrebuje dva pomocné súbory: nastavenia kd2.sys a šablónu riadkov kd2.for. Hľadá ich v adresári, ktorý určuje premenná prostredia KODRAVA_HOME; ak nie je nastavená, v $XDG_CONFIG_HOME/kodrava2, a ak nie je nastavená ani tá, v ~/.config/kodrava2. Pri prvom spustení, keď tento adresár ešte neexistuje, ho program vytvorí zo šablón, ktoré priniesla inštalácia (share/kodrava2). Chýbajúce súbory vytvorí príkaz kodrava2 install-support-files; existujúce nikdy neprepíše.
 
 Index presiahol max. hodnotu. Upravený na …
-Posledný súbor by dostal index väčší ako 9999. Program preto znížil počiatočný index na uvedenú hodnotu. Plán sa dá spustiť s touto hodnotou, alebo zadajte iné údaje.
+Posledný súbor by dostal index väčší ako 9999. Program preto znížil počiatočný index na uvedenú hodnotu. Takto zostavený plán sa nespustí (režim ERROR): stlačte „Obnoviť“ a nový plán s touto hodnotou sa už spustiť dá, alebo zadajte iné údaje.
 
 CHYBA Nové meno súboru už existuje.
 Niektoré nové meno sa zhoduje s menom súboru, ktorý už v adresári je. Register ukáže tieto mená pod riadkom „Mená duplicitných súborov:“ a „Štart“ zostane nedostupný, aby sa žiadny súbor neprepísal. Zmeňte základné meno alebo index, prípadne súbor, ktorý prekáža, premenujte.
@@ -160,7 +160,7 @@ Z príkazového riadka uloží register voľba --register SÚBOR príkazu kodrav
 
 constexpr std::string_view Printing = R"txt(Tisk:
 
-Tlačidlo „Tisk“ pod registrom vytlačí celý register ako jednu úlohu s názvom Protokol, na toľko strán, koľko treba, bez ďalšej otázky. Kým je register prázdny (v adresári nie sú súbory s danou príponou), tlačidlo je nedostupné.
+Tlačidlo „Tisk“ vpravo od registra vytlačí celý register ako jednu úlohu s názvom Protokol, na toľko strán, koľko treba, bez ďalšej otázky. Kým je register prázdny (v adresári nie sú súbory s danou príponou), tlačidlo je nedostupné.
 
 Tlačiareň vyberiete v ponuke Nastavenie → Tlačiareň ...; výber platí, kým program beží.
 
@@ -178,7 +178,7 @@ Ovládanie
 Vľavo vyberte jednotku a adresár, do poľa „Prípona:“ napíšte alebo vyberte príponu a v zozname kliknite na súbor; obrázok sa zobrazí vpravo. Po zozname sa dá pohybovať aj šípkami. Okno zatvorí tlačidlo „Koniec“ alebo krížik v rohu.
 
 Nadstavenie
-Auto Zoom – obrázok sa roztiahne na celú plochu (pomer strán sa nezachová). Bez neho sa ukáže v skutočnej veľkosti a veľký obrázok sa dá posúvať posuvníkmi.
+Auto Zoom – obrázok sa roztiahne na celú plochu (pomer strán sa nezachová). Bez neho sa ukáže v skutočnej veľkosti od ľavého horného rohu: ak bola zapnutá voľba Centrovať, plocha ostane veľká ako pole a väčší obrázok sa oreže; inak sa plocha prispôsobí obrázku a veľký obrázok sa dá posúvať posuvníkmi.
 Centrovať – dostupná len so zapnutým Auto Zoom: zapnutá vráti obrázku skutočnú veľkosť, vypnutá ho znova roztiahne na celú plochu.
 Speed load – veľký obrázok sa kreslí postupne, ako sa načítava.
 Voľby sa uložia do nastavení pri zatvorení okna.
