@@ -251,10 +251,30 @@ std::string normalized(std::string text, const Places& p) {
     return std::regex_replace(text, disk, "Veľkosť disku: <N> MB volné: <N> MB");
 }
 
+// A register lies over the line template: its pairs, then some 20 000 lines of a single blank. The
+// record keeps those as their count, so that it shows what changed and stays small.
+std::string withBlankLinesCounted(std::string content) {
+    const std::string blank = " \r\n";
+    std::size_t end = content.size(), count = 0;
+    // The last line has no line break of its own.
+    bool lastUnended = end >= 1 && content[end - 1] == ' ' && (end == 1 || content[end - 2] == '\n');
+    if (lastUnended) --end;
+    while (end >= blank.size() && content.compare(end - blank.size(), blank.size(), blank) == 0) {
+        end -= blank.size();
+        ++count;
+    }
+    if (count < 4) return content;
+    content.resize(end);
+    return content + "[then " + std::to_string(count) + " lines of a single blank ended by CR LF" +
+           (lastUnended ? ", and one more without" : "") + "]";
+}
+
 std::string folderRecord(const std::string& title, const std::string& folder, const Places& p) {
     std::string out = "# " + title + "\n";
-    for (const auto& [name, content] : listingOf(folder))
-        out += name + ": " + normalized(content, p) + (content.empty() || content.back() != '\n' ? "\n" : "");
+    for (const auto& [name, stored] : listingOf(folder)) {
+        std::string content = withBlankLinesCounted(normalized(stored, p));
+        out += name + ": " + content + (content.empty() || content.back() != '\n' ? "\n" : "");
+    }
     return out;
 }
 
