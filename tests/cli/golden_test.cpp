@@ -57,17 +57,24 @@ void oddEntries(const std::string& dir, const std::string&) {
 }
 
 // The register offer's line of the settings file (line 7) as a user's file may have it.
-void offerOn(const std::string&, const std::string& home) {
+void setOfferLine(const std::string& home, const char* text) {
     LineList settings;
     settings.load(home + "/kd2.sys");
-    settings.put(7, "True");
+    settings.put(7, text);
     settings.save(home + "/kd2.sys");
 }
+void offerOn(const std::string&, const std::string& home) {
+    setOfferLine(home, "True");
+}
 void offerOnInLowerCase(const std::string&, const std::string& home) {
-    LineList settings;
-    settings.load(home + "/kd2.sys");
-    settings.put(7, "true");
-    settings.save(home + "/kd2.sys");
+    setOfferLine(home, "true");
+}
+
+// A run of the four JPEG files that writes its register, whole, or cut off after a number of renames
+// as a power cut would.
+const Step registeredRun{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}};
+Step cutOffAfter(int renames) {
+    return {registeredRun.args, {Preload, "KODRAVA_KILL_AFTER_RENAME=" + std::to_string(renames)}};
 }
 
 // Registers written by hand into the directory: one of no pairs, one whose directory is relative.
@@ -154,35 +161,14 @@ const std::vector<Scenario> Scenarios = {
      {},
      {{"run", "<DIR>", "--ext", "jpg", "--atomic", "--register", "<REG>", "--json"},
       {Preload, "KODRAVA_FAIL_RENAME=3,5"}}},
-    {"undo_text", Five, {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}}, {{"undo", "<REG>"}}},
-    {"undo_json_slovak",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}},
-     {{"undo", "<REG>", "--json"}, {Slovak}}},
-    {"undo_already_undone",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}, {{"undo", "<REG>"}}},
-     {{"undo", "<REG>"}}},
-    {"undo_cut_off_run_is_refused",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=2"}}},
-     {{"undo", "<REG>"}}},
-    {"undo_resume",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=2"}}},
-     {{"undo", "--resume", "<REG>"}}},
-    {"undo_resume_json",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=3"}}},
-     {{"undo", "--resume", "<REG>", "--json"}}},
-    {"run_resume",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=2"}}},
-     {{"run", "--resume", "<REG>"}}},
-    {"run_resume_slovak_json",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Preload, "KODRAVA_KILL_AFTER_RENAME=1"}}},
-     {{"run", "--resume", "<REG>", "--json"}, {Slovak}}},
+    {"undo_text", Five, {registeredRun}, {{"undo", "<REG>"}}},
+    {"undo_json_slovak", Five, {registeredRun}, {{"undo", "<REG>", "--json"}, {Slovak}}},
+    {"undo_already_undone", Five, {registeredRun, {{"undo", "<REG>"}}}, {{"undo", "<REG>"}}},
+    {"undo_cut_off_run_is_refused", Five, {cutOffAfter(2)}, {{"undo", "<REG>"}}},
+    {"undo_resume", Five, {cutOffAfter(2)}, {{"undo", "--resume", "<REG>"}}},
+    {"undo_resume_json", Five, {cutOffAfter(3)}, {{"undo", "--resume", "<REG>", "--json"}}},
+    {"run_resume", Five, {cutOffAfter(2)}, {{"run", "--resume", "<REG>"}}},
+    {"run_resume_slovak_json", Five, {cutOffAfter(1)}, {{"run", "--resume", "<REG>", "--json"}, {Slovak}}},
     {"undo_not_a_register", Five, {}, {{"undo", "<DIR>/note.txt"}}},
     {"undo_register_of_no_pairs", Five, {}, {{"undo", "<DIR>/empty.kd2"}}, handWrittenRegisters},
     {"undo_register_of_a_relative_directory",
@@ -190,15 +176,8 @@ const std::vector<Scenario> Scenarios = {
      {},
      {{"undo", "<DIR>/relative.kd2"}},
      handWrittenRegisters},
-    {"undo_err_pairs",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}},
-     {{"undo", "<REG>"}, {Preload, "KODRAVA_FAIL_RENAME=2"}}},
-    {"undo_with_the_save_offer_on",
-     Five,
-     {{{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}}},
-     {{"undo", "<REG>"}},
-     offerOn},
+    {"undo_err_pairs", Five, {registeredRun}, {{"undo", "<REG>"}, {Preload, "KODRAVA_FAIL_RENAME=2"}}},
+    {"undo_with_the_save_offer_on", Five, {registeredRun}, {{"undo", "<REG>"}}, offerOn},
     {"undo_missing_register", {}, {}, {{"undo", "<DIR>/none.kd2"}}},
     {"install_support_files", {}, {}, {{"install-support-files"}, {"KODRAVA_HOME=<CWD>/fresh"}}},
     {"help", {}, {}, {{"--help"}}},
@@ -303,7 +282,13 @@ std::string record(const Scenario& s) {
         runTool(expanded(step.args, p), p.home.path(), p.cwd.path(), expanded(step.environment, p));
     ToolResult r = runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(),
                            expanded(s.recorded.environment, p));
-    std::string out = "$ kodrava2";
+    // A record is a file of ours like any other, and says its licence; the tag is split here so that
+    // only the records carry it.
+    std::string out = "# SPDX-"
+                      "FileCopyrightText: 2026 The Kodrava 2 developers\n"
+                      "# SPDX-"
+                      "License-Identifier: GPL-2.0-or-later\n"
+                      "$ kodrava2";
     for (const auto& a : s.recorded.args)
         out += " " + a;
     for (const auto& e : s.recorded.environment)
