@@ -8,6 +8,7 @@
 
 #include "controls/errors.h"
 #include "controls/whole_file.h"
+#include "register/register_export.h"
 #include "register/register_pairs.h"
 
 namespace kd2 {
@@ -71,15 +72,11 @@ void showCheck(TForm1& f, const RegisterPairs& reg, const UndoCheck& check) {
 } // namespace
 
 void TForm1::Button1Click() {
-    // Line 0 holds the directory: a line break in its path would split it and shift every pair, so
-    // that an undo renames files in another folder.
-    if (workingDirectory().find_first_of("\r\n") != std::string::npos)
-        throw PlatformError(main_window_texts::lineBreakInDirectory(workingDirectory()));
+    checkRegisterDirectory(workingDirectory());
     ScanPos = 0;
     PairPos = 0;
-    support.loadTemplate(Memo5);
     RegisterPairs reg = pairsOfLists(*this);
-    Memo5 = registerLines(reg, std::move(Memo5));
+    Memo5 = exportedLines(support, reg);
     PairPos = static_cast<std::int32_t>(reg.pairs.size());
     ScanPos = 2 * PairPos;
     auto path = dialogs.saveFile({RegisterFilter, "default.kd2", workingDirectory()});

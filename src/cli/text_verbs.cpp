@@ -14,6 +14,7 @@
 #include "controls/texts.h"
 #include "controls/whole_file.h"
 #include "engine/main_window_texts.h"
+#include "register/register_export.h"
 
 #include <iostream>
 
@@ -31,15 +32,10 @@ int printed(const ShownPairs& pairs, const std::vector<std::string>& notes, int 
 std::optional<std::string> exportRegister(const SupportFiles& support, const DirectoryPlan& p,
                                           const std::string& file) {
     try {
-        // Line 0 holds the directory: a line break in its path would split it and shift every pair.
-        if (p.directory.find_first_of("\r\n") != std::string::npos)
-            throw PlatformError(main_window_texts::lineBreakInDirectory(p.directory));
-        LineList lines;
-        support.loadTemplate(lines);
         RegisterPairs reg{p.directory, {}};
         for (std::size_t k = 0; k < p.names.size(); ++k)
             reg.pairs.push_back({p.names[k], p.plan.newNames[k]});
-        writeWholeFile(file, registerLines(reg, std::move(lines)).text());
+        writeWholeFile(file, exportedLines(support, reg).text());
     } catch (const std::exception& e) {
         return e.what();
     }
