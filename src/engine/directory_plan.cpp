@@ -18,10 +18,9 @@ DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs) {
     } catch (const PlatformError&) {
         // One that does not exist is refused by the reading, under the name it was given.
     }
-    // The start field holds 0 to 9999; wildcards alone in the extension field mean no extension.
+    // As the fields take them: the start field holds 0 to 9999, the extension field no wildcards.
     inputs.start = std::clamp(inputs.start, 0LL, 9999LL);
-    if (inputs.extension == "*" || inputs.extension == "?" || inputs.extension == "??")
-        inputs.extension.clear();
+    if (meansNoExtension(inputs.extension)) inputs.extension.clear();
     p.mask = "*." + inputs.extension;
     DirectorySnapshot entries = DirectorySnapshot::read(p.directory);
     p.names = entries.listing(Wildcard(p.mask));

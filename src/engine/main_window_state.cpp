@@ -5,6 +5,7 @@
 
 #include "controls/dispatch.h"
 #include "controls/errors.h"
+#include "engine/rename_plan.h"
 
 namespace kd2 {
 
@@ -83,9 +84,7 @@ void MainWindowState::SpinEdit1Change() {
 void MainWindowState::Edit2Change() {
     Button6.Enabled = true;
     Button5.Enabled = true;
-    // Wildcards alone would list every file; they mean "no extension".
-    if (Edit2.Text() == "*") Edit2.Text = "";
-    if (Edit2.Text() == "?" || Edit2.Text() == "??") Edit2.Text = "";
+    if (meansNoExtension(Edit2.Text())) Edit2.Text = "";
 }
 
 void MainWindowState::Label1Click() {

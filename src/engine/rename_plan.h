@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kd2 {
@@ -33,6 +34,12 @@ struct RenamePlan {
     // The files whose new name already stands in the directory, in plan order.
     std::vector<std::int32_t> duplicates;
 };
+
+// An extension typed as "*", "?" or "??": wildcards alone would list every file, and mean "no
+// extension".
+inline bool meansNoExtension(std::string_view typed) {
+    return typed == "*" || typed == "?" || typed == "??";
+}
 
 // Called after each file of a pass with the file's number.
 using PlanProgress = std::function<void(std::int32_t file)>;
