@@ -15,16 +15,21 @@ namespace {
 
 const std::vector<std::string> SettingTexts = {"True", "False", "true", "FALSE", "", " ", "True ", "1"};
 
+// Up to 20 lines, each one of the texts a settings line may hold.
+std::string randomSettingsFile(unsigned seed) {
+    RandomText random(seed);
+    std::vector<std::string> lines;
+    for (int i = random.number(0, 20); i > 0; --i)
+        lines.push_back(random.line(SettingTexts));
+    return random.joined(lines);
+}
+
 // Settings files of random lines: every start-up loads them, keeps lines 0 to 5 and every line it
 // does not save, and leaves each setting's line, check mark and control in agreement.
 TEST(SettingsFileProperty, AnyFileStartsAndKeepsWhatItDoesNotOwn) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        RandomText random(seed);
-        std::vector<std::string> lines;
-        for (int i = random.number(0, 20); i > 0; --i)
-            lines.push_back(random.line(SettingTexts));
-        const std::string text = random.joined(lines);
+        const std::string text = randomSettingsFile(seed);
         TempDir home;
         writeFile(home.file("kd2.sys"), text);
         installSupportFiles({home.path()});
@@ -61,11 +66,7 @@ TEST(SettingsFileProperty, AnyFileStartsAndKeepsWhatItDoesNotOwn) {
 TEST(SettingsFileProperty, TheMainWindowAloneStartsWithTheSameMenu) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        RandomText random(seed);
-        std::vector<std::string> lines;
-        for (int i = random.number(0, 20); i > 0; --i)
-            lines.push_back(random.line(SettingTexts));
-        const std::string text = random.joined(lines);
+        const std::string text = randomSettingsFile(seed);
         TempDir wholeHome, aloneHome;
         for (const TempDir* home : {&wholeHome, &aloneHome}) {
             writeFile(home->file("kd2.sys"), text);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <functional>
 #include <string>
 
 namespace kd2::test {
@@ -23,6 +24,10 @@ struct JpegOptions {
 };
 // Encodes with libjpeg; returns the file's bytes.
 std::string jpegBytes(const QImage& picture, JpegOptions options = {});
+// The same of rows given one at a time (1 grey, 3 RGB or 4 CMYK samples a pixel), for pictures too
+// large to hold whole.
+std::string jpegOfRows(int width, int height, int components, JpegOptions options,
+                       const std::function<const unsigned char*(int y)>& row);
 // A small baseline JPEG whose frame header lies: it declares `width` x `height`.
 std::string jpegDeclaring(int width, int height);
 

@@ -3,11 +3,12 @@
 
 #include "viewer/raster_fixtures.h"
 
+#include "viewer/picture_fixtures.h"
+
 #include <QBuffer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <jpeglib.h>
 
 namespace kd2::test {
 namespace {
@@ -138,30 +139,13 @@ std::string iconBytes(const std::vector<QImage>& entries) {
 }
 
 std::string jpegOfOneColour(int width, int height, QColor colour) {
-    std::vector<JSAMPLE> row;
+    std::vector<unsigned char> row;
     for (int x = 0; x < width; ++x)
-        row.insert(row.end(), {JSAMPLE(colour.red()), JSAMPLE(colour.green()), JSAMPLE(colour.blue())});
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    JSAMPROW rows[1] = {row.data()};
-    while (cinfo.next_scanline < cinfo.image_height)
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    std::string bytes(reinterpret_cast<char*>(buffer), size);
-    std::free(buffer);
-    return bytes;
+        row.insert(row.end(),
+                   {static_cast<unsigned char>(colour.red()), static_cast<unsigned char>(colour.green()),
+                    static_cast<unsigned char>(colour.blue())});
+    // Every row the same: one row in memory, however large the picture.
+    return jpegOfRows(width, height, 3, {}, [&](int) { return row.data(); });
 }
 
 std::string exifPayload(int orientation, bool bigEndian) {
