@@ -5,7 +5,7 @@
 
 // The least a plan must do, shared by the floor programs: one readdir pass keeping the regular,
 // non-hidden files whose extension is `ext` with letter case ignored, sorted as the tool sorts.
-#include "controls/wildcard.h"
+#include "file_system/wildcard.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,10 +6,10 @@
 // first plan, against the command line's plan plus the start of an empty Qt window. Offscreen.
 #include "bench_support.h"
 
-#include "app/application.h"
 #include "controls/scripted_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/widgets/list_views.h"
+#include "main_window/application.h"
 
 #include <QAbstractButton>
 #include <QApplication>

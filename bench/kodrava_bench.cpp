@@ -5,9 +5,9 @@
 // same work, measured in the same run on the same directories, and prints the ratios.
 #include "bench_support.h"
 
-#include "app/application.h"
 #include "controls/scripted_dialogs.h"
-#include "controls/wildcard.h"
+#include "file_system/wildcard.h"
+#include "main_window/application.h"
 
 #include <cstdio>
 #include <cstring>

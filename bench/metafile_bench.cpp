@@ -7,7 +7,7 @@
 // (emf2svg), which only writes the SVG that the viewer then also draws.
 #include "bench_support.h"
 
-#include "controls/whole_file.h"
+#include "file_system/whole_file.h"
 #include "pictures/picture_file.h"
 #include "viewer/metafile_writer.h"
 

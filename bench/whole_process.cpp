@@ -5,7 +5,7 @@
 // the least the same job needs, in one run, warm cache, on the same directories. Prints the ratios.
 #include "bench_support.h"
 
-#include "engine/support_files.h"
+#include "settings/support_files.h"
 
 #include <cerrno>
 #include <cstdio>

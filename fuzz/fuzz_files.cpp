@@ -4,10 +4,10 @@
 // Feeds random bytes to the three files the tool reads: the first byte picks the settings file, the
 // line template or a register file; the rest is the file. A fault shows as a sanitizer report or as
 // a file lost or changed outside the register's directory, which aborts.
-#include "app/application.h"
 #include "controls/scripted_dialogs.h"
-#include "controls/whole_file.h"
-#include "engine/support_files.h"
+#include "file_system/whole_file.h"
+#include "main_window/application.h"
+#include "settings/support_files.h"
 
 #include <cstdint>
 #include <cstdlib>

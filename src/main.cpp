@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "cli/command_line.h"
-#include "controls/texts.h"
-#include "engine/first_start.h"
+#include "messages/texts.h"
+#include "settings/first_start.h"
 #include "window_module.h"
 
 #include <climits>

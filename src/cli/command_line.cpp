@@ -8,7 +8,7 @@
 #include "cli/resume_verbs.h"
 #include "cli/verbs.h"
 #include "cli/verdict.h"
-#include "controls/texts.h"
+#include "messages/texts.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>

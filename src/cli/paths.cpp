@@ -3,7 +3,7 @@
 
 #include "cli/paths.h"
 
-#include "controls/directory.h"
+#include "file_system/directory.h"
 
 #include <sys/stat.h>
 

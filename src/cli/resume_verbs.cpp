@@ -6,7 +6,7 @@
 #include "cli/report.h"
 #include "cli/session.h"
 #include "cli/verdict.h"
-#include "controls/errors.h"
+#include "messages/errors.h"
 
 #include <algorithm>
 #include <iostream>

@@ -3,7 +3,7 @@
 
 #include "cli/rollback.h"
 
-#include "controls/texts.h"
+#include "messages/texts.h"
 
 #include <algorithm>
 #include <cstring>

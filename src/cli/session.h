@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "app/main_form.h"
 #include "cli/shown_pairs.h"
 #include "cli/start_up.h"
 #include "controls/scripted_dialogs.h"
+#include "main_window/main_form.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "cli/shown_pairs.h"
 
-#include "controls/texts.h"
+#include "messages/texts.h"
 
 #include <cstring>
 

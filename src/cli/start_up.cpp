@@ -3,10 +3,10 @@
 
 #include "cli/start_up.h"
 
-#include "controls/errors.h"
-#include "controls/settings_file.h"
-#include "controls/texts.h"
-#include "controls/whole_file.h"
+#include "file_system/whole_file.h"
+#include "messages/errors.h"
+#include "messages/texts.h"
+#include "settings/settings_file.h"
 
 #include <cerrno>
 #include <dirent.h>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controls/line_list.h"
-#include "engine/support_files.h"
+#include "settings/support_files.h"
 
 #include <optional>
 #include <string>

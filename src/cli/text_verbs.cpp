@@ -9,12 +9,12 @@
 #include "cli/rollback.h"
 #include "cli/start_up.h"
 #include "cli/verdict.h"
-#include "controls/errors.h"
-#include "controls/settings_file.h"
-#include "controls/texts.h"
-#include "controls/whole_file.h"
-#include "engine/main_window_texts.h"
+#include "file_system/whole_file.h"
+#include "main_window/main_window_texts.h"
+#include "messages/errors.h"
+#include "messages/texts.h"
 #include "register/register_export.h"
+#include "settings/settings_file.h"
 
 #include <iostream>
 

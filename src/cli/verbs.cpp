@@ -10,8 +10,8 @@
 #include "cli/session.h"
 #include "cli/text_verbs.h"
 #include "cli/verdict.h"
-#include "controls/texts.h"
-#include "engine/support_files.h"
+#include "messages/texts.h"
+#include "settings/support_files.h"
 
 #include <iostream>
 

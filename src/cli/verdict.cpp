@@ -5,8 +5,8 @@
 
 #include "cli/paths.h"
 #include "cli/report.h"
-#include "controls/rename.h"
-#include "controls/texts.h"
+#include "file_system/rename.h"
+#include "messages/texts.h"
 
 #include <climits>
 

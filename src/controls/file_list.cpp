@@ -3,7 +3,7 @@
 
 #include "controls/file_list.h"
 
-#include "controls/errors.h"
+#include "messages/errors.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "controls/controls.h"
-#include "controls/directory.h"
-#include "controls/volumes.h"
+#include "file_system/directory.h"
+#include "file_system/volumes.h"
 
 #include <functional>
 #include <map>

@@ -3,8 +3,8 @@
 
 #include "controls/line_list.h"
 
-#include "controls/errors.h"
-#include "controls/whole_file.h"
+#include "file_system/whole_file.h"
+#include "messages/errors.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #include "engine/directory_plan.h"
 
-#include "controls/case_probe.h"
-#include "controls/errors.h"
+#include "file_system/case_probe.h"
+#include "messages/errors.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "controls/directory.h"
+#include "file_system/directory.h"
 
 #include <cstdint>
 #include <functional>

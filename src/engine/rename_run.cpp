@@ -3,7 +3,7 @@
 
 #include "engine/rename_run.h"
 
-#include "controls/rename.h"
+#include "file_system/rename.h"
 
 #include <cerrno>
 

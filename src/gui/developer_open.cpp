@@ -3,7 +3,7 @@
 
 #include "gui/developer_open.h"
 
-#include "controls/texts.h"
+#include "messages/texts.h"
 
 #include <QAbstractButton>
 #include <QAction>

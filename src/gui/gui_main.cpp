@@ -3,7 +3,6 @@
 
 #include "gui/gui_main.h"
 
-#include "controls/texts.h"
 #include "gui/deferred_pictures.h"
 #include "gui/deferred_sound.h"
 #include "gui/developer_open.h"
@@ -12,6 +11,7 @@
 #include "gui/qt_dialogs.h"
 #include "gui/qt_printer.h"
 #include "gui/slovak_texts.h"
+#include "messages/texts.h"
 
 #include <QApplication>
 #include <QScreen>

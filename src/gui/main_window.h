@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "app/application.h"
 #include "gui/side_windows.h"
 #include "gui/widgets/binding.h"
+#include "main_window/application.h"
 
 #include <QMainWindow>
 

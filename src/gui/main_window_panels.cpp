@@ -3,7 +3,7 @@
 
 #include "gui/main_window.h"
 
-#include "engine/main_window_texts.h"
+#include "main_window/main_window_texts.h"
 
 #include "gui/pictures.h"
 #include "gui/widgets/choice_widgets.h"

@@ -3,8 +3,8 @@
 
 #include "gui/module_loader.h"
 
-#include "controls/errors.h"
-#include "controls/texts.h"
+#include "messages/errors.h"
+#include "messages/texts.h"
 
 #include <dlfcn.h>
 #include <string>

@@ -3,10 +3,10 @@
 
 #include "gui/qt_printer.h"
 
-#include "engine/main_window_texts.h"
+#include "main_window/main_window_texts.h"
 
-#include "controls/errors.h"
 #include "gui/qt_texts.h"
+#include "messages/errors.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>

@@ -3,12 +3,12 @@
 
 #include "gui/side_windows.h"
 
-#include "app/application.h"
 #include "gui/help/about_window.h"
 #include "gui/help/help_window.h"
 #include "gui/player/player_window.h"
 #include "gui/viewer/viewer_window.h"
 #include "gui/widgets/binding.h"
+#include "main_window/application.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "controls/texts.h"
+#include "messages/texts.h"
 
 #include <QLocale>
 #include <QTranslator>

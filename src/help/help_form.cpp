@@ -3,7 +3,7 @@
 
 #include "help/help_form.h"
 
-#include "controls/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <utility>
 

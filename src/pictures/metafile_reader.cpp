@@ -3,7 +3,7 @@
 
 #include "pictures/picture_file.h"
 
-#include "controls/whole_file.h"
+#include "file_system/whole_file.h"
 #include "pictures/isolated.h"
 #include "pictures/metafile_size.h"
 #include "pictures/wmf_curves.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "controls/errors.h"
+#include "messages/errors.h"
 #include "player/player_texts.h"
 
 namespace kd2 {

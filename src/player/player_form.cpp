@@ -3,8 +3,8 @@
 
 #include "player/player_form.h"
 
-#include "controls/directory.h"
-#include "controls/errors.h"
+#include "file_system/directory.h"
+#include "messages/errors.h"
 #include "player/time_text.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/settings_file.h"
 #include "player/player_form.h"
+#include "settings/settings_file.h"
 
 #include <exception>
 

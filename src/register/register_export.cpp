@@ -3,14 +3,14 @@
 
 #include "register/register_export.h"
 
-#include "controls/errors.h"
-#include "engine/main_window_texts.h"
+#include "messages/errors.h"
+#include "register/register_texts.h"
 
 namespace kd2 {
 
 void checkRegisterDirectory(const std::string& directory) {
     if (directory.find_first_of("\r\n") != std::string::npos)
-        throw PlatformError(main_window_texts::lineBreakInDirectory(directory));
+        throw PlatformError(register_texts::lineBreakInDirectory(directory));
 }
 
 LineList exportedLines(const SupportFiles& support, const RegisterPairs& reg) {

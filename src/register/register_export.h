@@ -4,8 +4,8 @@
 #pragma once
 
 #include "controls/line_list.h"
-#include "engine/support_files.h"
 #include "register/register_pairs.h"
+#include "settings/support_files.h"
 
 namespace kd2 {
 

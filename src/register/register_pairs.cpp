@@ -3,9 +3,9 @@
 
 #include "register/register_pairs.h"
 
-#include "controls/case_probe.h"
-#include "controls/directory.h"
-#include "controls/errors.h"
+#include "file_system/case_probe.h"
+#include "file_system/directory.h"
+#include "messages/errors.h"
 #include "register/pair_count.h"
 
 #include <algorithm>

@@ -3,11 +3,11 @@
 
 #include "register/resume.h"
 
-#include "controls/directory.h"
-#include "controls/errors.h"
 #include "controls/line_list.h"
-#include "controls/texts.h"
 #include "engine/rename_run.h"
+#include "file_system/directory.h"
+#include "messages/errors.h"
+#include "messages/texts.h"
 
 #include <algorithm>
 #include <tsl/robin_map.h>
@@ -110,8 +110,8 @@ std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& 
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
         if (check.renamed[k] != back) continue;
         const PairResult& done = run.pairs[next++];
-        resumed[k] = done.mark == PairMark::Ok ? ResumedPair{PairMark::Ok}
-                                               : ResumedPair{PairMark::Err, done.error};
+        resumed[k] =
+            done.mark == PairMark::Ok ? ResumedPair{PairMark::Ok} : ResumedPair{PairMark::Err, done.error};
     }
     return resumed;
 }

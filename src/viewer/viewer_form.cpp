@@ -3,8 +3,8 @@
 
 #include "viewer/viewer_form.h"
 
-#include "controls/directory.h"
-#include "controls/errors.h"
+#include "file_system/directory.h"
+#include "messages/errors.h"
 
 namespace kd2 {
 

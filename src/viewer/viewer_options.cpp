@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/settings_file.h"
+#include "settings/settings_file.h"
 #include "viewer/viewer_form.h"
 
 namespace kd2 {

@@ -4,7 +4,7 @@
 // The command line's texts of ours: English, Slovak under LANG=sk_SK.UTF-8 (a locale this machine
 // need not have generated), always UTF-8; the system's own text (strerror) after a colon.
 #include "cli/tool.h"
-#include "controls/texts.h"
+#include "messages/texts.h"
 
 #include <gmock/gmock.h>
 

@@ -4,7 +4,7 @@
 // `kodrava2 plan` run as a separate process: what it prints, its exit status, and that it never
 // touches the directory it plans nor the settings it reads.
 #include "cli/tool.h"
-#include "engine/support_files.h"
+#include "settings/support_files.h"
 
 #include <cstdio>
 #include <fstream>

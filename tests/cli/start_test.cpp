@@ -5,7 +5,7 @@
 // module beside the tool or in lib/kodrava2 of an installation.
 #include "cli/tool.h"
 
-#include "engine/support_files.h"
+#include "settings/support_files.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "controls/dispatch.h"
-#include "controls/errors.h"
 #include "controls/scripted_dialogs.h"
+#include "messages/errors.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/directory.h"
-#include "controls/errors.h"
 #include "controls/file_list.h"
+#include "file_system/directory.h"
+#include "messages/errors.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

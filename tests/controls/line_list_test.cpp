@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/errors.h"
 #include "controls/line_list.h"
+#include "messages/errors.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/texts.h"
+#include "messages/texts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 #include "main_window_fixture.h"
 
-#include "engine/main_window_texts.h"
 #include "gui/widgets/lines_model.h"
 #include "gui/widgets/list_views.h"
+#include "main_window/main_window_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,10 +3,10 @@
 
 #include "main_window_fixture.h"
 
-#include "controls/errors.h"
-#include "engine/main_window_texts.h"
 #include "gui/pdf_reading.h"
 #include "gui/qt_printer.h"
+#include "main_window/main_window_texts.h"
+#include "messages/errors.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "gui/widgets/lines_model.h"
 #include "gui/widgets/list_views.h"
 
-#include "controls/errors.h"
+#include "messages/errors.h"
 
 #include <QAccessible>
 #include <QAction>

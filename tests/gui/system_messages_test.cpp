@@ -3,9 +3,9 @@
 
 // What the main window shows when a file or directory operation fails: our own words in Slovak,
 // then the path and the system's own text after a colon, whatever the messages locale.
-#include "engine/support_files.h"
 #include "gui/main_window_fixture.h"
 #include "gui/slovak_texts.h"
+#include "settings/support_files.h"
 
 #include <QAbstractButton>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "controls/errors.h"
 #include "controls/printer.h"
+#include "messages/errors.h"
 
 namespace kd2::test {
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "engine/support_files.h"
 #include "help/help_topics.h"
+#include "settings/support_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "app/application.h"
 #include "controls/scripted_dialogs.h"
-#include "engine/main_window_texts.h"
+#include "main_window/application.h"
+#include "main_window/main_window_texts.h"
 #include "player/scripted_audio_output.h"
 #include "sound/wav_stream.h"
 #include "support/temp_dir.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "engine/main_window_texts.h"
+#include "main_window/main_window_texts.h"
 #include "register/register_fixture.h"
 #include "support/fifo_peer.h"
 #include "support/file_size_limit.h"

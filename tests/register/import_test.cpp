@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/directory.h"
-#include "engine/main_window_texts.h"
+#include "file_system/directory.h"
+#include "main_window/main_window_texts.h"
 #include "register/register_fixture.h"
 #include "support/fifo_peer.h"
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "app/application.h"
 #include "controls/scripted_dialogs.h"
-#include "engine/support_files.h"
+#include "main_window/application.h"
+#include "settings/support_files.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 
 // Odd settings files through a start, a menu choice and the viewer's close: the bytes each leaves on
 // disk, line for line as the file's owner writes them and nothing else changed.
-#include "app/application.h"
 #include "controls/scripted_dialogs.h"
-#include "engine/support_files.h"
+#include "main_window/application.h"
+#include "settings/support_files.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>

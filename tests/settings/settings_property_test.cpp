@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "app/application.h"
 #include "controls/scripted_dialogs.h"
-#include "engine/support_files.h"
+#include "main_window/application.h"
+#include "settings/support_files.h"
 #include "support/random_text.h"
 #include "support/temp_dir.h"
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "app/application.h"
-#include "controls/errors.h"
 #include "controls/scripted_dialogs.h"
-#include "engine/support_files.h"
-#include "settings/settings_menu.h"
+#include "main_window/application.h"
+#include "main_window/settings_menu.h"
+#include "messages/errors.h"
+#include "settings/support_files.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>

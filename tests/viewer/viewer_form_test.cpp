@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/errors.h"
+#include "messages/errors.h"
 #include "viewer/raster_fixtures.h"
 #include "viewer/viewer_fixture.h"
 

@@ -3,12 +3,12 @@
 
 #include "gui/help/help_window.h"
 
-#include "controls/errors.h"
 #include "gui/help/help_view.h"
 #include "gui/help/topic_link.h"
 #include "gui/widgets/choice_widgets.h"
 #include "gui/widgets/fonts.h"
 #include "gui/widgets/window_frame.h"
+#include "messages/errors.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 #include "gui/widgets/list_views.h"
 
-#include "controls/directory.h"
+#include "file_system/directory.h"
 #include "gui/widgets/focus_frame.h"
 
 #include <QAction>

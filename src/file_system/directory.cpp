@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "file_system/directory.h"
+
+#include "messages/errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace kd2 {
+namespace {
+
+bool isListable(int dirFd, const dirent* e) {
+    if (e->d_name[0] == '.') return false;
+    // A line break in a name would split its register line and shift every pair after it; a single
+    // blank is the register's end mark.
+    if (std::strpbrk(e->d_name, "\r\n") || std::strcmp(e->d_name, " ") == 0) return false;
+    if (e->d_type == DT_REG) return true;
+    if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) return false;
+    struct stat st {};
+    return ::fstatat(dirFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+struct DirCloser {
+    DIR* d;
+    ~DirCloser() {
+        if (d) ::closedir(d);
+    }
+};
+
+[[noreturn]] void cannotRead(const std::string& directory, int err) {
+    throw PlatformError(describeSystemError(english("Cannot read the directory"), directory, err));
+}
+
+} // namespace
+
+DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
+    DirCloser dir{::opendir(directory.c_str())};
+    if (!dir.d) cannotRead(directory, errno);
+    DirectorySnapshot s;
+    int fd = ::dirfd(dir.d);
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(dir.d);
+        if (!e) {
+            if (errno) cannotRead(directory, errno);
+            break;
+        }
+        std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        s.chars_.insert(s.chars_.end(), name.data(), name.data() + name.size() + 1);
+        if (s.chars_.size() > UINT32_MAX) cannotRead(directory, EOVERFLOW);
+        s.starts_.push_back(static_cast<std::uint32_t>(s.chars_.size()));
+        s.listable_.push_back(isListable(fd, e));
+    }
+    // The blocks are complete: from here on the index may point into them.
+    Names names{s.chars_.data(), s.starts_.data()};
+    s.index_ = decltype(s.index_)(0, NameHash{names}, NameEq{names});
+    // Room for every name at once: growing would hash every name again.
+    s.index_.reserve(s.listable_.size());
+    for (std::uint32_t i = 0; i < s.listable_.size(); ++i)
+        s.index_.insert(i);
+    return s;
+}
+
+std::vector<std::string> subdirectoryNames(const std::string& directory) {
+    DirCloser dir{::opendir(directory.c_str())};
+    std::vector<std::string> names;
+    if (!dir.d) return names;
+    int fd = ::dirfd(dir.d);
+    while (const dirent* e = ::readdir(dir.d)) {
+        if (e->d_name[0] == '.') continue;
+        bool folder = e->d_type == DT_DIR;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            folder = ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        }
+        if (folder) names.emplace_back(e->d_name);
+    }
+    sortIgnoringCase(names);
+    return names;
+}
+
+std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
+    std::vector<CaseKey> keys;
+    keys.reserve(listable_.size());
+    for (std::size_t i = 0; i < listable_.size(); ++i)
+        if (listable_[i] && mask.matches(name(i))) keys.push_back(caseKey(name(i), i));
+    // The strings are made once, already in order.
+    sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
+    std::vector<std::string> out;
+    out.reserve(keys.size());
+    for (const auto& k : keys)
+        out.emplace_back(name(k.index));
+    return out;
+}
+
+std::string absolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return path;
+    std::string cwd(4096, '\0');
+    while (!::getcwd(cwd.data(), cwd.size())) {
+        if (errno != ERANGE)
+            throw PlatformError(
+                describeSystemError(english("Cannot read the current directory"), ".", errno));
+        cwd.resize(cwd.size() * 2);
+    }
+    cwd.resize(cwd.find('\0'));
+    return path.empty() || path == "." ? cwd : joinPath(cwd, path);
+}
+
+std::string canonicalPath(const std::string& path) {
+    std::string absolute = absolutePath(path);
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(absolute.c_str(), nullptr), &std::free);
+    if (!resolved)
+        throw PlatformError(describeSystemError(english("Cannot open the directory"), absolute, errno));
+    return resolved.get();
+}
+
+std::string joinPath(const std::string& directory, const std::string& name) {
+    if (!directory.empty() && directory.back() == '/') return directory + name;
+    return directory + "/" + name;
+}
+
+DiskFigures diskFigures(const std::string& path) {
+    struct statvfs v {};
+    if (::statvfs(path.c_str(), &v) != 0) return {};
+    return {static_cast<long long>(v.f_blocks) * static_cast<long long>(v.f_frsize),
+            static_cast<long long>(v.f_bavail) * static_cast<long long>(v.f_frsize)};
+}
+
+} // namespace kd2

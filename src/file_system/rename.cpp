@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "file_system/rename.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kd2 {
+
+bool isPlainFileName(std::string_view name) {
+    // A plain loop: find_first_of searches the four bytes one memchr at a time, and every rename of a
+    // run checks two names.
+    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\0' || c == '\r' || c == '\n';
+    });
+}
+
+RenameDirectory::RenameDirectory(const std::string& path, FileSystemCalls& calls)
+    : calls_(calls), fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) openError_ = errno;
+}
+
+RenameDirectory::~RenameDirectory() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool RenameDirectory::renameNoReplace(const std::string& from, const std::string& to) {
+    if (fd_ < 0) {
+        errno = openError_;
+        return false;
+    }
+    if (!isPlainFileName(from) || !isPlainFileName(to)) {
+        errno = EINVAL;
+        return false;
+    }
+    // The method that worked last is tried first; a file system keeps refusing what it refused once.
+    if (method_ == Method::NoReplaceFlag) {
+        if (calls_.renameNoReplace(fd_, from.c_str(), to.c_str()) == 0) return true;
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        method_ = Method::LinkThenUnlink;
+    }
+    if (method_ == Method::LinkThenUnlink) return linkThenUnlink(from.c_str(), to.c_str());
+    return reserveThenRename(from.c_str(), to.c_str());
+}
+
+bool RenameDirectory::linkThenUnlink(const char* from, const char* to) {
+    if (calls_.link(fd_, from, to) != 0) {
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return false;
+        method_ = Method::ReserveThenRename;
+        return reserveThenRename(from, to);
+    }
+    if (calls_.unlink(fd_, from) == 0) return true;
+    int error = errno;
+    // Keep exactly one name: take the new link back so nothing is left half-renamed.
+    calls_.unlink(fd_, to);
+    errno = error;
+    return false;
+}
+
+// For file systems with neither a no-replace rename nor links (exFAT and FAT through FUSE). Creating
+// `to` with O_EXCL claims the name atomically: from then on no other process can create a file of
+// that name, so the plain rename that follows replaces only our own empty reservation. What is left
+// is the moment between the two calls, in which a process that deletes our reservation and puts a
+// file of its own there, or that opens the reservation without O_EXCL and writes into it, loses that
+// file to the rename. Nothing narrower exists without an atomic no-replace rename; a process that
+// creates its files exclusively, as a copy from a camera does, can never be overwritten.
+bool RenameDirectory::reserveThenRename(const char* from, const char* to) {
+    int reservation = calls_.createExclusive(fd_, to);
+    if (reservation < 0) return false;
+    struct stat reserved {};
+    bool known = ::fstat(reservation, &reserved) == 0;
+    ::close(reservation);
+    if (calls_.rename(fd_, from, to) == 0) return true;
+    int error = errno;
+    // Take the reservation back, but only while it is still ours and still empty.
+    struct stat now {};
+    if (known && calls_.stat(fd_, to, &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == reserved.st_dev &&
+        now.st_ino == reserved.st_ino && S_ISREG(now.st_mode) && now.st_size == 0)
+        calls_.unlink(fd_, to);
+    errno = error;
+    return false;
+}
+
+bool RenameDirectory::holdsRegularFile(const std::string& name) const {
+    if (fd_ < 0 || !isPlainFileName(name)) return false;
+    struct stat st {};
+    return calls_.stat(fd_, name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace kd2

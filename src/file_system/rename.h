@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#pragma once
+
+#include "file_system/file_system_calls.h"
+
+#include <string>
+#include <string_view>
+
+namespace kd2 {
+
+// A name that stays inside its directory and on one line of a register file: not empty, not "." or
+// "..", no "/", no NUL, no CR and no LF.
+bool isPlainFileName(std::string_view name);
+
+// An open directory in which names are renamed without ever replacing an existing entry.
+class RenameDirectory {
+  public:
+    // A directory that cannot be opened makes every rename fail. `calls` must outlive the object.
+    explicit RenameDirectory(const std::string& path, FileSystemCalls& calls = systemCalls());
+    ~RenameDirectory();
+    RenameDirectory(const RenameDirectory&) = delete;
+    RenameDirectory& operator=(const RenameDirectory&) = delete;
+
+    // True when `from` now bears the name `to`. Never replaces an entry named `to`: renameat2 with
+    // RENAME_NOREPLACE; where the file system refuses that flag, link then unlink; where it refuses
+    // links too, `to` is first reserved by creating it exclusively and then renamed over. Names that
+    // are not plain file names are refused without a system call. On false, errno tells why: EINVAL
+    // for a name refused, the open's errno for a directory that could not be opened.
+    bool renameNoReplace(const std::string& from, const std::string& to);
+    // A regular file (or a link to one) stands under `name`.
+    bool holdsRegularFile(const std::string& name) const;
+
+  private:
+    bool linkThenUnlink(const char* from, const char* to);
+    bool reserveThenRename(const char* from, const char* to);
+
+    // The method that worked last; a file system keeps refusing what it refused once.
+    enum class Method { NoReplaceFlag, LinkThenUnlink, ReserveThenRename };
+    FileSystemCalls& calls_;
+    int fd_;
+    int openError_ = 0;
+    Method method_ = Method::NoReplaceFlag;
+};
+
+} // namespace kd2

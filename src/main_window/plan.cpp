@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "engine/rename_plan.h"
+#include "file_system/case_probe.h"
+#include "main_window/main_window_state.h"
+
+namespace kd2 {
+namespace {
+
+long long toMegabytes(long long bytes) {
+    return bytes / 1048576;
+}
+
+} // namespace
+
+void MainWindowState::FileListBox1Change() {
+    plan(PlanEntry::List);
+}
+
+void MainWindowState::Button6Click() {
+    plan(PlanEntry::Button);
+}
+
+void MainWindowState::plan(PlanEntry entry) {
+    // A plan started by a reading, or whose mask change reads the list, looks names up in that reading.
+    bool startedByReading = entry == PlanEntry::List && FileListBox1.lastChangeWasReading();
+    auto readsBefore = FileListBox1.readCount();
+    // Enabled again only at the end: a plan that ends early on an error has nothing ready to run.
+    Button3.Enabled = false;
+
+    Label9.Caption = main_window_texts::workingDirectory(workingDirectory());
+    showDiskFigures();
+    if (entry == PlanEntry::Button) Button6.Enabled = false;
+    setMode(Mode::Rename);
+    Label11.Caption = main_window_texts::RenameMode;
+    FileListBox1.Mask = "*." + Edit2.Text();
+
+    const auto& listing = FileListBox1.items();
+    Memo1.assign(listing);
+    RichEdit1.assign(listing);
+    if (Memo1.get(0).empty()) {
+        Button1.Enabled = false;
+        Button7.Enabled = false;
+        Button3.Enabled = false;
+    } else {
+        Button1.Enabled = true;
+        Button7.Enabled = true;
+        RegisterSaved = false;
+        StatusBar1.panel(2) = main_window_texts::RegisterEdited;
+    }
+    DupLine = ReportHeaderLines;
+    FileCount = static_cast<std::int32_t>(Memo1.countToFirstEmpty());
+    Label1.Caption = main_window_texts::fileCount(FileCount);
+    Gauge1.Max = FileCount;
+    NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
+    if (auto lowered = loweredStartIndex(NextIndex, FileCount)) lowerStartIndex(*lowered);
+
+    Cursor = CursorShape::Wait;
+    namePass(listing);
+    Gauge1.Position = 0;
+    Memo2.put(FileCount, workingDirectory());
+    RichEdit1.put(0, Memo2.get(FileCount));
+
+    bool fresh = startedByReading || FileListBox1.readCount() != readsBefore;
+    if (fresh) {
+        collisionPass(entry, FileListBox1.snapshot());
+    } else if (FileCount > 0) {
+        collisionPass(entry, DirectorySnapshot::read(workingDirectory()));
+    }
+    ScanPos = FileCount;
+    Cursor = CursorShape::Arrow;
+    Gauge1.Position = 0;
+    Button3.Enabled = DupLine == ReportHeaderLines && !Memo1.get(0).empty();
+}
+
+void MainWindowState::showDiskFigures() {
+    DiskFigures d = diskFigures(".");
+    Label10.Caption = main_window_texts::diskFigures(toMegabytes(d.totalBytes), toMegabytes(d.freeBytes));
+}
+
+void MainWindowState::lowerStartIndex(long long lowered) {
+    SpinEdit1.setValue(lowered);
+    NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
+    std::string text = main_window_texts::indexLowered(NextIndex);
+    Label1.Caption = text;
+    setMode(Mode::Error);
+    dialogs.message(text);
+}
+
+namespace {
+
+// Each text is built in one allocation, with no temporaries. `room`: bytes kept free for a later
+// append, such as the run's mark (a few bytes more stay inside the same block of the allocator).
+std::string joined(std::size_t room, std::string_view a, std::string_view b, std::string_view c,
+                   std::string_view d = {}) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size() + d.size() + room);
+    out.append(a).append(b).append(c).append(d);
+    return out;
+}
+
+} // namespace
+
+void MainWindowState::namePass(const std::vector<std::string>& listing) {
+    PlanInputs inputs{Edit1.Text(), SpinEdit1.value(), Edit2.Text()};
+    Memo2.assign(newNamesOf(listing, inputs, NextIndex, [this](std::int32_t k) { Gauge1.Position = k + 1; }));
+    for (std::int32_t k = 0; k < FileCount; ++k)
+        RichEdit1.put(k + 1, joined(std::string_view(" ERR").size(), Memo1.view(k), " >>> ", Memo2.view(k)));
+    NextIndex += FileCount;
+}
+
+void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& directory) {
+    std::span<const std::string> newNames(Memo2.lines().data(), static_cast<std::size_t>(FileCount));
+    // A card ignores letter case: there Obrazok1.jpg is taken by obrazok1.jpg, as the run would find.
+    CollisionLetterCase = probeLetterCase(workingDirectory(), directory);
+    auto duplicates = duplicatesOf(newNames, directory, CollisionLetterCase,
+                                   [this](std::int32_t k) { Gauge1.Position = k + 2; });
+    // The shared variable ends as the last search leaves it: the last name found, or empty.
+    bool lastFound = !duplicates.empty() && duplicates.back() == FileCount - 1;
+    if (!duplicates.empty()) {
+        SearchRecName = Memo2.get(duplicates.front());
+        reportDuplicate(entry);
+    }
+    for (std::int32_t k : duplicates)
+        RichEdit1.put(DupLine++, Memo2.view(k));
+    if (lastFound)
+        SearchRecName = Memo2.get(FileCount - 1);
+    else
+        SearchRecName.clear();
+}
+
+void MainWindowState::reportDuplicate(PlanEntry entry) {
+    support.loadTemplate(RichEdit1);
+    const auto& header = main_window_texts::DuplicateReport;
+    static_assert(std::size(header) == ReportHeaderLines);
+    for (int i = 0; i < ReportHeaderLines; ++i)
+        RichEdit1.put(i, header[i] ? header[i] : workingDirectory());
+    setMode(Mode::Error);
+    Label11.Caption =
+        entry == PlanEntry::List ? main_window_texts::DuplicateFromList : main_window_texts::Duplicate;
+}
+
+} // namespace kd2

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+// The register's handlers of the main window: "Ulož" (the export) and "Načítaj" (the import with its
+// undo check). The register layer does the work on plain values; these put its results into the
+// window's lists, labels and panels.
+#include "main_window/main_form.h"
+
+#include "file_system/whole_file.h"
+#include "messages/errors.h"
+#include "register/register_export.h"
+#include "register/register_pairs.h"
+
+namespace kd2 {
+namespace {
+
+// The pairs as the window's lists hold them: the first always, then on to the first empty old name.
+RegisterPairs pairsOfLists(const TForm1& f) {
+    RegisterPairs reg{f.workingDirectory(), {}};
+    std::int32_t k = 0;
+    do {
+        reg.pairs.push_back({f.Memo1.get(k), f.Memo2.get(k)});
+        ++k;
+    } while (!f.Memo1.view(k).empty());
+    return reg;
+}
+
+void copyPairs(TForm1& f, const RegisterPairs& reg) {
+    const auto n = static_cast<std::int32_t>(reg.pairs.size());
+    // Registers larger than the template still get a line for every pair.
+    f.Memo1.extendTo(reg.pairs.size() + 1, " ");
+    f.Memo2.extendTo(reg.pairs.size() + 1, " ");
+    f.Cursor = CursorShape::Wait;
+    for (std::int32_t k = 0; k < n; ++k) {
+        f.Memo1.put(k, reg.pairs[static_cast<std::size_t>(k)].oldName);
+        f.Memo2.put(k, reg.pairs[static_cast<std::size_t>(k)].newName);
+    }
+    f.PairPos = n;
+    f.ScanPos = 2 * n;
+    f.Cursor = CursorShape::Arrow;
+}
+
+void reportMissing(TForm1& f, const std::string& name) {
+    f.dialogs.message(main_window_texts::fileNotFound(joinPath(f.Memo3.get(0), name)));
+    f.Button6Click();
+    f.StatusBar1.panel(2) = main_window_texts::RegisterError;
+    f.Label11.Caption = main_window_texts::FileMissing;
+    f.NextIndex = 0;
+}
+
+// Shows the check's verdict as the check goes: each pair found in its view line, the gauge on, and
+// at the first missing one the message and the plan of the directory shown.
+void showCheck(TForm1& f, const RegisterPairs& reg, const UndoCheck& check) {
+    const auto n = static_cast<std::int32_t>(reg.pairs.size());
+    const auto found = static_cast<std::int32_t>(check.missing.value_or(reg.pairs.size()));
+    f.Cursor = CursorShape::Wait;
+    f.Gauge1.Max = n;
+    f.NextIndex = 1;
+    for (f.ScanPos = 0; f.ScanPos < found; ++f.ScanPos) {
+        std::string newName = f.Memo2.get(f.ScanPos);
+        f.RichEdit1.put(f.ScanPos + 1, newName + " undo " + f.Memo1.get(f.ScanPos));
+        if (f.ScanPos == n - 1) f.Button3.Enabled = true;
+        f.Gauge1.Position = f.ScanPos + 1;
+    }
+    // The shared variable ends as the last search leaves it: the last name found, or empty.
+    f.SearchRecName = check.missing || n == 0 ? std::string() : f.Memo2.get(n - 1);
+    if (check.missing) reportMissing(f, f.Memo2.get(found));
+    f.Cursor = CursorShape::Arrow;
+    f.Gauge1.Position = 0;
+}
+
+} // namespace
+
+void TForm1::Button1Click() {
+    checkRegisterDirectory(workingDirectory());
+    ScanPos = 0;
+    PairPos = 0;
+    RegisterPairs reg = pairsOfLists(*this);
+    Memo5 = exportedLines(support, reg);
+    PairPos = static_cast<std::int32_t>(reg.pairs.size());
+    ScanPos = 2 * PairPos;
+    auto path = dialogs.saveFile({RegisterFilter, "default.kd2", workingDirectory()});
+    if (path) writeWholeFile(*path, Memo5.text());
+    // Saved only once the file is written, or the user chose not to write one: a step that failed
+    // leaves the run to offer the save again, and a run that asked for it to rename nothing.
+    RegisterSaved = true;
+    StatusBar1.panel(2) = main_window_texts::RegisterSaved;
+}
+
+void TForm1::Button2Click() {
+    // The pair lists are replaced before the dialog: an import that ends early leaves blank lines
+    // there, nothing that "Štart" could carry out. Only a verified last pair enables it again.
+    Button3.Enabled = false;
+    support.loadTemplate(Memo1);
+    support.loadTemplate(Memo2);
+    Memo5.clear();
+    auto path = dialogs.openFile({RegisterFilter, "", workingDirectory()});
+    if (!path) return;
+    Memo5.load(*path);
+    if (Memo5.get(2) == " ") return;
+    auto reg = registerPairsOf(Memo5);
+    if (!reg) {
+        dialogs.message(main_window_texts::noRegister(*path));
+        return;
+    }
+    const auto n = static_cast<std::int32_t>(reg->pairs.size());
+    ImportedPairs = n;
+    RichEdit1.extendTo(reg->pairs.size() + 1, "");
+    RichEdit1.put(0, main_window_texts::importedDirectory(Memo5.get(0)));
+    RichEdit1.put(1, main_window_texts::importedFiles(n));
+    copyPairs(*this, *reg);
+    support.loadTemplate(Memo3);
+    Memo3.put(0, Memo5.get(0));
+    showCheck(*this, *reg, checkUndo(*reg));
+    if (NextIndex == 1) {
+        setMode(Mode::Undo);
+        Label11.Caption = main_window_texts::UndoMode;
+        StatusBar1.panel(2) = main_window_texts::RegisterLoaded;
+        RichEdit1.put(0, Memo3.get(0));
+    }
+}
+
+} // namespace kd2

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "main_window/main_window_state.h"
+#include "settings/settings_file.h"
+
+namespace kd2 {
+
+void MainWindowState::Button3Click() {
+    Button3.Enabled = false;
+    LastRun.reset();
+    if (!RegisterSaved && settingOn(Memo4, &Settings::saveRegisterOffer) &&
+        dialogs.confirm(main_window_texts::SaveOldNamesQuestion)) {
+        try {
+            Button1Click();
+        } catch (...) {
+            // The user asked for a register and did not get one: rename nothing, and let "Štart"
+            // be pressed again once the cause is mended.
+            Button3.Enabled = true;
+            throw;
+        }
+    }
+    if (mode() == Mode::Rename) carryOut(FileCount, workingDirectory(), Memo1, Memo2);
+    if (mode() == Mode::Undo) carryOut(ImportedPairs, Memo3.get(0), Memo2, Memo1);
+}
+
+void MainWindowState::carryOut(std::int32_t count, const std::string& directory, const LineList& from,
+                               const LineList& to) {
+    ProgressBar1.Max = count;
+    ScanPos = 0;
+    Cursor = CursorShape::Wait;
+    std::vector<RenamePair> pairs;
+    pairs.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::int32_t k = 0; k < count; ++k)
+        pairs.push_back({from.get(k), to.get(k)});
+    auto progress = [this](std::size_t k) { ProgressBar1.Position = static_cast<std::int32_t>(k); };
+    LastRun = AllOrNothing ? runAllOrNothing(directory, pairs, PairCheck::TargetIsFile, progress)
+                           : runPairs(directory, pairs, PairCheck::TargetIsFile, progress);
+    for (std::int32_t k = 0; k < count; ++k)
+        if (auto mark = markText(LastRun->pairs[static_cast<std::size_t>(k)].mark); !mark.empty())
+            RichEdit1.append(k + 1, " " + std::string(mark));
+    ScanPos = count;
+    Cursor = CursorShape::Arrow;
+    ProgressBar1.Position = 0;
+}
+
+} // namespace kd2

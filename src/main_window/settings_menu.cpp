@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "main_window/settings_menu.h"
+
+#include "player/player_form.h"
+#include "viewer/viewer_form.h"
+
+namespace kd2 {
+
+SettingsMenu::SettingsMenu(LineList& settings, std::string settingsPath,
+                           std::function<void(bool)> switchHints)
+    : settings_(settings), settingsPath_(std::move(settingsPath)), switchHints_(std::move(switchHints)) {
+    Zapnut1.OnClick = [this] { Zapnut1Click(); };
+    Vypnut1.OnClick = [this] { Vypnut1Click(); };
+    Zapnut2.OnClick = [this] { Zapnut2Click(); };
+    Vypnut2.OnClick = [this] { Vypnut2Click(); };
+    Povolen1.OnClick = [this] { Povolen1Click(); };
+    Zakzan1.OnClick = [this] { Zakzan1Click(); };
+    Povolen2.OnClick = [this] { Povolen2Click(); };
+    Zakzan2.OnClick = [this] { Zakzan2Click(); };
+}
+
+void SettingsMenu::choose(MenuItem& on, MenuItem& off, Setting setting, bool value) {
+    on.Checked = true;
+    off.Checked = false;
+    writeSetting(settings_, setting, value);
+    if (SavesFile) settings_.save(settingsPath_);
+}
+
+void SettingsMenu::Zapnut1Click() {
+    choose(Zapnut1, Vypnut1, &Settings::buttonHints, true);
+    if (switchHints_) switchHints_(true);
+}
+
+void SettingsMenu::Vypnut1Click() {
+    choose(Vypnut1, Zapnut1, &Settings::buttonHints, false);
+    if (switchHints_) switchHints_(false);
+}
+
+void SettingsMenu::Zapnut2Click() {
+    choose(Zapnut2, Vypnut2, &Settings::saveRegisterOffer, true);
+}
+void SettingsMenu::Vypnut2Click() {
+    choose(Vypnut2, Zapnut2, &Settings::saveRegisterOffer, false);
+}
+void SettingsMenu::Povolen1Click() {
+    choose(Povolen1, Zakzan1, &Settings::printingAllowed, true);
+}
+void SettingsMenu::Zakzan1Click() {
+    choose(Zakzan1, Povolen1, &Settings::printingAllowed, false);
+}
+// "Priamo" exits directly, "Opítať sa" asks.
+void SettingsMenu::Povolen2Click() {
+    choose(Povolen2, Zakzan2, &Settings::askBeforeExit, false);
+}
+void SettingsMenu::Zakzan2Click() {
+    choose(Zakzan2, Povolen2, &Settings::askBeforeExit, true);
+}
+
+void SettingsMenu::applyAtStartUp(TForm5* viewer, TForm6* player) {
+    // Each setting is read when its turn comes: an earlier step may have rewritten it.
+    auto on = [this](Setting s) { return settingOn(settings_, s, SettingReading::AtStartUp); };
+    if (on(&Settings::buttonHints))
+        Zapnut1Click();
+    else
+        Vypnut1Click();
+    if (on(&Settings::saveRegisterOffer)) Zapnut2Click();
+    if (on(&Settings::printingAllowed)) Povolen1Click();
+    if (!on(&Settings::askBeforeExit)) Povolen2Click();
+    if (!viewer || !player) return;
+    // "Auto Zoom" first: unchecking it unchecks "Centrovať", which rewrites its setting before it is read.
+    if (!on(&Settings::viewerAutoZoom)) viewer->CheckBox1.Checked = false;
+    if (!on(&Settings::viewerCentring)) viewer->CheckBox2.Checked = false;
+    if (!on(&Settings::viewerSpeedLoad)) viewer->CheckBox3.Checked = false;
+    if (on(&Settings::playerGoToPlays)) player->CheckBox1.Checked = true;
+    if (on(&Settings::playerPickPlays)) player->CheckBox2.Checked = true;
+}
+
+} // namespace kd2

@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "file_system/rename.h"
+#include "support/temp_dir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace kd2::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Names = std::vector<std::string>;
+
+// A file system that refuses RENAME_NOREPLACE and links, as exFAT through FUSE does, and lets
+// another process act just before its n-th call.
+class NoLinkFileSystem : public FileSystemCalls {
+  public:
+    int stepBefore = 0; // 0: never
+    std::function<void()> otherProcess;
+    std::vector<std::string> made;
+
+    int renameNoReplace(int, const char*, const char*) override {
+        step("renameNoReplace");
+        errno = EINVAL;
+        return -1;
+    }
+    int link(int, const char*, const char*) override {
+        step("link");
+        errno = EPERM;
+        return -1;
+    }
+    int unlink(int d, const char* n) override { return step("unlink"), FileSystemCalls::unlink(d, n); }
+    int createExclusive(int d, const char* n) override {
+        return step("createExclusive"), FileSystemCalls::createExclusive(d, n);
+    }
+    int rename(int d, const char* f, const char* t) override {
+        return step("rename"), FileSystemCalls::rename(d, f, t);
+    }
+    int stat(int d, const char* n, struct stat* st, int flags) override {
+        return step("stat"), FileSystemCalls::stat(d, n, st, flags);
+    }
+
+  private:
+    void step(const char* call) {
+        made.push_back(call);
+        if (static_cast<int>(made.size()) == stepBefore && otherProcess) otherProcess();
+    }
+};
+
+// Another process creating a file of its own under `path`, as a copy from a camera does: exclusively.
+bool createExclusively(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ::close(fd);
+    return written;
+}
+
+// Whenever the other file appears, before any of the rename's calls or after all of them, it is never
+// replaced: either the rename refuses and both files keep their bytes, or the other process found the
+// name taken.
+TEST(RenameWithoutNoReplaceOrLinks, AFileCreatedAtAnyMomentIsNeverReplaced) {
+    for (int before = 0; before <= 8; ++before) {
+        SCOPED_TRACE("the other file appears before call " + std::to_string(before));
+        TempDir d;
+        d.touch("a.jpg", "mine");
+        NoLinkFileSystem fs;
+        bool otherMade = false;
+        fs.stepBefore = before;
+        fs.otherProcess = [&] { otherMade = createExclusively(d.file("Obrazok1.JPG"), "theirs"); };
+        RenameDirectory r(d.path(), fs);
+
+        bool renamed = r.renameNoReplace("a.jpg", "Obrazok1.JPG");
+
+        if (otherMade) {
+            EXPECT_FALSE(renamed);
+            EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG", "a.jpg"));
+            EXPECT_EQ(readFile(d.file("Obrazok1.JPG")), "theirs");
+            EXPECT_EQ(readFile(d.file("a.jpg")), "mine");
+        } else {
+            EXPECT_TRUE(renamed);
+            EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG"));
+            EXPECT_EQ(readFile(d.file("Obrazok1.JPG")), "mine");
+        }
+    }
+}
+
+TEST(RenameWithoutNoReplaceOrLinks, AFailedRenameTakesItsReservationBack) {
+    TempDir d;
+    d.touch("other");
+    NoLinkFileSystem fs;
+    RenameDirectory r(d.path(), fs);
+    EXPECT_FALSE(r.renameNoReplace("absent", "Obrazok1.JPG"));
+    EXPECT_THAT(d.names(), ElementsAre("other"));
+    EXPECT_FALSE(r.renameNoReplace("other", "other"));
+    EXPECT_THAT(d.names(), ElementsAre("other"));
+    EXPECT_EQ(readFile(d.file("other")), "other");
+}
+
+// The reservation deleted and the name taken by another file between the two calls: the failed
+// rename leaves that file alone.
+TEST(RenameWithoutNoReplaceOrLinks, AReservationReplacedMeanwhileIsNotTakenBack) {
+    TempDir d;
+    NoLinkFileSystem fs;
+    RenameDirectory r(d.path(), fs);
+    ASSERT_FALSE(r.renameNoReplace("absent", "warm-up")); // the two refusals are learnt once
+    fs.made.clear();
+    fs.stepBefore = 2; // the plain rename
+    fs.otherProcess = [&] {
+        ::unlink(d.file("Obrazok1.JPG").c_str());
+        d.touch("Obrazok1.JPG", "theirs");
+    };
+    EXPECT_FALSE(r.renameNoReplace("absent", "Obrazok1.JPG"));
+    EXPECT_THAT(fs.made, ElementsAre("createExclusive", "rename", "stat"));
+    EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG"));
+    EXPECT_EQ(readFile(d.file("Obrazok1.JPG")), "theirs");
+}
+
+TEST(RenameWithoutNoReplaceOrLinks, RefusalsAreLearntOnceAndEveryRenameStillSucceeds) {
+    TempDir d;
+    d.touch("a", "1");
+    d.touch("b", "2");
+    NoLinkFileSystem fs;
+    RenameDirectory r(d.path(), fs);
+    EXPECT_TRUE(r.renameNoReplace("a", "x"));
+    EXPECT_THAT(fs.made, ElementsAre("renameNoReplace", "link", "createExclusive", "rename"));
+    fs.made.clear();
+    EXPECT_TRUE(r.renameNoReplace("b", "y"));
+    EXPECT_THAT(fs.made, ElementsAre("createExclusive", "rename"));
+    EXPECT_THAT(d.names(), ElementsAre("x", "y"));
+    EXPECT_EQ(readFile(d.file("x")), "1");
+    EXPECT_EQ(readFile(d.file("y")), "2");
+}
+
+} // namespace
+} // namespace kd2::test

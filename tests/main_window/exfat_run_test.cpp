@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
+// SPDX-License-Identifier: GPL-2.0-or-later
+
+#include "controls/scripted_dialogs.h"
+#include "main_window/application.h"
+#include "settings/support_files.h"
+#include "support/exfat_fixture.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace kd2::test {
+namespace {
+
+class ExfatWindow : public ExfatTest {
+  protected:
+    void SetUp() override {
+        ExfatTest::SetUp();
+        if (IsSkipped()) return;
+        installSupportFiles({home.path()});
+        for (const char* n : {"DSC1.JPG", "DSC2.JPG", "DSC3.JPG"})
+            writeFile(file(n), n);
+        f.dispatch([&] { f.Timer1.tick(); });
+    }
+    void planTheCard() {
+        f.dispatch([&] { f.DirectoryListBox1.setDirectory(mountPoint); });
+    }
+    void folderLikeTheSecondNewName() {
+        std::filesystem::create_directory(file("obrazok2.jpg"));
+        writeFile(file("obrazok2.jpg/inside"), "inside");
+    }
+
+    TempDir home;
+    ScriptedDialogs dialogs;
+    Application app{dialogs, SupportFiles{home.path()}};
+    TForm1& f = app.form1;
+};
+
+// The card takes a folder obrazok2.jpg for Obrazok2.JPG: the plan reports it as the card sees it.
+TEST_F(ExfatWindow, APlanOnACardFindsANameTakenInAnotherLetterCase) {
+    folderLikeTheSecondNewName();
+    planTheCard();
+    EXPECT_FALSE(f.Button3.Enabled());
+    EXPECT_EQ(f.StatusBar1.panel(1)(), "ERROR");
+    EXPECT_EQ(f.RichEdit1.get(9), "Obrazok2.JPG");
+    EXPECT_EQ(f.DupLine, 10);
+}
+
+// The folder comes after the plan: the run on the card must still not touch it.
+TEST_F(ExfatWindow, ARunOnACardThatIgnoresLetterCaseReplacesNothing) {
+    planTheCard();
+    ASSERT_TRUE(f.Button3.Enabled()) << ::testing::PrintToString(dialogs.texts());
+    folderLikeTheSecondNewName();
+
+    f.dispatch([&] { f.Button3.click(); });
+
+    EXPECT_THAT(dialogs.texts(), ::testing::IsEmpty());
+    EXPECT_EQ(f.RichEdit1.get(1), "DSC1.JPG >>> Obrazok1.JPG OK");
+    EXPECT_EQ(f.RichEdit1.get(2), "DSC2.JPG >>> Obrazok2.JPG ERR");
+    EXPECT_EQ(f.RichEdit1.get(3), "DSC3.JPG >>> Obrazok3.JPG OK");
+    EXPECT_EQ(f.LastRun->failed, 1);
+    EXPECT_EQ(readFile(file("Obrazok1.JPG")), "DSC1.JPG");
+    EXPECT_EQ(readFile(file("DSC2.JPG")), "DSC2.JPG");
+    EXPECT_EQ(readFile(file("Obrazok3.JPG")), "DSC3.JPG");
+    EXPECT_TRUE(std::filesystem::is_directory(file("obrazok2.jpg")));
+    EXPECT_EQ(readFile(file("obrazok2.jpg/inside")), "inside");
+}
+
+} // namespace
+} // namespace kd2::test
