@@ -7,13 +7,41 @@
 
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace kd2 {
 
-// Built whole and written once: a plan of 100 000 pairs is 100 000 lines.
+namespace {
+
+// Lines gathered into blocks of this size and written a block at a time: few writes, and a plan of
+// 100 000 pairs never holds its whole text.
+constexpr std::size_t WriteBlock = 64 * 1024;
+
+class BlockWriter {
+  public:
+    explicit BlockWriter(std::ostream& out) : out_(out) { text_.reserve(WriteBlock + 512); }
+    ~BlockWriter() { flush(); }
+    std::string& text() { return text_; }
+    void lineDone() {
+        text_ += '\n';
+        if (text_.size() >= WriteBlock) flush();
+    }
+
+  private:
+    void flush() {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+    std::ostream& out_;
+    std::string text_;
+};
+
+} // namespace
+
 void printPairs(const ShownPairs& pairs, std::ostream& out) {
     bool undo = pairs.undoing();
-    std::string text;
+    BlockWriter writer(out);
+    std::string& text = writer.text();
     for (std::int32_t k = 0, n = pairs.pairCount(); k < n; ++k) {
         ShownPair p = pairs.pair(k);
         // An undo renames the new name back, so its line starts with it, as the window shows it.
@@ -21,9 +49,8 @@ void printPairs(const ShownPairs& pairs, std::ostream& out) {
         text += undo ? " undo " : " >>> ";
         text += undo ? p.oldName : p.newName;
         if (!p.mark.empty()) (text += ' ') += p.mark;
-        text += '\n';
+        writer.lineDone();
     }
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 namespace {
@@ -93,10 +120,11 @@ void printReport(const Session& session, bool json, const std::vector<std::strin
 }
 
 void printLines(const std::vector<std::string>& lines, std::ostream& err) {
-    std::string text;
-    for (const auto& l : lines)
-        text += l + '\n';
-    err.write(text.data(), static_cast<std::streamsize>(text.size()));
+    BlockWriter writer(err);
+    for (const auto& l : lines) {
+        writer.text() += l;
+        writer.lineDone();
+    }
 }
 
 int failUsage(const std::string& message) {

@@ -63,7 +63,8 @@ int planOrRunText(const PlanOptions& o, bool run) {
     const DirectoryPlan& p = pairs.plan();
     if (p.plan.lowered) notes.push_back(main_window_texts::indexLowered(p.plan.start));
     auto refusal = planRefusal(p, o.directory);
-    notes.insert(notes.end(), refusal.begin(), refusal.end());
+    notes.insert(notes.end(), std::make_move_iterator(refusal.begin()),
+                 std::make_move_iterator(refusal.end()));
     if (!run || !refusal.empty()) return printed(pairs, notes, refusal.empty() ? Done : Refused);
     if (o.registerFile) {
         if (isOneOfThePairs(pairs, o.directory, *o.registerFile))

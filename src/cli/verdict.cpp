@@ -63,6 +63,7 @@ std::vector<std::string> planRefusal(const DirectoryPlan& p, const std::string& 
     if (!p.plan.duplicates.empty()) {
         // The register view's duplicate report, as the window shows it.
         std::vector<std::string> report;
+        report.reserve(std::size(main_window_texts::DuplicateReport) + p.plan.duplicates.size() + 2);
         for (const char* line : main_window_texts::DuplicateReport)
             report.emplace_back(line ? line : p.directory);
         for (std::int32_t k : p.plan.duplicates)
