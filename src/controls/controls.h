@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "controls/event.h"
 #include "controls/prop.h"
 
 #include <functional>
@@ -24,9 +25,9 @@ struct Label : Control {
     explicit Label(std::string caption = {}, std::string hint = {})
         : Control(std::move(hint)), Caption(std::move(caption)) {}
     Prop<std::string> Caption;
-    std::function<void()> OnClick;
+    Event OnClick;
     void click() {
-        if (Enabled() && OnClick) OnClick();
+        if (Enabled()) OnClick.raise();
     }
 };
 
@@ -37,9 +38,9 @@ struct Button : Control {
         Enabled = enabled;
     }
     Prop<std::string> Caption;
-    std::function<void()> OnClick;
+    Event OnClick;
     void click() {
-        if (Enabled() && OnClick) OnClick();
+        if (Enabled()) OnClick.raise();
     }
 };
 
@@ -65,9 +66,9 @@ struct MenuItem {
     std::string Caption;
     Prop<bool> Checked;
     Prop<bool> Enabled{true};
-    std::function<void()> OnClick;
+    Event OnClick;
     void click() {
-        if (Enabled() && OnClick) OnClick();
+        if (Enabled()) OnClick.raise();
     }
 };
 

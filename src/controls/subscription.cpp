@@ -59,6 +59,13 @@ void Listeners::notify() const {
     }
 }
 
+void Listeners::notifyNewest() const {
+    if (!slots_ || slots_->entries.empty()) return;
+    // Held alive through its run, which may end its own handle.
+    const auto newest = slots_->entries.back();
+    newest->listener();
+}
+
 bool Listeners::empty() const {
     return !slots_ || slots_->entries.empty();
 }

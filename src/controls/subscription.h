@@ -52,6 +52,8 @@ class Listeners {
 
     Subscription add(std::function<void()> listener);
     void notify() const;
+    // Tells only the newest listener still there.
+    void notifyNewest() const;
     bool empty() const;
 
   private:

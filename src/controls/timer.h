@@ -3,9 +3,8 @@
 
 #pragma once
 
+#include "controls/event.h"
 #include "controls/prop.h"
-
-#include <functional>
 
 namespace kd2 {
 
@@ -14,9 +13,9 @@ struct Timer {
     Timer(int intervalMs, bool enabled) : Interval(intervalMs), Enabled(enabled) {}
     int Interval;
     Prop<bool> Enabled;
-    std::function<void()> OnTimer;
+    Event OnTimer;
     void tick() {
-        if (Enabled() && OnTimer) OnTimer();
+        if (Enabled()) OnTimer.raise();
     }
 };
 

@@ -12,7 +12,7 @@ TForm2::Picture::Bitmap::operator const std::string&() const {
 }
 
 TForm2::TForm2() : Image1{{}, 321, 177} {
-    Button1.OnClick = [this] { Button1Click(); };
+    handlers_ += Button1.OnClick.wire([this] { Button1Click(); });
 }
 
 void TForm2::Button1Click() {

@@ -44,6 +44,9 @@ class TForm2 {
     TForm2& operator=(const TForm2&) = delete;
 
     void Button1Click();
+
+  private:
+    Subscriptions handlers_;
 };
 
 } // namespace kd2

@@ -19,8 +19,8 @@ template <std::size_t... I> std::array<TForm4::Topic, HelpTopicCount> makeTopics
 TForm4::TForm4(const LineList& settings)
     : topics(makeTopics(std::make_index_sequence<HelpTopicCount>())), settings_(settings) {
     for (std::size_t i = 0; i < topics.size(); ++i)
-        topics[i].label.OnClick = [this, i] { showTopic(i); };
-    Button1.OnClick = [this] { Button1Click(); };
+        handlers_ += topics[i].label.OnClick.wire([this, i] { showTopic(i); });
+    handlers_ += Button1.OnClick.wire([this] { Button1Click(); });
     topics[0].label.Enabled.initialize(false);
     topics[0].view.Visible.initialize(true);
 }

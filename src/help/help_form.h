@@ -63,6 +63,7 @@ class TForm4 {
 
   private:
     const LineList& settings_;
+    Subscriptions handlers_;
 };
 
 } // namespace kd2

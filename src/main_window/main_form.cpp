@@ -15,21 +15,21 @@ namespace kd2 {
 TForm1::TForm1(Dialogs& d, SupportFiles s, std::string initialDirectory)
     : MainWindowState(d, std::move(s), std::move(initialDirectory)),
       SettingsMenu(Memo4, support.settingsPath(), [this](bool on) { switchHints(on); }) {
-    Button2.OnClick = [this] { Button2Click(); };
-    Timer1.OnTimer = [this] { Timer1Timer(); };
-    Timer2.OnTimer = [this] { Timer2Timer(); };
-    Koniec1.OnClick = [this] { Koniec1Click(); };
-    Button7.OnClick = [this] { Button7Click(); };
-    Tlaiare1.OnClick = [this] { Tlaiare1Click(); };
-    Obrzky1.OnClick = [this] { Obrzky1Click(); };
-    Wav1.OnClick = [this] { Wav1Click(); };
-    Autor1.OnClick = [this] { Autor1Click(); };
-    Pomoc1.OnClick = [this] { Pomoc1Click(); };
-    BitBtn1.OnClick = [this] { Pomoc1Click(); };
-    BitBtn2.OnClick = [this] { Autor1Click(); };
-    BitBtn4.OnClick = [this] { Koniec1Click(); };
-    BitBtn5.OnClick = [this] { Obrzky1Click(); };
-    BitBtn6.OnClick = [this] { Wav1Click(); };
+    handlers_ += Button2.OnClick.wire([this] { Button2Click(); });
+    handlers_ += Timer1.OnTimer.wire([this] { Timer1Timer(); });
+    handlers_ += Timer2.OnTimer.wire([this] { Timer2Timer(); });
+    handlers_ += Koniec1.OnClick.wire([this] { Koniec1Click(); });
+    handlers_ += Button7.OnClick.wire([this] { Button7Click(); });
+    handlers_ += Tlaiare1.OnClick.wire([this] { Tlaiare1Click(); });
+    handlers_ += Obrzky1.OnClick.wire([this] { Obrzky1Click(); });
+    handlers_ += Wav1.OnClick.wire([this] { Wav1Click(); });
+    handlers_ += Autor1.OnClick.wire([this] { Autor1Click(); });
+    handlers_ += Pomoc1.OnClick.wire([this] { Pomoc1Click(); });
+    handlers_ += BitBtn1.OnClick.wire([this] { Pomoc1Click(); });
+    handlers_ += BitBtn2.OnClick.wire([this] { Autor1Click(); });
+    handlers_ += BitBtn4.OnClick.wire([this] { Koniec1Click(); });
+    handlers_ += BitBtn5.OnClick.wire([this] { Obrzky1Click(); });
+    handlers_ += BitBtn6.OnClick.wire([this] { Wav1Click(); });
 }
 
 void TForm1::attach(TForm5& viewer, TForm6& player) {

@@ -80,6 +80,7 @@ class TForm1 : public MainWindowState, public SettingsMenu {
     TForm5* viewer_ = nullptr;
     TForm6* player_ = nullptr;
     Printer* printer_ = nullptr;
+    Subscriptions handlers_;
 };
 
 } // namespace kd2

@@ -30,12 +30,12 @@ void MainWindowState::wire() {
     wiring_ += Edit1.Text.onChange([this] { Edit1Change(); });
     wiring_ += SpinEdit1.Text.onChange([this] { SpinEdit1Change(); });
     wiring_ += Edit2.Text.onChange([this] { Edit2Change(); });
-    Label1.OnClick = [this] { Label1Click(); };
-    Button1.OnClick = [this] { Button1Click(); };
-    Button3.OnClick = [this] { Button3Click(); };
-    Button4.OnClick = [this] { Button4Click(); };
-    Button5.OnClick = [this] { Button5Click(); };
-    Button6.OnClick = [this] { Button6Click(); };
+    wiring_ += Label1.OnClick.wire([this] { Label1Click(); });
+    wiring_ += Button1.OnClick.wire([this] { Button1Click(); });
+    wiring_ += Button3.OnClick.wire([this] { Button3Click(); });
+    wiring_ += Button4.OnClick.wire([this] { Button4Click(); });
+    wiring_ += Button5.OnClick.wire([this] { Button5Click(); });
+    wiring_ += Button6.OnClick.wire([this] { Button6Click(); });
 }
 
 const char* modeText(Mode mode) {

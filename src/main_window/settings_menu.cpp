@@ -11,14 +11,14 @@ namespace kd2 {
 SettingsMenu::SettingsMenu(LineList& settings, std::string settingsPath,
                            std::function<void(bool)> switchHints)
     : settings_(settings), settingsPath_(std::move(settingsPath)), switchHints_(std::move(switchHints)) {
-    Zapnut1.OnClick = [this] { Zapnut1Click(); };
-    Vypnut1.OnClick = [this] { Vypnut1Click(); };
-    Zapnut2.OnClick = [this] { Zapnut2Click(); };
-    Vypnut2.OnClick = [this] { Vypnut2Click(); };
-    Povolen1.OnClick = [this] { Povolen1Click(); };
-    Zakzan1.OnClick = [this] { Zakzan1Click(); };
-    Povolen2.OnClick = [this] { Povolen2Click(); };
-    Zakzan2.OnClick = [this] { Zakzan2Click(); };
+    handlers_ += Zapnut1.OnClick.wire([this] { Zapnut1Click(); });
+    handlers_ += Vypnut1.OnClick.wire([this] { Vypnut1Click(); });
+    handlers_ += Zapnut2.OnClick.wire([this] { Zapnut2Click(); });
+    handlers_ += Vypnut2.OnClick.wire([this] { Vypnut2Click(); });
+    handlers_ += Povolen1.OnClick.wire([this] { Povolen1Click(); });
+    handlers_ += Zakzan1.OnClick.wire([this] { Zakzan1Click(); });
+    handlers_ += Povolen2.OnClick.wire([this] { Povolen2Click(); });
+    handlers_ += Zakzan2.OnClick.wire([this] { Zakzan2Click(); });
 }
 
 void SettingsMenu::choose(MenuItem& on, MenuItem& off, Setting setting, bool value) {

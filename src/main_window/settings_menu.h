@@ -62,6 +62,7 @@ class SettingsMenu {
     LineList& settings_;
     std::string settingsPath_;
     std::function<void(bool)> switchHints_;
+    Subscriptions handlers_;
 };
 
 } // namespace kd2

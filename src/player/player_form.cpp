@@ -36,20 +36,20 @@ TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output, SoundF
 
 void TForm6::wire() {
     wiring_.add(chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1));
-    Button1.OnClick = [this] { Button1Click(); };
-    Button2.OnClick = [this] { Button2Click(); };
-    Button3.OnClick = [this] { Button3Click(); };
-    Button4.OnClick = [this] { Button4Click(); };
-    Button5.OnClick = [this] { Button5Click(); };
-    Button6.OnClick = [this] { Button6Click(); };
-    Button7.OnClick = [this] { Button7Click(); };
+    wiring_ += Button1.OnClick.wire([this] { Button1Click(); });
+    wiring_ += Button2.OnClick.wire([this] { Button2Click(); });
+    wiring_ += Button3.OnClick.wire([this] { Button3Click(); });
+    wiring_ += Button4.OnClick.wire([this] { Button4Click(); });
+    wiring_ += Button5.OnClick.wire([this] { Button5Click(); });
+    wiring_ += Button6.OnClick.wire([this] { Button6Click(); });
+    wiring_ += Button7.OnClick.wire([this] { Button7Click(); });
     wiring_ += TrackBar1.Position.onChange([this] { TrackBar1Change(); });
-    Timer1.OnTimer = [this] { Timer1Timer(); };
-    Timer2.OnTimer = [this] { Timer2Timer(); };
+    wiring_ += Timer1.OnTimer.wire([this] { Timer1Timer(); });
+    wiring_ += Timer2.OnTimer.wire([this] { Timer2Timer(); });
     wiring_ += CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
     wiring_ += CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
-    Schovaj1.OnClick = [this] { Schovaj1Click(); };
-    Zobrazsbory1.OnClick = [this] { Zobrazsbory1Click(); };
+    wiring_ += Schovaj1.OnClick.wire([this] { Schovaj1Click(); });
+    wiring_ += Zobrazsbory1.OnClick.wire([this] { Zobrazsbory1Click(); });
 }
 
 std::string TForm6::selectedPath() const {

@@ -29,8 +29,8 @@ TForm5::TForm5(LineList& settings, std::string settingsPath, DriveComboBox& main
     wiring_ += CheckBox1.Checked.onChange([this] { CheckBox1Click(); });
     wiring_ += CheckBox2.Checked.onChange([this] { CheckBox2Click(); });
     wiring_ += CheckBox3.Checked.onChange([this] { CheckBox3Click(); });
-    Button1.OnClick = [this] { Button1Click(); };
-    Button2.OnClick = [this] { Button2Click(); };
+    wiring_ += Button1.OnClick.wire([this] { Button1Click(); });
+    wiring_ += Button2.OnClick.wire([this] { Button2Click(); });
 
     // The boxes start checked; their on actions make the picture look as they say. Centring first:
     // its auto-size would otherwise undo the zoom's fill of the box.

@@ -4,6 +4,7 @@
 #include "controls/controls.h"
 #include "controls/file_list.h"
 #include "controls/prop.h"
+#include "controls/timer.h"
 
 #include <gtest/gtest.h>
 
@@ -153,11 +154,58 @@ TEST(Subscription, TheFileListsChangeEventEndsWithItsHandle) {
     EXPECT_EQ(heard, 1);
 }
 
+// A click or a tick reaches the newest handler still wired; a handler whose handle ended is never
+// called, and the one it stood in for answers again.
+TEST(Event, TheNewestWiredHandlerAnswersUntilItsHandleEnds) {
+    kd2::Button b("Štart", "hint");
+    kd2::Timer timer(100, true);
+    std::vector<std::string> heard;
+    auto form = b.OnClick.wire([&] { heard.push_back("form"); });
+    auto tick = timer.OnTimer.wire([&] { heard.push_back("tick"); });
+    {
+        auto window = b.OnClick.wire([&] { heard.push_back("window"); });
+        b.click();
+        timer.tick();
+    }
+    b.click();
+    form.reset();
+    tick.reset();
+    b.click();
+    timer.tick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"window", "tick", "form"}));
+    EXPECT_FALSE(b.OnClick.wired());
+}
+
+TEST(Event, AHandlerMayEndItsOwnHandleWhileItRuns) {
+    kd2::MenuItem item("Koniec");
+    int runs = 0;
+    kd2::Subscription once;
+    once = item.OnClick.wire([&] {
+        ++runs;
+        once.reset();
+        ++runs; // still running, on a handler held alive through its run
+    });
+    item.click();
+    item.click();
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(Event, AHandleMayOutliveItsControl) {
+    kd2::Subscription handle;
+    {
+        auto label = std::make_unique<kd2::Label>("Počet súborov: 0");
+        handle = label->OnClick.wire([] {});
+        EXPECT_TRUE(label->OnClick.wired());
+    }
+    EXPECT_FALSE(handle.listening());
+    handle.reset();
+}
+
 TEST(Controls, ClicksDoNothingWhileDisabled) {
     kd2::Button b("Štart", "hint", false);
     kd2::CheckBox c("box", "hint", false);
     int clicks = 0, toggles = 0;
-    b.OnClick = [&] { ++clicks; };
+    auto handler = b.OnClick.wire([&] { ++clicks; });
     auto listening = c.Checked.onChange([&] { ++toggles; });
     b.click();
     c.Enabled = false;

@@ -33,9 +33,10 @@ TEST_F(MainWindowTest, AClickOnEachButtonReachesItsHandler) {
                    {"Button7", form().Button7}, {"BitBtn1", form().BitBtn1}, {"BitBtn2", form().BitBtn2},
                    {"BitBtn4", form().BitBtn4}, {"BitBtn5", form().BitBtn5}, {"BitBtn6", form().BitBtn6}};
     std::vector<std::string> reached;
+    kd2::Subscriptions standIns;
     for (auto& b : buttons) {
         b.model.Enabled = true;
-        b.model.OnClick = [&reached, name = b.name] { reached.push_back(name); };
+        standIns += b.model.OnClick.wire([&reached, name = b.name] { reached.push_back(name); });
     }
     for (auto& b : buttons)
         QTest::mouseClick(find<QAbstractButton>(b.name), Qt::LeftButton);
@@ -59,7 +60,7 @@ TEST_F(MainWindowTest, ADisabledButtonTakesNoClickAndFollowsItsModel) {
     EXPECT_TRUE(start->isEnabled());
     form().Button3.Enabled = false;
     int clicks = 0;
-    form().Button3.OnClick = [&] { ++clicks; };
+    auto standIn = form().Button3.OnClick.wire([&] { ++clicks; });
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_EQ(clicks, 0);
 }

@@ -12,7 +12,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 
 namespace kd2::gui {
 
@@ -76,10 +75,9 @@ void HelpWindow::texts() {
 }
 
 void HelpWindow::buttons() {
-    // Printing needs the printer and the dialogs, which the window holds; the model outlives the window.
-    model_.Button2.OnClick = [self = QPointer<HelpWindow>(this)] {
-        if (self) self->model_.Button2Click(self->printer_, self->dialogs_);
-    };
+    // Printing needs the printer and the dialogs, which the window holds; the model outlives the
+    // window, and the handler ends with it.
+    handlers_ += model_.Button2.OnClick.wire([this] { model_.Button2Click(printer_, dialogs_); });
     (new ButtonWidget(model_.Button2, "Button2", dispatch_, this))->setGeometry(456, 424, 75, 25);
     (new ButtonWidget(model_.Button1, "Button1", dispatch_, this))->setGeometry(544, 424, 75, 25);
 }

@@ -35,6 +35,7 @@ class HelpWindow : public ModelDialog {
     Printer& printer_;
     Dialogs& dialogs_;
     Dispatch dispatch_;
+    Subscriptions handlers_;
 };
 
 } // namespace kd2::gui

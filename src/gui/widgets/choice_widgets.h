@@ -42,7 +42,7 @@ class LabelWidget : public QLabel {
     LabelWidget(Label& model, const char* name, const Dispatch& dispatch, QWidget* parent);
     // What a click does; also the press action offered to assistive technology.
     void click();
-    bool clickable() const { return static_cast<bool>(model_.OnClick); }
+    bool clickable() const { return model_.OnClick.wired(); }
     // Shows the text in `font`, or in a smaller size of it where the text would not fit the width, so
     // a long caption (a file count of many digits) is never cut off.
     void setFittedFont(const QFont& font);
