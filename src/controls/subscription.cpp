@@ -51,6 +51,13 @@ Subscription Listeners::add(std::function<void()> listener) {
 
 void Listeners::notify() const {
     if (!slots_ || slots_->entries.empty()) return;
+    // Most properties have one listener, told at every step of a plan's progress: it is held alive
+    // through its run without copying the list.
+    if (slots_->entries.size() == 1) {
+        const auto only = slots_->entries.front();
+        if (!only->removed) only->listener();
+        return;
+    }
     // A copy holds each listener alive through its own run, and leaves the loop untouched by listeners
     // that come or go meanwhile, or by the property itself going.
     const auto entries = slots_->entries;
