@@ -6,7 +6,7 @@
 #include "file_system/whole_file.h"
 #include "messages/errors.h"
 #include "messages/texts.h"
-#include "settings/settings_file.h"
+#include "settings/stored_settings.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -39,14 +39,16 @@ StartedUp startUp(const SupportFiles& support, const std::string& directory) {
         s.refusal = tooLongTemplateText();
         return s;
     }
+    s.settings = StoredSettings(support.settingsPath());
     try {
-        s.settings.load(support.settingsPath());
+        s.settings.load();
+        // Applied at start-up, the register offer's line is rewritten "True" where it reads as on
+        // then; settings that could not be read are not applied, as in the window.
+        if (s.settings.onAtStartUp(&Settings::saveRegisterOffer))
+            s.settings.set(&Settings::saveRegisterOffer, true);
     } catch (const std::exception& e) {
         s.messages.push_back(e.what());
     }
-    // Applied at start-up, the register offer's line is rewritten "True" where it reads as on then.
-    if (settingOn(s.settings, &Settings::saveRegisterOffer, SettingReading::AtStartUp))
-        writeSetting(s.settings, &Settings::saveRegisterOffer, true);
     return s;
 }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "controls/line_list.h"
+#include "settings/stored_settings.h"
 #include "settings/support_files.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ namespace kd2 {
 // them (read, never written) with the message a failure to read them shows.
 struct StartedUp {
     std::optional<std::string> refusal;
-    LineList settings;
+    StoredSettings settings;
     std::vector<std::string> messages;
 };
 

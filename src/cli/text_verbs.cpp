@@ -75,7 +75,7 @@ int planOrRunText(const PlanOptions& o, bool run) {
             notes.push_back(tr("No register was written, so nothing was renamed."));
             return printed(pairs, notes, Refused);
         }
-    } else if (settingOn(started.settings, &Settings::saveRegisterOffer)) {
+    } else if (started.settings.on(&Settings::saveRegisterOffer)) {
         // Asked, and answered No: nobody is there to answer it.
         notes.push_back(main_window_texts::SaveOldNamesQuestion);
     }

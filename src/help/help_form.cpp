@@ -3,8 +3,6 @@
 
 #include "help/help_form.h"
 
-#include "settings/settings_file.h"
-
 #include <utility>
 
 namespace kd2 {
@@ -16,7 +14,7 @@ template <std::size_t... I> std::array<TForm4::Topic, HelpTopicCount> makeTopics
 
 } // namespace
 
-TForm4::TForm4(const LineList& settings)
+TForm4::TForm4(const StoredSettings& settings)
     : topics(makeTopics(std::make_index_sequence<HelpTopicCount>())), settings_(settings) {
     for (std::size_t i = 0; i < topics.size(); ++i)
         handlers_ += topics[i].label.OnClick.wire([this, i] { showTopic(i); });
@@ -39,7 +37,7 @@ std::size_t TForm4::shownTopic() const {
 }
 
 void TForm4::Button2Click(Printer& printer, Dialogs& dialogs) {
-    if (!settingOn(settings_, &Settings::printingAllowed)) {
+    if (!settings_.on(&Settings::printingAllowed)) {
         dialogs.message(help_window_texts::NotAllowed);
         return;
     }

@@ -5,10 +5,10 @@
 
 #include "controls/controls.h"
 #include "controls/dialogs.h"
-#include "controls/line_list.h"
 #include "controls/printer.h"
 #include "help/help_topics.h"
 #include "help/window_texts.h"
+#include "settings/stored_settings.h"
 
 #include <array>
 #include <cstddef>
@@ -27,8 +27,8 @@ struct HelpView {
 // them shown. It is never destroyed, so it reopens on the topic shown last.
 class TForm4 {
   public:
-    // `settings` is the main window's settings list; line 8 allows printing.
-    explicit TForm4(const LineList& settings);
+    // `settings` is the main window's; its printing setting allows printing.
+    explicit TForm4(const StoredSettings& settings);
     TForm4(const TForm4&) = delete;
     TForm4& operator=(const TForm4&) = delete;
 
@@ -62,7 +62,7 @@ class TForm4 {
     void Button1Click();
 
   private:
-    const LineList& settings_;
+    const StoredSettings& settings_;
     Subscriptions handlers_;
 };
 

@@ -27,11 +27,10 @@ struct Devices {
 struct Application {
     Application(Dialogs& dialogs, SupportFiles support, std::string initialDirectory = {},
                 Devices devices = {})
-        : form1(dialogs, std::move(support), std::move(initialDirectory)), form4(form1.Memo4),
-          form5(form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
-                form1.workingDirectory(), devices.pictures),
-          form6({form1.Memo4, form1.support.settingsPath(), form1.DriveComboBox1, form1.DirectoryListBox1,
-                 dialogs},
+        : form1(dialogs, std::move(support), std::move(initialDirectory)), form4(form1.settings),
+          form5(form1.settings, form1.DriveComboBox1, form1.DirectoryListBox1, form1.workingDirectory(),
+                devices.pictures),
+          form6({form1.settings, form1.DriveComboBox1, form1.DirectoryListBox1, dialogs},
                 devices.audio ? std::move(devices.audio) : std::make_unique<NoAudioOutput>(),
                 std::move(devices.sounds)) {
         form1.attach(form5, form6);

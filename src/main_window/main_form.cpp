@@ -7,14 +7,13 @@
 #include "help/help_form.h"
 #include "messages/errors.h"
 #include "player/player_form.h"
-#include "settings/settings_file.h"
 #include "viewer/viewer_form.h"
 
 namespace kd2 {
 
 TForm1::TForm1(Dialogs& d, SupportFiles s, std::string initialDirectory)
     : MainWindowState(d, std::move(s), std::move(initialDirectory)),
-      SettingsMenu(Memo4, support.settingsPath(), [this](bool on) { switchHints(on); }) {
+      SettingsMenu(settings, [this](bool on) { switchHints(on); }) {
     handlers_ += Button2.OnClick.wire([this] { Button2Click(); });
     handlers_ += Timer1.OnTimer.wire([this] { Timer1Timer(); });
     handlers_ += Timer2.OnTimer.wire([this] { Timer2Timer(); });
@@ -57,7 +56,7 @@ void TForm1::Timer1Timer() {
         reportMissingSupportFile(missingSupportFileText("kd2.sys"));
         return;
     }
-    Memo4.load(support.settingsPath());
+    settings.load();
     applyAtStartUp(viewer_, player_);
 }
 
@@ -91,7 +90,7 @@ void TForm1::Timer2Timer() {
 }
 
 void TForm1::Koniec1Click() {
-    if (settingOn(Memo4, &Settings::askBeforeExit)) {
+    if (settings.on(&Settings::askBeforeExit)) {
         if (dialogs.confirm(main_window_texts::ExitQuestion)) close();
         return;
     }
@@ -99,7 +98,7 @@ void TForm1::Koniec1Click() {
 }
 
 void TForm1::Button7Click() {
-    if (!settingOn(Memo4, &Settings::printingAllowed)) {
+    if (!settings.on(&Settings::printingAllowed)) {
         dialogs.message(main_window_texts::NotAllowed);
         return;
     }

@@ -102,11 +102,4 @@ std::vector<std::string> MainWindowState::standardExtensions() {
             "ICO", "CUR", "",    "TXT", "RTF", "DOC", "WRI", "",    "PBK"};
 }
 
-LineList MainWindowState::initialSettingsList() {
-    LineList list(20, "");
-    for (int i = 0; i < 10; ++i)
-        list.put(i, " ");
-    return list;
-}
-
 } // namespace kd2

@@ -10,6 +10,7 @@
 #include "controls/spin_edit.h"
 #include "engine/rename_run.h"
 #include "main_window/main_window_texts.h"
+#include "settings/stored_settings.h"
 #include "settings/support_files.h"
 
 #include <cstdint>
@@ -27,8 +28,8 @@ const char* modeText(Mode mode);
 // The duplicate report's header: its lines come before the names.
 inline constexpr std::int32_t ReportHeaderLines = 9;
 
-// The state of the main window that the rename engine works on: its six line lists, its shared
-// variables and the controls the plan and the run read and set. The handlers of the plan and of the
+// The state of the main window that the rename engine works on: its line lists, its settings, its
+// shared variables and the controls the plan and the run read and set. The handlers of the plan and of the
 // run are members; the window adds the rest on top.
 class MainWindowState {
   public:
@@ -42,13 +43,15 @@ class MainWindowState {
     Dialogs& dialogs;
     const SupportFiles support;
 
-    // The six line lists.
+    // The line lists. The settings have no list of their own: no window shows them.
     LineList Memo1;              // old names
     LineList Memo2;              // new names, then the working directory
     LineList RichEdit1{555, ""}; // the register view
     LineList Memo3{3, ""};       // the directory of the last imported register
-    LineList Memo4 = initialSettingsList();
-    LineList Memo5{1111, ""}; // the register-file buffer
+    LineList Memo5{1111, ""};    // the register-file buffer
+
+    // Loaded by the start-up step; the side windows hold it by reference.
+    StoredSettings settings{support.settingsPath()};
 
     // The shared variables.
     std::int32_t FileCount = 0;
@@ -127,7 +130,6 @@ class MainWindowState {
     void dispatch(const std::function<void()>& handler);
 
     static std::vector<std::string> standardExtensions();
-    static LineList initialSettingsList();
 
   private:
     Mode mode_ = Mode::Rename;

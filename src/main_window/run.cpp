@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "main_window/main_window_state.h"
-#include "settings/settings_file.h"
 
 namespace kd2 {
 
 void MainWindowState::Button3Click() {
     Button3.Enabled = false;
     LastRun.reset();
-    if (!RegisterSaved && settingOn(Memo4, &Settings::saveRegisterOffer) &&
+    if (!RegisterSaved && settings.on(&Settings::saveRegisterOffer) &&
         dialogs.confirm(main_window_texts::SaveOldNamesQuestion)) {
         try {
             Button1Click();

@@ -8,9 +8,8 @@
 
 namespace kd2 {
 
-SettingsMenu::SettingsMenu(LineList& settings, std::string settingsPath,
-                           std::function<void(bool)> switchHints)
-    : settings_(settings), settingsPath_(std::move(settingsPath)), switchHints_(std::move(switchHints)) {
+SettingsMenu::SettingsMenu(StoredSettings& settings, std::function<void(bool)> switchHints)
+    : settings_(settings), switchHints_(std::move(switchHints)) {
     handlers_ += Zapnut1.OnClick.wire([this] { Zapnut1Click(); });
     handlers_ += Vypnut1.OnClick.wire([this] { Vypnut1Click(); });
     handlers_ += Zapnut2.OnClick.wire([this] { Zapnut2Click(); });
@@ -24,8 +23,8 @@ SettingsMenu::SettingsMenu(LineList& settings, std::string settingsPath,
 void SettingsMenu::choose(MenuItem& on, MenuItem& off, Setting setting, bool value) {
     on.Checked = true;
     off.Checked = false;
-    writeSetting(settings_, setting, value);
-    if (SavesFile) settings_.save(settingsPath_);
+    settings_.set(setting, value);
+    if (SavesFile) settings_.save();
 }
 
 void SettingsMenu::Zapnut1Click() {
@@ -60,7 +59,7 @@ void SettingsMenu::Zakzan2Click() {
 
 void SettingsMenu::applyAtStartUp(TForm5* viewer, TForm6* player) {
     // Each setting is read when its turn comes: an earlier step may have rewritten it.
-    auto on = [this](Setting s) { return settingOn(settings_, s, SettingReading::AtStartUp); };
+    auto on = [this](Setting s) { return settings_.onAtStartUp(s); };
     if (on(&Settings::buttonHints))
         Zapnut1Click();
     else

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "controls/controls.h"
-#include "controls/line_list.h"
 #include "main_window/main_window_texts.h"
-#include "settings/settings_file.h"
+#include "settings/stored_settings.h"
 
 #include <functional>
 #include <string>
@@ -16,18 +15,17 @@ namespace kd2 {
 class TForm5;
 class TForm6;
 
-// The main window's "Nastavenie" menu: four pairs of exclusive items, each keeping one line of the
-// settings list and saving the list at once.
+// The main window's "Nastavenie" menu: four pairs of exclusive items, each keeping one setting and
+// saving the settings at once.
 class SettingsMenu {
   public:
-    // `settings`: the settings list (Memo4); `settingsPath`: its file; `switchHints`: turns the hints of
-    // every window on or off.
-    SettingsMenu(LineList& settings, std::string settingsPath, std::function<void(bool)> switchHints);
+    // `settings`: the main window's; `switchHints`: turns the hints of every window on or off.
+    SettingsMenu(StoredSettings& settings, std::function<void(bool)> switchHints);
     SettingsMenu(const SettingsMenu&) = delete;
     SettingsMenu& operator=(const SettingsMenu&) = delete;
 
-    // False keeps every change in the settings list only: the command line reads the settings file
-    // and never writes it.
+    // False keeps every change in memory only: the command line reads the settings file and never
+    // writes it.
     bool SavesFile = true;
 
     MenuItem Zapnut1{main_window_texts::SwitchedOn}; // "Popis k tlačidlám"
@@ -50,17 +48,16 @@ class SettingsMenu {
     void Povolen2Click();
     void Zakzan2Click();
 
-    // Applies the settings of a freshly loaded settings list to this menu, the viewer and the player,
-    // in the order that lets each line's quirks show exactly as stored. Without the side windows (the
-    // command line, which never shows them) only the menu's own settings are applied: theirs come
-    // last, so the menu's read the same lines either way.
+    // Applies freshly loaded settings to this menu, the viewer and the player, in the order that lets
+    // each line's quirks show exactly as stored. Without the side windows (the command line, which
+    // never shows them) only the menu's own settings are applied: theirs come last, so the menu's
+    // read the same lines either way.
     void applyAtStartUp(TForm5* viewer, TForm6* player);
 
   private:
     void choose(MenuItem& on, MenuItem& off, Setting setting, bool value);
 
-    LineList& settings_;
-    std::string settingsPath_;
+    StoredSettings& settings_;
     std::function<void(bool)> switchHints_;
     Subscriptions handlers_;
 };

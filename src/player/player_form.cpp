@@ -25,9 +25,8 @@ std::string startDirectory() {
 } // namespace
 
 TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output, SoundFileReader read)
-    : MediaPlayer1(std::move(output), std::move(read)), settings_(main.settings),
-      settingsPath_(std::move(main.settingsPath)), mainDrive_(main.drive), mainDirectory_(main.directory),
-      dialogs_(main.dialogs) {
+    : MediaPlayer1(std::move(output), std::move(read)), settings_(main.settings), mainDrive_(main.drive),
+      mainDirectory_(main.directory), dialogs_(main.dialogs) {
     FileListBox1.Mask.initialize("*.wav");
     startFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1, startDirectory());
     Zobrazsbory1.Enabled = false;

@@ -6,11 +6,11 @@
 #include "controls/controls.h"
 #include "controls/dialogs.h"
 #include "controls/file_list.h"
-#include "controls/line_list.h"
 #include "controls/timer.h"
 #include "player/media_device.h"
 #include "player/player_controls.h"
 #include "player/player_texts.h"
+#include "settings/stored_settings.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,11 +19,10 @@
 
 namespace kd2 {
 
-// What the player reaches in the main window: the settings list it writes its two lines into, where
-// that list is saved, the drive box and directory list it hands its directory to, and the dialogs.
+// What the player reaches in the main window: the settings it writes its two into, the drive box and
+// directory list it hands its directory to, and the dialogs.
 struct MainWindowLinks {
-    LineList& settings;
-    std::string settingsPath;
+    StoredSettings& settings;
     DriveComboBox& drive;
     DirectoryListBox& directory;
     Dialogs& dialogs;
@@ -117,8 +116,7 @@ class TForm6 {
     std::string selectedPath() const;
     void showStateLabels(Colour play, Colour pause, Colour stop);
 
-    LineList& settings_;
-    std::string settingsPath_;
+    StoredSettings& settings_;
     DriveComboBox& mainDrive_;
     DirectoryListBox& mainDirectory_;
     Dialogs& dialogs_;

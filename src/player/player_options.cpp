@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "player/player_form.h"
-#include "settings/settings_file.h"
 
 #include <exception>
 
 namespace kd2 {
 
 void TForm6::CheckBox1Click() {
-    writeSetting(settings_, &Settings::playerGoToPlays, CheckBox1.Checked());
+    settings_.set(&Settings::playerGoToPlays, CheckBox1.Checked());
 }
 
 void TForm6::CheckBox2Click() {
-    writeSetting(settings_, &Settings::playerPickPlays, CheckBox2.Checked());
+    settings_.set(&Settings::playerPickPlays, CheckBox2.Checked());
 }
 
 void TForm6::Schovaj1Click() {
@@ -42,7 +41,7 @@ void TForm6::Button7Click() {
 void TForm6::FormClose() {
     // The window closes whatever happens here: a settings file that cannot be written is only told.
     try {
-        settings_.save(settingsPath_);
+        settings_.save();
     } catch (const std::exception& e) {
         dialogs_.message(e.what());
     }

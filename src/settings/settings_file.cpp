@@ -43,24 +43,26 @@ const SettingLine& lineOf(Setting setting) {
     throw std::logic_error("a setting without a line");
 }
 
-} // namespace
-
-bool settingOn(const LineList& file, Setting setting, SettingReading reading) {
-    const SettingLine& l = lineOf(setting);
+bool settingOn(const LineList& file, const SettingLine& l, SettingReading reading) {
     std::string_view text = file.view(l.line);
     if (reading == SettingReading::AtStartUp && l.onUnlessFalse) return text != "False";
     return text == "True";
 }
 
+} // namespace
+
 Settings readSettings(const LineList& file, SettingReading reading) {
     Settings s;
     for (const auto& l : Lines)
-        s.*l.setting = settingOn(file, l.setting, reading);
+        s.*l.setting = settingOn(file, l, reading);
     return s;
 }
 
-void writeSetting(LineList& file, Setting setting, bool on) {
-    file.put(lineOf(setting).line, on ? "True" : "False");
+bool writeSetting(LineList& file, Setting setting, bool on) {
+    const int line = lineOf(setting).line;
+    if (static_cast<std::size_t>(line) >= file.size()) return false;
+    file.put(line, on ? "True" : "False");
+    return true;
 }
 
 } // namespace kd2

@@ -9,7 +9,7 @@ namespace kd2 {
 
 // The nine on/off settings of the tool. The settings file keeps each on a line of its own; this
 // module alone knows which line and how its text reads. The file's other lines are the tool's to
-// carry, never to read.
+// carry, never to read. The tool holds them as a StoredSettings (stored_settings.h).
 struct Settings {
     bool buttonHints = false;       // "Popis k tlačidlám"
     bool saveRegisterOffer = false; // "Ukladanie registra": offer to save the register before a run
@@ -30,10 +30,10 @@ using Setting = bool Settings::*;
 enum class SettingReading { AtUse, AtStartUp };
 
 // `file`: the settings file's lines, as loaded; a line it lacks reads as empty text.
-bool settingOn(const LineList& file, Setting setting, SettingReading reading = SettingReading::AtUse);
-Settings readSettings(const LineList& file, SettingReading reading = SettingReading::AtUse);
+Settings readSettings(const LineList& file, SettingReading reading);
 
-// Writes the setting's line, "True" or "False"; a line the list lacks stays unwritten.
-void writeSetting(LineList& file, Setting setting, bool on);
+// Writes the setting's line, "True" or "False"; a line the list lacks stays unwritten, and then
+// the answer is false.
+bool writeSetting(LineList& file, Setting setting, bool on);
 
 } // namespace kd2

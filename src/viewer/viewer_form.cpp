@@ -14,11 +14,9 @@ BevelledStatusBar::BevelledStatusBar(std::vector<std::string> texts, std::vector
         l.initialize(true);
 }
 
-TForm5::TForm5(LineList& settings, std::string settingsPath, DriveComboBox& mainDrive,
-               DirectoryListBox& mainDirectory, const std::string& initialDirectory,
-               const PictureLoader* pictures)
-    : Image1(pictures), settings_(settings), settingsPath_(std::move(settingsPath)), mainDrive_(mainDrive),
-      mainDirectory_(mainDirectory) {
+TForm5::TForm5(StoredSettings& settings, DriveComboBox& mainDrive, DirectoryListBox& mainDirectory,
+               const std::string& initialDirectory, const PictureLoader* pictures)
+    : Image1(pictures), settings_(settings), mainDrive_(mainDrive), mainDirectory_(mainDirectory) {
     FileListBox1.Mask.initialize("*.JPG");
     startIn(initialDirectory.empty() ? currentDirectory() : initialDirectory);
     wiring_.add(chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1));
@@ -98,7 +96,7 @@ void TForm5::Button2Click() {
 }
 
 void TForm5::FormClose() {
-    settings_.save(settingsPath_);
+    settings_.save();
 }
 
 void TForm5::switchHints(bool on) {

@@ -5,7 +5,7 @@
 
 #include "controls/controls.h"
 #include "controls/file_list.h"
-#include "controls/line_list.h"
+#include "settings/stored_settings.h"
 #include "viewer/picture_area.h"
 #include "viewer/scroll_box.h"
 #include "viewer/viewer_texts.h"
@@ -24,17 +24,15 @@ struct BevelledStatusBar : StatusBar {
 };
 
 // The image viewer window: a directory of pictures on the left, the picture on the right, three
-// display options kept in the main window's settings list, and the hand-over of its directory to
+// display options kept in the main window's settings, and the hand-over of its directory to
 // the main window.
 class TForm5 {
   public:
-    // `settings` is the main window's settings list and `settingsPath` its file; `mainDrive` and
-    // `mainDirectory` are the main window's controls that the hand-over sets. `initialDirectory` is
-    // where the lists start; empty: the process's current directory at creation. `pictures` reads
-    // the pictures shown; without it none can be opened.
-    TForm5(LineList& settings, std::string settingsPath, DriveComboBox& mainDrive,
-           DirectoryListBox& mainDirectory, const std::string& initialDirectory = {},
-           const PictureLoader* pictures = nullptr);
+    // `settings` are the main window's; `mainDrive` and `mainDirectory` are the main window's controls that
+    // the hand-over sets. `initialDirectory` is where the lists start; empty: the process's current directory
+    // at creation. `pictures` reads the pictures shown; without it none can be opened.
+    TForm5(StoredSettings& settings, DriveComboBox& mainDrive, DirectoryListBox& mainDirectory,
+           const std::string& initialDirectory = {}, const PictureLoader* pictures = nullptr);
     TForm5(const TForm5&) = delete;
     TForm5& operator=(const TForm5&) = delete;
 
@@ -74,7 +72,7 @@ class TForm5 {
     void CheckBox3Click();
     void Button1Click();
     void Button2Click();
-    // Closing the window saves the settings list. Throws PlatformError when it cannot be written.
+    // Closing the window saves the settings. Throws PlatformError when it cannot be written.
     void FormClose();
     // The controls whose hints the main window's hint setting switches.
     void switchHints(bool on);
@@ -84,8 +82,7 @@ class TForm5 {
     void startIn(const std::string& directory);
     static std::string currentDirectory();
 
-    LineList& settings_;
-    std::string settingsPath_;
+    StoredSettings& settings_;
     DriveComboBox& mainDrive_;
     DirectoryListBox& mainDirectory_;
     bool listed_ = false;

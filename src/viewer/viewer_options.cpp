@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "settings/settings_file.h"
 #include "viewer/viewer_form.h"
 
 namespace kd2 {
@@ -15,7 +14,7 @@ void TForm5::resizeArea(int height, int width) {
 void TForm5::CheckBox1Click() {
     bool on = CheckBox1.Checked();
     Image1.Stretch = on;
-    writeSetting(settings_, &Settings::viewerAutoZoom, on);
+    settings_.set(&Settings::viewerAutoZoom, on);
     StatusBar1.Lowered[2] = on;
     Image1.AutoSize = !on;
     if (on)
@@ -38,14 +37,14 @@ void TForm5::CheckBox2Click() {
         resizeArea(ScrollBox::Height, ScrollBox::Width);
         Image1.Center = false;
     }
-    writeSetting(settings_, &Settings::viewerCentring, on);
+    settings_.set(&Settings::viewerCentring, on);
     StatusBar1.Lowered[1] = on;
 }
 
 void TForm5::CheckBox3Click() {
     bool on = CheckBox3.Checked();
     Image1.IncrementalDisplay = on;
-    writeSetting(settings_, &Settings::viewerSpeedLoad, on);
+    settings_.set(&Settings::viewerSpeedLoad, on);
     StatusBar1.Lowered[3] = on;
 }
 

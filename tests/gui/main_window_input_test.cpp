@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, SettingsItemsCarryTheModelsCheckMarks) {
     // Choosing the item already checked leaves it checked, as the model does.
     on->trigger();
     EXPECT_TRUE(on->isChecked());
-    EXPECT_EQ(form().Memo4.get(6), "True");
+    EXPECT_EQ(form().settings.file().get(6), "True");
 }
 
 TEST_F(MainWindowTest, TypingANameEnablesRefreshAndTheRefreshPlansWithIt) {

@@ -117,12 +117,12 @@ TEST(ViewerNames, TheFoldersAndFilesAreShownWhole) {
     TempDir pictures, home;
     makeFolders(pictures);
     pictures.touch(longStem + ".jpg");
-    LineList settings{20, ""};
+    StoredSettings settings{home.file("kd2.sys"), LineList(20, "")};
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
     ScriptedDialogs dialogs;
     Prop<CursorShape> cursor{CursorShape::Arrow};
-    TForm5 model(settings, home.file("kd2.sys"), mainDrive, mainDirectory, pictures.path());
+    TForm5 model(settings, mainDrive, mainDirectory, pictures.path());
     gui::ViewerWindow window(model, gui::generalErrorHandler(dialogs, cursor));
     window.show();
     for (const std::string& folder : {shortFolder, longFolder})

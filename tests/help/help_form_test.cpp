@@ -5,6 +5,7 @@
 #include "help/broken_printer.h"
 #include "help/help_form.h"
 #include "help/window_texts.h"
+#include "support/settings_lines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ constexpr const char* Forbidden = help_window_texts::NotAllowed;
 
 class HelpFormTest : public ::testing::Test {
   protected:
-    LineList settings{15, "False"};
+    StoredSettings settings{{}, LineList(15, "False")};
     TForm4 form{settings};
     RecordingPrinter printer;
     ScriptedDialogs dialogs;
@@ -40,7 +41,7 @@ class HelpFormTest : public ::testing::Test {
             if (!form.topics[i].label.Enabled()) disabled.push_back(i);
         return disabled;
     }
-    void allowPrinting(const std::string& value) { settings.put(8, value); }
+    void allowPrinting(const std::string& value) { settings = withLine(settings, 8, value); }
 };
 
 TEST_F(HelpFormTest, StartsOnTheIntroductionWithItsLabelGreyed) {
@@ -133,7 +134,7 @@ TEST_F(HelpFormTest, OnlyTheExactTrueAllowsPrinting) {
 }
 
 TEST_F(HelpFormTest, ASettingsListTooShortForthePrintingLineForbidsIt) {
-    LineList shortList{3, "True"};
+    StoredSettings shortList{{}, LineList(3, "True")};
     TForm4 shortForm{shortList};
     shortForm.Button2Click(printer, dialogs);
     EXPECT_THAT(printer.jobs, IsEmpty());

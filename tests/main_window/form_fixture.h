@@ -6,6 +6,7 @@
 #include "controls/scripted_dialogs.h"
 #include "main_window/application.h"
 #include "settings/support_files.h"
+#include "support/settings_lines.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>

@@ -112,7 +112,7 @@ TEST_F(RunTest, ARunAfterALoweredStartIndexAsksButRenamesNothing) {
     ASSERT_TRUE(f.Button3.Enabled());
     takeTexts();
 
-    f.Memo4.put(7, "True");
+    f.settings = withLine(f.settings, 7, "True");
     auto files = dir.names();
     auto before = view();
     pressStart();
@@ -150,7 +150,7 @@ TEST_F(RunTest, TheSaveOfferIsMadeOnlyWhileNoRegisterWasSavedAndTheSettingAsksFo
         planThree(d);
         auto& f = form();
         ASSERT_FALSE(f.RegisterSaved);
-        f.Memo4.put(7, c.setting);
+        f.settings = withLine(f.settings, 7, c.setting);
         if (c.exportFirst) {
             dialogs.fileAnswers = {out.file("reg.kd2")};
             act([&] { f.Button1Click(); });
@@ -183,7 +183,7 @@ TEST_F(RunTest, ARegisterThatCannotBeWrittenStopsTheRunBeforeAnyRename) {
     TempDir out;
     planThree(dir);
     auto& f = form();
-    f.Memo4.put(7, "True");
+    f.settings = withLine(f.settings, 7, "True");
     auto before = view();
     dialogs.confirmAnswers = {true};
     dialogs.fileAnswers = {out.file("missing/reg.kd2")};
@@ -212,7 +212,7 @@ TEST_F(RunTest, ATemplateThatCannotBeReadAtTheSaveStopsEveryRunThatAskedForTheRe
     TempDir out;
     planThree(dir);
     auto& f = form();
-    f.Memo4.put(7, "True");
+    f.settings = withLine(f.settings, 7, "True");
     auto before = view();
     std::filesystem::remove(home.file("kd2.for"));
     for (int press = 1; press <= 2; ++press) {

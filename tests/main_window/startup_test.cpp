@@ -5,6 +5,7 @@
 #include "main_window/application.h"
 #include "main_window/main_window_texts.h"
 #include "settings/support_files.h"
+#include "support/settings_lines.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -56,7 +57,7 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, BothSupportFilesMissingTheSecondMessageDoesNotWait) {
     create();
-    auto settingsBefore = form().Memo4.lines();
+    auto settingsBefore = form().settings.file().lines();
     tick(form().Timer1);
 
     ASSERT_EQ(dialogs.shown.size(), 2u);
@@ -65,7 +66,7 @@ TEST_F(StartUpTest, BothSupportFilesMissingTheSecondMessageDoesNotWait) {
     EXPECT_EQ(dialogs.shown[1].kind, Kind::Notice);
     EXPECT_EQ(dialogs.shown[1].text, missingText("kd2.sys"));
     EXPECT_TRUE(form().Closed());
-    EXPECT_EQ(form().Memo4.lines(), settingsBefore);
+    EXPECT_EQ(form().settings.file().lines(), settingsBefore);
     EXPECT_FALSE(form().Timer1.Enabled());
     EXPECT_EQ(form().CaptionStep, 1);
 }
@@ -82,7 +83,7 @@ TEST_F(StartUpTest, WithoutTheTemplateTheSettingsAreStillAppliedBeforeTheEnd) {
     EXPECT_TRUE(form().Closed());
     EXPECT_TRUE(form().Zapnut1.Checked());
     EXPECT_TRUE(form().Button1.ShowHint());
-    EXPECT_EQ(form().Memo4.get(0), "Kodrava 2");
+    EXPECT_EQ(form().settings.file().get(0), "Kodrava 2");
 }
 
 // A template far longer than any list needs would be copied into every list it is loaded into:
@@ -128,14 +129,14 @@ TEST_F(StartUpTest, WithoutTheSettingsFileNothingIsLoaded) {
     install();
     std::filesystem::remove(home.file("kd2.sys"));
     create();
-    auto settingsBefore = form().Memo4.lines();
+    auto settingsBefore = form().settings.file().lines();
     tick(form().Timer1);
 
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
     EXPECT_EQ(dialogs.shown[0].text, missingText("kd2.sys"));
     EXPECT_TRUE(form().Closed());
-    EXPECT_EQ(form().Memo4.lines(), settingsBefore);
+    EXPECT_EQ(form().settings.file().lines(), settingsBefore);
     EXPECT_FALSE(std::filesystem::exists(home.file("kd2.sys")));
 }
 
@@ -148,7 +149,7 @@ TEST_F(StartUpTest, TheStartUpStepRunsOnce) {
     ASSERT_THAT(dialogs.texts(), IsEmpty());
     EXPECT_FALSE(form().Timer1.Enabled());
     EXPECT_FALSE(form().Closed());
-    EXPECT_EQ(form().Memo4.get(0), "Kodrava 2");
+    EXPECT_EQ(form().settings.file().get(0), "Kodrava 2");
 
     // A second tick would reload and apply the changed file and restart the caption count.
     tick(form().Timer2);
@@ -156,7 +157,7 @@ TEST_F(StartUpTest, TheStartUpStepRunsOnce) {
     writeFile(home.file("kd2.sys"), settingsWithLine(6, "True"));
     tick(form().Timer1);
     EXPECT_FALSE(form().Zapnut1.Checked());
-    EXPECT_EQ(form().Memo4.get(6), "False");
+    EXPECT_EQ(form().settings.file().get(6), "False");
     EXPECT_EQ(form().CaptionStep, 3);
     EXPECT_THAT(dialogs.texts(), IsEmpty());
 }
@@ -204,7 +205,7 @@ TEST_P(ExitTest, AsksOnlyWhenLineNineIsTrue) {
     tick(form().Timer1);
     ASSERT_THAT(dialogs.texts(), IsEmpty());
     // Line 9 as the user left it since start-up; the exit reads the line at the moment of use.
-    form().Memo4.put(9, e.line9);
+    form().settings = withLine(form().settings, 9, e.line9);
     std::string stored = readFile(home.file("kd2.sys"));
     dialogs.confirmAnswers = {e.answer};
 
@@ -232,7 +233,7 @@ TEST_F(StartUpTest, ExitAfterAStartWithLowerCaseTrueDoesNotAsk) {
     install(settingsWithLine(9, "true"));
     create();
     tick(form().Timer1);
-    EXPECT_EQ(form().Memo4.get(9), "False");
+    EXPECT_EQ(form().settings.file().get(9), "False");
     EXPECT_TRUE(form().Povolen2.Checked());
 
     form().dispatch([&] { form().Koniec1.click(); });

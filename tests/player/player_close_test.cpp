@@ -27,8 +27,8 @@ TEST_F(PlayerTest, CloseSavesTheSettingsClosesTheDeviceAndResetsTheDisplay) {
 
     press(form.Button7);
     EXPECT_THAT(dialogs.texts(), IsEmpty());
-    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.text());
-    EXPECT_EQ(settings.get(14), "True");
+    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.file().text());
+    EXPECT_EQ(settings.file().get(14), "True");
     EXPECT_EQ(state(), noFile());
     EXPECT_TRUE(form.Label10.Visible());
     EXPECT_EQ(form.Label1.Caption(), "0:00");
@@ -114,17 +114,19 @@ TEST_F(PlayerTest, AFailedOpenIsReportedAndLeavesThePreviousFileOnShow) {
 TEST_F(PlayerTest, TheLinkBoxesWriteTheirSettingsLinesInMemoryOnly) {
     form.CheckBox1.click();
     form.CheckBox2.click();
-    EXPECT_EQ(settings.get(13), "True");
-    EXPECT_EQ(settings.get(14), "True");
+    EXPECT_EQ(settings.file().get(13), "True");
+    EXPECT_EQ(settings.file().get(14), "True");
     form.CheckBox1.click();
-    EXPECT_EQ(settings.get(13), "False");
-    EXPECT_EQ(settings.get(14), "True");
+    EXPECT_EQ(settings.file().get(13), "False");
+    EXPECT_EQ(settings.file().get(14), "True");
     EXPECT_FALSE(std::filesystem::exists(home.file("kd2.sys")));
 
     // A settings list too short for the lines keeps its length.
-    settings.assign({"a", "b"});
+    LineList twoLines;
+    twoLines.assign({"a", "b"});
+    settings = StoredSettings(home.file("kd2.sys"), std::move(twoLines));
     form.CheckBox1.click();
-    EXPECT_THAT(settings.lines(), ElementsAre("a", "b", ""));
+    EXPECT_THAT(settings.file().lines(), ElementsAre("a", "b", ""));
 }
 
 TEST_F(PlayerTest, TheContextMenuHidesAndShowsTheFilePanel) {
@@ -159,8 +161,7 @@ TEST_F(PlayerTest, APlayerCreatedInARemovedDirectoryBrowsesFromTheRoot) {
     ASSERT_EQ(::chdir(gone.c_str()), 0);
     ASSERT_EQ(::rmdir(gone.c_str()), 0);
     ScriptedOutput other;
-    TForm6 player({settings, home.file("kd2.sys"), mainDrive, mainDirectory, dialogs}, other.handOver(),
-                  readWav);
+    TForm6 player({settings, mainDrive, mainDirectory, dialogs}, other.handOver(), readWav);
     EXPECT_EQ(player.DirectoryListBox1.Directory(), "/");
 }
 

@@ -72,14 +72,13 @@ class PlayerTest : public ::testing::Test {
     TempDir home;
     ScriptedDialogs dialogs;
     Prop<CursorShape> cursor;
-    LineList settings{15, "False"};
+    StoredSettings settings{home.file("kd2.sys"), LineList(15, "False")};
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
     StartIn startIn{home.path()};
     ScriptedOutput scripted;
     ScriptedAudioOutput& output = scripted.output;
-    TForm6 form{
-        {settings, home.file("kd2.sys"), mainDrive, mainDirectory, dialogs}, scripted.handOver(), readWav};
+    TForm6 form{{settings, mainDrive, mainDirectory, dialogs}, scripted.handOver(), readWav};
 
     PlayerState state() const {
         return {form.Button2.Enabled(),   form.Button3.Enabled(),    form.Button4.Enabled(),

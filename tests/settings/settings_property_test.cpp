@@ -56,7 +56,7 @@ TEST(SettingsFileProperty, AnyFileStartsAndKeepsWhatItDoesNotOwn) {
                               app.form5.CheckBox3.Checked(), app.form6.CheckBox1.Checked(),
                               app.form6.CheckBox2.Checked()};
         for (int i = 10; i <= 14 && static_cast<std::size_t>(i) < after.size(); ++i)
-            EXPECT_EQ(f.Memo4.get(i), boxes[i - 10] ? "True" : "False") << "line " << i;
+            EXPECT_EQ(f.settings.file().get(i), boxes[i - 10] ? "True" : "False") << "line " << i;
         EXPECT_EQ(f.Button1.ShowHint(), f.Zapnut1.Checked());
     }
 }
@@ -86,7 +86,7 @@ TEST(SettingsFileProperty, TheMainWindowAloneStartsWithTheSameMenu) {
         EXPECT_EQ(marks(alone), marks(whole.form1));
         EXPECT_EQ(aloneDialogs.texts(), wholeDialogs.texts());
         for (std::int32_t i = 0; i <= 9; ++i)
-            EXPECT_EQ(alone.Memo4.get(i), whole.form1.Memo4.get(i)) << "line " << i;
+            EXPECT_EQ(alone.settings.file().get(i), whole.form1.settings.file().get(i)) << "line " << i;
     }
 }
 

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "controls/scripted_dialogs.h"
+#include "help/window_texts.h"
 #include "main_window/application.h"
+#include "main_window/main_window_texts.h"
 #include "main_window/settings_menu.h"
 #include "messages/errors.h"
 #include "settings/support_files.h"
@@ -103,7 +105,7 @@ class SettingsTest : public ::testing::Test {
     std::vector<std::string> memo(int from, int to) {
         std::vector<std::string> out;
         for (int i = from; i <= to; ++i)
-            out.push_back(app->form1.Memo4.get(i));
+            out.push_back(app->form1.settings.file().get(i));
         return out;
     }
     std::vector<std::string> fileLines(int from, int to) {
@@ -173,14 +175,14 @@ TEST_F(SettingsTest, FifteenEmptyLines) {
 TEST_F(SettingsTest, TheInstalledFileKeepsEveryControlAsCreated) {
     create();
     ASSERT_EQ(controls(), Initial);
-    auto before = app->form1.Memo4.lines();
+    auto before = app->form1.settings.file().lines();
     startUp();
 
     EXPECT_THAT(dialogs.texts(), IsEmpty());
     EXPECT_EQ(controls(), Initial);
     EXPECT_EQ(readFile(settingsPath()), installedSettingsText());
-    EXPECT_THAT(app->form1.Memo4.lines(), ElementsAreArray(linesOf(installedSettingsText())));
-    EXPECT_NE(app->form1.Memo4.lines(), before);
+    EXPECT_THAT(app->form1.settings.file().lines(), ElementsAreArray(linesOf(installedSettingsText())));
+    EXPECT_NE(app->form1.settings.file().lines(), before);
 }
 
 TEST_F(SettingsTest, LinesZeroToFiveSurviveStartsAndChanges) {
@@ -215,7 +217,7 @@ TEST_F(SettingsTest, AFileOfFewerLinesKeepsItsLengthAndLosesTheWritesPastIt) {
 
     // Lines 8 to 14 read empty; only line 8, the list's last (empty) line, can be written.
     EXPECT_EQ(controls(), (Settings{true, false, true, false, false, false, false, true, true}));
-    EXPECT_EQ(app->form1.Memo4.size(), 9u);
+    EXPECT_EQ(app->form1.settings.file().size(), 9u);
     EXPECT_EQ(readFile(settingsPath()), "s0\r\ns1\r\ns2\r\ns3\r\ns4\r\ns5\r\nTrue\r\nFalse\r\nTrue");
     app->form5.FormClose();
     EXPECT_EQ(readFile(settingsPath()), "s0\r\ns1\r\ns2\r\ns3\r\ns4\r\ns5\r\nTrue\r\nFalse\r\nTrue");
@@ -245,7 +247,7 @@ TEST_P(MenuChoices, CheckAndSaveAtOnce) {
     EXPECT_THAT(dialogs.texts(), IsEmpty());
     EXPECT_TRUE((menu.*c.item).Checked());
     EXPECT_FALSE((menu.*c.partner).Checked());
-    EXPECT_EQ(app->form1.Memo4.get(c.line), c.value);
+    EXPECT_EQ(app->form1.settings.file().get(c.line), c.value);
     EXPECT_EQ(fileLines(c.line, c.line)[0], c.value);
     if (c.line == 6) {
         bool on = std::string(c.value) == "True";
@@ -293,6 +295,36 @@ TEST_F(SettingsTest, ViewerAndPlayerBoxesWriteInMemoryUntilTheirWindowCloses) {
     EXPECT_THAT(dialogs.texts(), IsEmpty());
 }
 
+// The file is read once, at start-up: a file changed on disk afterwards changes no window, and the
+// next save puts the settings as the windows hold them back over it.
+TEST_F(SettingsTest, TheFileIsReadOnlyAtStartUpAndEveryWindowReadsTheOneValue) {
+    start();
+    std::string installed = readFile(settingsPath());
+    writeFile(settingsPath(), settingsWith({{0, "changed"}, {8, "True"}, {9, "False"}, {13, "True"}}));
+    RecordingPrinter printer;
+    auto& f = app->form1;
+    f.usePrinter(printer);
+
+    f.dispatch([&] { f.Button7Click(); }); // "Tisk", enabled once a plan has found files
+    app->form4.Button2Click(printer, dialogs);
+    dialogs.confirmAnswers = {false};
+    f.dispatch([&] { f.Koniec1.click(); });
+    EXPECT_THAT(dialogs.texts(), ElementsAre(main_window_texts::NotAllowed, help_window_texts::NotAllowed,
+                                             main_window_texts::ExitQuestion));
+    EXPECT_THAT(printer.jobs, IsEmpty());
+    EXPECT_FALSE(f.Closed());
+
+    // A choice in the menu is seen at once by the help window, and the player's box by the save.
+    f.dispatch([&] { f.Povolen1.click(); });
+    app->form4.Button2Click(printer, dialogs);
+    EXPECT_EQ(printer.jobs.size(), 1u);
+    app->form6.CheckBox2.click();
+    f.dispatch([&] { f.Zapnut2.click(); });
+    auto lines = linesOf(installed);
+    lines[7] = lines[8] = lines[14] = "True";
+    EXPECT_THAT(linesOf(readFile(settingsPath())), ElementsAreArray(lines));
+}
+
 TEST_F(SettingsTest, CentringSwitchedOffInTheViewerStaysOffAtTheNextStart) {
     start();
     app->form5.CheckBox2.click();
@@ -308,14 +340,14 @@ TEST_F(SettingsTest, CentringSwitchedOffInTheViewerStaysOffAtTheNextStart) {
 
 TEST_F(SettingsTest, AMenuChoiceThatCannotBeSavedKeepsItsMarksAndLineButNotTheHints) {
     TempDir notAFile; // a directory where the settings file should be: every save fails
-    LineList settings(15, "");
+    StoredSettings settings(notAFile.path(), LineList(15, ""));
     std::vector<bool> hintSwitches;
-    SettingsMenu menu(settings, notAFile.path(), [&](bool on) { hintSwitches.push_back(on); });
+    SettingsMenu menu(settings, [&](bool on) { hintSwitches.push_back(on); });
 
     EXPECT_THROW(menu.Zapnut1Click(), PlatformError);
     EXPECT_TRUE(menu.Zapnut1.Checked());
     EXPECT_FALSE(menu.Vypnut1.Checked());
-    EXPECT_EQ(settings.get(6), "True");
+    EXPECT_EQ(settings.file().get(6), "True");
     EXPECT_THAT(hintSwitches, IsEmpty());
 }
 
@@ -375,7 +407,7 @@ TEST_F(SettingsTest, AnUnwritableFileStopsTheStartUpAtItsFirstSave) {
     // Step 1 changed its marks and its line, then failed to save: the hints stay off.
     EXPECT_TRUE(f.Zapnut1.Checked());
     EXPECT_FALSE(f.Vypnut1.Checked());
-    EXPECT_EQ(f.Memo4.get(6), "True");
+    EXPECT_EQ(f.settings.file().get(6), "True");
     EXPECT_FALSE(f.Button1.ShowHint());
     // No step after it was carried out.
     EXPECT_FALSE(f.Zapnut2.Checked());
@@ -384,7 +416,7 @@ TEST_F(SettingsTest, AnUnwritableFileStopsTheStartUpAtItsFirstSave) {
     EXPECT_TRUE(app->form5.CheckBox1.Checked());
     EXPECT_TRUE(app->form5.CheckBox3.Checked());
     EXPECT_FALSE(app->form6.CheckBox1.Checked());
-    EXPECT_EQ(f.Memo4.get(7), "xyz");
+    EXPECT_EQ(f.settings.file().get(7), "xyz");
     EXPECT_FALSE(f.Closed());
     EXPECT_EQ(readFile(settingsPath()), stored);
 }
@@ -399,7 +431,7 @@ TEST(SettingsFile, TwoStartsAtOnceNeverSeeOrLeaveAnEmptyFile) {
             ScriptedDialogs dialogs;
             Application app(dialogs, SupportFiles{home.path()});
             app.form1.dispatch([&] { app.form1.Timer1.tick(); });
-            loaded.push_back(app.form1.Memo4.size());
+            loaded.push_back(app.form1.settings.file().size());
         }
     };
     std::vector<std::size_t> first, second;

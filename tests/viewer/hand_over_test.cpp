@@ -116,8 +116,8 @@ TEST_P(StartUpRestore, LeavesTheViewerLookingAsItsBoxesSay) {
     EXPECT_EQ(v.ScrollBox1.AutoScroll(), r.autoScroll);
     EXPECT_EQ(v.Image1.width(), 433);
     EXPECT_EQ(v.Image1.height(), 361);
-    EXPECT_EQ(app.form1.Memo4.get(10), r.centring ? "True" : "False");
-    EXPECT_EQ(app.form1.Memo4.get(11), r.zoom ? "True" : "False");
+    EXPECT_EQ(app.form1.settings.file().get(10), r.centring ? "True" : "False");
+    EXPECT_EQ(app.form1.settings.file().get(11), r.zoom ? "True" : "False");
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewer, StartUpRestore,

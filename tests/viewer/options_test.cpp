@@ -32,7 +32,7 @@ std::ostream& operator<<(std::ostream& os, const Look& l) {
               << l.line10 << " " << l.line11;
 }
 
-Look lookOf(TForm5& v, const LineList& settings) {
+Look lookOf(TForm5& v, const StoredSettings& settings) {
     return {QSize(v.Image1.width(), v.Image1.height()),
             v.Image1.AutoSize(),
             v.Image1.Stretch(),
@@ -42,8 +42,8 @@ Look lookOf(TForm5& v, const LineList& settings) {
             v.CheckBox2.Enabled(),
             v.CheckBox2.Checked(),
             {v.StatusBar1.Lowered[1](), v.StatusBar1.Lowered[2](), v.StatusBar1.Lowered[3]()},
-            settings.get(10),
-            settings.get(11)};
+            settings.file().get(10),
+            settings.file().get(11)};
 }
 
 struct Sequence {
@@ -110,10 +110,10 @@ TEST(Options, SpeedLoadSwitchesIncrementalDisplayAndLine12) {
     EXPECT_TRUE(v.Image1.IncrementalDisplay());
     v.CheckBox3.click();
     EXPECT_FALSE(v.Image1.IncrementalDisplay());
-    EXPECT_EQ(f.settings.get(12), "False");
+    EXPECT_EQ(f.settings.file().get(12), "False");
     v.CheckBox3.click();
     EXPECT_TRUE(v.Image1.IncrementalDisplay());
-    EXPECT_EQ(f.settings.get(12), "True");
+    EXPECT_EQ(f.settings.file().get(12), "True");
     EXPECT_TRUE(v.StatusBar1.Lowered[3]());
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "controls/file_list.h"
-#include "controls/line_list.h"
 #include "pictures/picture_files.h"
 #include "support/temp_dir.h"
 #include "viewer/picture_fixtures.h"
@@ -15,21 +14,20 @@
 
 namespace kd2::test {
 
-// A viewer on its own, with stand-ins for the main window's settings list and directory controls,
+// A viewer on its own, with stand-ins for the main window's settings and directory controls,
 // opened in a directory of its own.
 class ViewerFixture {
   public:
     TempDir pictures;
     TempDir home;
-    LineList settings{20, ""};
+    StoredSettings settings{home.file("kd2.sys"), LineList(20, "")};
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
     PictureFiles decoders;
     std::unique_ptr<TForm5> viewer;
 
     ViewerFixture() {
-        viewer = std::make_unique<TForm5>(settings, home.file("kd2.sys"), mainDrive, mainDirectory,
-                                          pictures.path(), &decoders);
+        viewer = std::make_unique<TForm5>(settings, mainDrive, mainDirectory, pictures.path(), &decoders);
     }
     std::string addJpeg(const std::string& name, int width, int height, JpegOptions options = {}) const {
         std::string path = pictures.file(name);

@@ -50,7 +50,7 @@ TEST_F(ViewerForm, StartsAsCreatedWithNothingListedUntilFirstShown) {
 
 TEST_F(ViewerForm, WithoutAStartDirectoryItStartsInTheCurrentDirectoryAtCreation) {
     ASSERT_EQ(::chdir(pictures.path().c_str()), 0);
-    TForm5 created(settings, home.file("kd2.sys"), mainDrive, mainDirectory);
+    TForm5 created(settings, mainDrive, mainDirectory);
     ASSERT_EQ(::chdir(home.path().c_str()), 0);
     created.FormShow();
     EXPECT_EQ(created.DirectoryListBox1.Directory(), pictures.path());
@@ -192,12 +192,12 @@ TEST_F(ViewerForm, ClosingWritesTheSettingsLinesEveryTime) {
     v().CheckBox3.click();
     v().Button1.click();
     EXPECT_FALSE(v().Visible());
-    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.text());
+    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.file().text());
     EXPECT_THAT(readFile(home.file("kd2.sys")), ::testing::HasSubstr("False"));
     open();
     v().CheckBox3.click();
     v().close(); // the close box
-    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.text());
+    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.file().text());
 }
 
 TEST_F(ViewerForm, ASettingsFileThatCannotBeWrittenIsReportedAndTheWindowClosesAnyway) {

@@ -7,6 +7,7 @@
 #include "gui/qt_printer.h"
 #include "help/broken_printer.h"
 #include "help/window_texts.h"
+#include "support/settings_lines.h"
 #include "support/temp_dir.h"
 
 #include <QAccessible>
@@ -40,7 +41,7 @@ QString qs(std::string_view s) {
 
 class HelpWindowTest : public ::testing::Test {
   protected:
-    LineList settings{15, "False"};
+    StoredSettings settings{{}, LineList(15, "False")};
     TForm4 form{settings};
     RecordingPrinter printer;
     ScriptedDialogs dialogs;
@@ -173,7 +174,7 @@ TEST_F(HelpWindowTest, TiskPrintsTheShownTopicOrSaysPrintingIsOff) {
     EXPECT_THAT(printer.jobs, IsEmpty());
     EXPECT_THAT(dialogs.texts(), ElementsAre(help_window_texts::NotAllowed));
 
-    settings.put(8, "True");
+    settings = withLine(settings, 8, "True");
     child<QPushButton>("Button2")->click();
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(printer.jobs[0].title, "Napoveda-Hlasprog");
@@ -185,7 +186,7 @@ TEST_F(HelpWindowTest, TiskPrintsTheShownTopicOrSaysPrintingIsOff) {
 TEST_F(HelpWindowTest, APrinterErrorIsShownAndTheWindowStays) {
     BrokenPrinter broken;
     open(&broken);
-    settings.put(8, "True");
+    settings = withLine(settings, 8, "True");
     child<QPushButton>("Button2")->click();
     EXPECT_THAT(dialogs.texts(), ElementsAre("printer not found"));
     EXPECT_TRUE(window->isVisible());
@@ -196,7 +197,7 @@ TEST_F(HelpWindowTest, EachPrintedPdfCarriesItsTopicsTitle) {
     const std::string file = out.file("topic.pdf");
     auto pdf = gui::QtPrinter::toPdf(QString::fromStdString(file));
     open(pdf.get());
-    settings.put(8, "True");
+    settings = withLine(settings, 8, "True");
     for (std::size_t i = 0; i < HelpTopicCount; ++i) {
         link(i)->click();
         child<QPushButton>("Button2")->click();

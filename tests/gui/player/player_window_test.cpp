@@ -101,7 +101,7 @@ TEST_F(PlayerWindowTest, ClicksReachTheModelAndTheWindowFollowsIt) {
     EXPECT_EQ(form.TrackBar1.Position(), 7);
     EXPECT_EQ(find<QLabel>("Label3")->text(), "0:07");
     find<QCheckBox>("CheckBox1")->click();
-    EXPECT_EQ(settings.get(13), "True");
+    EXPECT_EQ(settings.file().get(13), "True");
     find<QPushButton>("Button2")->click();
     EXPECT_EQ(form.MediaPlayer1.Position(), 7000);
     EXPECT_EQ(state(), playing(path));
@@ -129,7 +129,7 @@ TEST_F(PlayerWindowTest, TheContextMenuNarrowsTheWindowAndKoniecClosesIt) {
     find<QPushButton>("Button7")->click();
     EXPECT_FALSE(form.Showing());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.text());
+    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.file().text());
 
     // The close box runs the same close.
     window.show();

@@ -69,7 +69,7 @@ struct PaintCounter : QObject {
 class ViewerWindowTest : public ::testing::Test {
   protected:
     TempDir pictures, home;
-    LineList settings{20, ""};
+    StoredSettings settings{home.file("kd2.sys"), LineList(20, "")};
     DriveComboBox mainDrive{""};
     DirectoryListBox mainDirectory{""};
     ScriptedDialogs dialogs;
@@ -81,8 +81,7 @@ class ViewerWindowTest : public ::testing::Test {
     void SetUp() override {
         writeJpeg(pictures.file("a.jpg"), 640, 480);
         writeJpeg(pictures.file("b.jpg"), 120, 90);
-        model = std::make_unique<TForm5>(settings, home.file("kd2.sys"), mainDrive, mainDirectory,
-                                         pictures.path(), &decoders);
+        model = std::make_unique<TForm5>(settings, mainDrive, mainDirectory, pictures.path(), &decoders);
         window = std::make_unique<gui::ViewerWindow>(*model, gui::generalErrorHandler(dialogs, cursor));
         window->show();
         QApplication::processEvents();
@@ -173,7 +172,7 @@ TEST_F(ViewerWindowTest, ABlankEntryOfTheExtensionBoxListsFilesWithoutExtension)
 TEST_F(ViewerWindowTest, AToggleWithoutAClickAndASelectionWithoutTheKeysReachTheModel) {
     find<QCheckBox>("CheckBox3")->toggle();
     EXPECT_FALSE(model->CheckBox3.Checked());
-    EXPECT_EQ(settings.get(12), "False");
+    EXPECT_EQ(settings.file().get(12), "False");
     find<QCheckBox>("CheckBox1")->toggle();
     EXPECT_FALSE(find<QCheckBox>("CheckBox2")->isEnabled());
     find<QCheckBox>("CheckBox2")->toggle(); // disabled in the model: refused, and the screen says so
@@ -194,7 +193,7 @@ TEST_F(ViewerWindowTest, AClickReachesTheModelAndTheScreenFollows) {
     EXPECT_FALSE(find<QCheckBox>("CheckBox2")->isEnabled());
     EXPECT_EQ(find<QLabel>("StatusBar1Panel2")->frameShadow(), QFrame::Raised);
     EXPECT_EQ(find<QLabel>("StatusBar1Panel3")->frameShadow(), QFrame::Sunken);
-    EXPECT_EQ(settings.get(11), "False");
+    EXPECT_EQ(settings.file().get(11), "False");
     find<QCheckBox>("CheckBox2")->click(); // disabled: nothing happens
     EXPECT_FALSE(model->CheckBox2.Checked());
 }
@@ -251,13 +250,13 @@ TEST_F(ViewerWindowTest, KoniecAndTheCloseBoxBothWriteTheSettings) {
     find<QAbstractButton>("Button1")->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(model->Visible());
-    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.text());
+    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.file().text());
     std::remove(home.file("kd2.sys").c_str());
     window->show();
     EXPECT_TRUE(model->Visible());
     window->close();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.text());
+    EXPECT_EQ(readFile(home.file("kd2.sys")), settings.file().text());
 }
 
 TEST_F(ViewerWindowTest, OpeningADirectoryInTheListShowsItInTheStatusBar) {
