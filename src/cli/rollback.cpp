@@ -26,12 +26,14 @@ std::vector<std::string> runNotes(const ShownPairs& pairs) {
 }
 
 bool everyPairPutBack(const RunResult& run) {
-    return std::none_of(run.pairs.begin(), run.pairs.end(), [](const PairResult& p) { return p.backError; });
+    return std::none_of(run.pairs.begin(), run.pairs.end(),
+                        [](const PairResult& p) { return p.backError || p.found == AfterFailure::Unknown; });
 }
 
 std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::string& registerFile) {
     const RunResult& run = *pairs.lastRun();
     std::vector<std::string> failed, notBack;
+    bool backFailed = false;
     for (std::int32_t k = 0, n = static_cast<std::int32_t>(run.pairs.size()); k < n; ++k) {
         const PairResult& result = run.pairs[static_cast<std::size_t>(k)];
         if (result.mark == PairMark::Err)
@@ -39,13 +41,24 @@ std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::strin
                 tr("The run was rolled back: pair {0} failed, {1}: {2}. The pairs renamed before it "
                    "were renamed back, last first (BACK).",
                    k + 1, renameText(pairs, k), pairs.pair(k).failure));
-        if (result.backError)
-            notBack.push_back(tr("But pair {0} could not be put back, {1}: {2}; it keeps the name {3}.",
-                                 k + 1, renameText(pairs, k, true), std::strerror(result.backError),
-                                 pairs.undoing() ? pairs.pair(k).oldName : pairs.pair(k).newName));
+        if (result.found == AfterFailure::Renamed)
+            failed.push_back(
+                tr("Pair {0} had been renamed all the same, as its new name showed: it was renamed back too.",
+                   k + 1));
+        if (result.found == AfterFailure::Unknown)
+            notBack.push_back(
+                tr("But after its failure pair {0} is under neither name, {1} nor {2}: look for "
+                   "its file by hand.",
+                   k + 1, pairs.pair(k).oldName, pairs.pair(k).newName));
+        if (!result.backError) continue;
+        backFailed = true;
+        notBack.push_back(tr("But pair {0} could not be put back, {1}: {2}; it keeps the name {3}.", k + 1,
+                             renameText(pairs, k, true), std::strerror(result.backError),
+                             pairs.undoing() ? pairs.pair(k).oldName : pairs.pair(k).newName));
     }
     failed.insert(failed.end(), notBack.begin(), notBack.end());
-    if (!notBack.empty())
+    // A file under neither name is beyond what a resume can find.
+    if (backFailed)
         failed.push_back(
             registerFile.empty()
                 ? std::string(tr("Rename it back by hand: no register was written."))

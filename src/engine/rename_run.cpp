@@ -19,12 +19,24 @@ PairResult renameOne(RenameDirectory& dir, const RenamePair& pair, PairCheck che
     return result;
 }
 
+// Where the file of a pair whose rename reported an error is: the old name still holding it means the
+// rename did nothing; the new name alone, that it took effect; neither, that the old name was missing
+// before the rename when the error says so, and otherwise that nobody can tell.
+AfterFailure lookAfterFailure(const RenameDirectory& dir, const RenamePair& pair, int error) {
+    // A directory not opened, or a name refused without a system call: nothing was asked of the volume.
+    if (!dir.opened() || !isPlainFileName(pair.from) || !isPlainFileName(pair.to))
+        return AfterFailure::AsReported;
+    if (dir.holdsEntry(pair.from)) return AfterFailure::AsReported;
+    if (dir.holdsEntry(pair.to)) return AfterFailure::Renamed;
+    return error == ENOENT ? AfterFailure::AsReported : AfterFailure::Unknown;
+}
+
 // Every pair from `last` down to the first whose rename went through is renamed back.
 void renameBack(RenameDirectory& dir, const std::vector<RenamePair>& pairs, RunResult& run,
                 std::size_t last) {
     for (std::size_t k = last + 1; k-- > 0;) {
         PairResult& done = run.pairs[k];
-        if (done.error != 0) continue;
+        if (!done.renamed()) continue;
         if (!dir.renameNoReplace(pairs[k].to, pairs[k].from))
             done.backError = errno;
         else if (done.mark == PairMark::Ok)
@@ -64,14 +76,16 @@ RunResult runPairs(const std::string& directory, const std::vector<RenamePair>& 
 }
 
 RunResult runAllOrNothing(const std::string& directory, const std::vector<RenamePair>& pairs, PairCheck check,
-                          const RunProgress& beforePair) {
-    RenameDirectory dir(directory);
+                          const RunProgress& beforePair, FileSystemCalls& calls) {
+    RenameDirectory dir(directory, calls);
     RunResult result;
     result.pairs.assign(pairs.size(), PairResult{PairMark::NotRun});
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         if (beforePair) beforePair(k);
         result.pairs[k] = renameOne(dir, pairs[k], check);
         if (result.pairs[k].mark != PairMark::Err) continue;
+        if (result.pairs[k].error != 0)
+            result.pairs[k].found = lookAfterFailure(dir, pairs[k], result.pairs[k].error);
         result.failed = 1;
         result.rolledBack = true;
         renameBack(dir, pairs, result, k);

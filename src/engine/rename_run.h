@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "file_system/file_system_calls.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +27,12 @@ enum class PairMark { Ok, Err, Back, NotRun, Already };
 // for NotRun.
 std::string_view markText(PairMark mark);
 
+// What an all-or-nothing run found under the two names of its failing pair once the rename had
+// reported an error: the names as the error says (AsReported: the old name still there, or missing
+// before the rename, as ENOENT says); the new name alone (Renamed: the rename took effect all the
+// same, as network and FUSE volumes can report an error after the fact); or neither (Unknown).
+enum class AfterFailure { AsReported, Renamed, Unknown };
+
 // What the run did with one pair.
 struct PairResult {
     PairMark mark = PairMark::Err;
@@ -33,6 +41,10 @@ struct PairResult {
     int error = 0;
     // The errno of a rename back that failed: the pair still bears its new name.
     int backError = 0;
+    // For the failing pair of an all-or-nothing run: where its file was found afterwards.
+    AfterFailure found = AfterFailure::AsReported;
+    // The rename went through: it reported no error, or it took effect despite its error.
+    bool renamed() const { return error == 0 || found == AfterFailure::Renamed; }
 };
 
 struct RunResult {
@@ -55,9 +67,12 @@ RunResult runPairs(const std::string& directory, const std::vector<RenamePair>& 
 
 // All or nothing: renames the pairs in order until one fails (Err), then renames every pair whose
 // rename went through back to its old name, last first, through the same no-replace rename (Back;
-// the failed pair keeps Err); the pairs after the failed one are NotRun. A pair that cannot be put
-// back keeps its mark and gets the errno in `backError`.
+// the failed pair keeps Err); the pairs after the failed one are NotRun. A failed rename is not
+// taken at its word: both of its names are looked at (`found`), and one that took effect is renamed
+// back too. A pair that cannot be put back keeps its mark and gets the errno in `backError`.
+// `calls` lets a test put a volume of its own behind the run.
 RunResult runAllOrNothing(const std::string& directory, const std::vector<RenamePair>& pairs,
-                          PairCheck check = PairCheck::TargetIsFile, const RunProgress& beforePair = {});
+                          PairCheck check = PairCheck::TargetIsFile, const RunProgress& beforePair = {},
+                          FileSystemCalls& calls = systemCalls());
 
 } // namespace kd2

@@ -91,4 +91,10 @@ bool RenameDirectory::holdsRegularFile(const std::string& name) const {
     return calls_.stat(fd_, name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
+bool RenameDirectory::holdsEntry(const std::string& name) const {
+    if (fd_ < 0 || !isPlainFileName(name)) return false;
+    struct stat st {};
+    return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 } // namespace kd2

@@ -29,8 +29,12 @@ class RenameDirectory {
     // are not plain file names are refused without a system call. On false, errno tells why: EINVAL
     // for a name refused, the open's errno for a directory that could not be opened.
     bool renameNoReplace(const std::string& from, const std::string& to);
+    // The directory could be opened: a rename can reach the volume.
+    bool opened() const { return fd_ >= 0; }
     // A regular file (or a link to one) stands under `name`.
     bool holdsRegularFile(const std::string& name) const;
+    // Any entry stands under `name`; a link is not followed.
+    bool holdsEntry(const std::string& name) const;
 
   private:
     bool linkThenUnlink(const char* from, const char* to);

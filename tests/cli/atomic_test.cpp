@@ -31,7 +31,7 @@ class Atomic : public FiveFiles {
 
 struct FailCase {
     const char* name;
-    const char* setting; // for the preloaded library
+    std::vector<std::string> settings; // for the preloaded library
     int status;
     std::vector<std::string> marks;
     const char* says;
@@ -43,34 +43,47 @@ void PrintTo(const FailCase& c, std::ostream* os) {
 
 const FailCase failCases[] = {
     {"FirstPair",
-     "KODRAVA_FAIL_RENAME=1",
+     {"KODRAVA_FAIL_RENAME=1"},
      4,
      {"ERR", "", "", "", ""},
      "The run was rolled back: pair 1 failed, a.jpg -> Obrazok1.JPG: Input/output error."},
     {"MiddlePair",
-     "KODRAVA_FAIL_RENAME=3",
+     {"KODRAVA_FAIL_RENAME=3"},
      4,
      {"BACK", "BACK", "ERR", "", ""},
      "The run was rolled back: pair 3 failed, c.jpg -> Obrazok3.JPG: Input/output error."},
     {"LastPair",
-     "KODRAVA_FAIL_RENAME=5",
+     {"KODRAVA_FAIL_RENAME=5"},
      4,
      {"BACK", "BACK", "BACK", "BACK", "ERR"},
      "The run was rolled back: pair 5 failed, e.jpg -> Obrazok5.JPG: Input/output error."},
     // Calls 4 and 5 are the renames back of pairs 2 and 1: pair 2 stays renamed.
     {"OneCannotBePutBack",
-     "KODRAVA_FAIL_RENAME=3,4",
+     {"KODRAVA_FAIL_RENAME=3,4"},
      5,
      {"BACK", "OK", "ERR", "", ""},
      "But pair 2 could not be put back, Obrazok2.JPG -> b.jpg: Input/output error; it keeps the name "
      "Obrazok2.JPG."},
+    // Pair 3 is renamed and then reports EIO, as network and FUSE volumes can: it is renamed back too.
+    {"RenamedDespiteItsError",
+     {"KODRAVA_FAIL_AFTER_RENAME=3"},
+     4,
+     {"BACK", "BACK", "ERR", "", ""},
+     "Pair 3 had been renamed all the same, as its new name showed: it was renamed back too."},
+    // The same, and call 4, the rename back of pair 3, fails: it keeps its new name.
+    {"RenamedDespiteItsErrorAndNotPutBack",
+     {"KODRAVA_FAIL_AFTER_RENAME=3", "KODRAVA_FAIL_RENAME=4"},
+     5,
+     {"BACK", "BACK", "ERR", "", ""},
+     "But pair 3 could not be put back, Obrazok3.JPG -> c.jpg: Input/output error; it keeps the name "
+     "Obrazok3.JPG."},
 };
 
 class AtomicFail : public Atomic, public ::testing::WithParamInterface<FailCase> {};
 
 TEST_P(AtomicFail, RenamesBackWhatWasDoneAndSaysWhy) {
     const FailCase& c = GetParam();
-    ToolResult r = atomicRun({c.setting});
+    ToolResult r = atomicRun(c.settings);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_EQ(r.out, lines(c.marks));
     EXPECT_THAT(r.err, HasSubstr(c.says));
@@ -88,7 +101,7 @@ TEST_P(AtomicFail, RenamesBackWhatWasDoneAndSaysWhy) {
 
 TEST_P(AtomicFail, JsonSaysRolledBackAndMarksEachPair) {
     const FailCase& c = GetParam();
-    nlohmann::json j = atomicRun({c.setting}, true).json();
+    nlohmann::json j = atomicRun(c.settings, true).json();
     EXPECT_EQ(j["rolledBack"], true);
     ASSERT_EQ(j["pairs"].size(), Planned.size());
     for (std::size_t k = 0; k < Planned.size(); ++k) {

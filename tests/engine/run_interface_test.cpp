@@ -115,5 +115,83 @@ TEST(RunInterface, ADirectoryThatCannotBeOpenedFailsEveryPairWithItsErrno) {
     EXPECT_EQ(run.pairs[0].error, ENOENT);
 }
 
+// A volume that reports an error for a rename it made, as network and FUSE volumes can after the
+// fact, or that goes away, answering every call with ENOTCONN from a chosen rename on.
+class UnsureVolume : public FileSystemCalls {
+  public:
+    int errorAfter = 0; // the rename, counted from 1, that renames and reports EIO
+    int goneAt = 0;     // the rename from which the volume answers nothing
+
+    int renameNoReplace(int d, const char* from, const char* to) override {
+        ++renames_;
+        if (gone()) return notConnected();
+        int result = FileSystemCalls::renameNoReplace(d, from, to);
+        if (result != 0 || renames_ != errorAfter) return result;
+        errno = EIO;
+        return -1;
+    }
+    int stat(int d, const char* name, struct stat* st, int flags) override {
+        return gone() ? notConnected() : FileSystemCalls::stat(d, name, st, flags);
+    }
+
+  private:
+    bool gone() const { return goneAt != 0 && renames_ >= goneAt; }
+    static int notConnected() {
+        errno = ENOTCONN;
+        return -1;
+    }
+    int renames_ = 0;
+};
+
+struct FailureCase {
+    const char* name;
+    RenamePair second; // the pair that fails, between a -> A and c -> C
+    int errorAfter, goneAt;
+    int error;          // of that pair
+    AfterFailure found; // what the run found under its names
+    PairMark first;     // pair 1 after the rollback
+    std::vector<std::string> left;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FailureCase failureCases[] = {
+    {"RenamedDespiteItsError", {"b", "B"}, 2, 0, EIO, AfterFailure::Renamed, PairMark::Back, {"a", "b", "c"}},
+    {"NoOldName", {"x", "B"}, 0, 0, ENOENT, AfterFailure::AsReported, PairMark::Back, {"a", "b", "c"}},
+    {"NewNameTaken", {"b", "c"}, 0, 0, EEXIST, AfterFailure::AsReported, PairMark::Back, {"a", "b", "c"}},
+    // Pair 1 cannot be put back either: it keeps its mark and its new name.
+    {"VolumeGoneAway", {"b", "B"}, 0, 2, ENOTCONN, AfterFailure::Unknown, PairMark::Ok, {"A", "b", "c"}},
+};
+
+class AllOrNothingFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// A failed rename is not taken at its word: its two names tell whether it took effect, and one that
+// did is renamed back with the others.
+TEST_P(AllOrNothingFailure, LooksAtBothNamesOfTheFailedPair) {
+    const FailureCase& c = GetParam();
+    TempDir dir;
+    for (const char* n : {"a", "b", "c"})
+        dir.touch(n);
+    UnsureVolume volume;
+    volume.errorAfter = c.errorAfter;
+    volume.goneAt = c.goneAt;
+    RunResult run =
+        runAllOrNothing(dir.path(), {{"a", "A"}, c.second, {"c", "C"}}, PairCheck::TargetIsFile, {}, volume);
+    EXPECT_TRUE(run.rolledBack);
+    EXPECT_EQ(run.pairs[1].mark, PairMark::Err);
+    EXPECT_EQ(run.pairs[1].error, c.error);
+    EXPECT_EQ(run.pairs[1].found, c.found);
+    EXPECT_EQ(run.pairs[1].backError, 0);
+    EXPECT_EQ(run.pairs[0].mark, c.first);
+    EXPECT_EQ(run.pairs[0].backError, c.first == PairMark::Back ? 0 : ENOTCONN);
+    EXPECT_EQ(run.pairs[2].mark, PairMark::NotRun);
+    EXPECT_EQ(dir.names(), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AllOrNothingFailure, ::testing::ValuesIn(failureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace kd2::test

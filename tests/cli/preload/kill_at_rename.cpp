@@ -5,7 +5,9 @@
 // cut would: KODRAVA_KILL_BEFORE_RENAME=N kills the process with SIGKILL as its Nth renameat2 call
 // starts, KODRAVA_KILL_AFTER_RENAME=N as that call returns, and KODRAVA_FAIL_RENAME=N makes the Nth
 // call fail without renaming (N,M,… each of those calls), with the errno KODRAVA_FAIL_RENAME_ERRNO
-// gives (EIO when unset). The rename itself is the system call, made directly.
+// gives (EIO when unset). KODRAVA_FAIL_AFTER_RENAME=N makes the Nth call rename and then report that
+// errno, as network and FUSE volumes can after the fact. The rename itself is the system call, made
+// directly.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -34,6 +36,12 @@ void killAt(const char* name, long call) {
     if (setting(name) == call) ::kill(::getpid(), SIGKILL);
 }
 
+int failure() {
+    long error = setting("KODRAVA_FAIL_RENAME_ERRNO");
+    errno = error ? static_cast<int>(error) : EIO;
+    return -1;
+}
+
 } // namespace
 
 // glibc declares renameat2 in <stdio.h>; it is defined here without that header so that the
@@ -42,14 +50,11 @@ extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char
     static long calls = 0;
     ++calls;
     killAt("KODRAVA_KILL_BEFORE_RENAME", calls);
-    if (listed("KODRAVA_FAIL_RENAME", calls)) {
-        long error = setting("KODRAVA_FAIL_RENAME_ERRNO");
-        errno = error ? static_cast<int>(error) : EIO;
-        return -1;
-    }
+    if (listed("KODRAVA_FAIL_RENAME", calls)) return failure();
     long result = ::syscall(SYS_renameat2, oldDir, oldPath, newDir, newPath, flags);
     int saved = errno;
     killAt("KODRAVA_KILL_AFTER_RENAME", calls);
+    if (result == 0 && listed("KODRAVA_FAIL_AFTER_RENAME", calls)) return failure();
     errno = saved;
     return static_cast<int>(result);
 }
