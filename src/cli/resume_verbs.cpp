@@ -40,6 +40,7 @@ void printJson(const Resumed& r, ResumeDirection direction) {
                                {"new", r.reg.pairs[k].newName},
                                {"mark", markText(r.marks[k].mark)}};
         if (r.marks[k].mark == PairMark::Err) pair["error"] = failureText({PairMark::Err, r.marks[k].error});
+        if (r.marks[k].reservationRemoved) pair["removedReservation"] = r.marks[k].reservation;
         pairs.push_back(std::move(pair));
     }
     nlohmann::json j = {{"mode", direction == ResumeDirection::Back ? "UNDO" : "RENAME"},
@@ -54,15 +55,26 @@ std::ptrdiff_t countOf(const std::vector<ResumedPair>& marks, PairMark mark) {
     return std::count_if(marks.begin(), marks.end(), [mark](const ResumedPair& p) { return p.mark == mark; });
 }
 
-// A line for each pair whose rename failed, naming it and why, as the run's failures are named.
-void noteFailures(Resumed& r, ResumeDirection direction) {
+// A line for each reservation removed, and for each pair that failed, naming it and why, as the
+// run's failures are named.
+void notePairs(Resumed& r, ResumeDirection direction) {
     bool back = direction == ResumeDirection::Back;
     for (std::size_t k = 0; k < r.marks.size(); ++k) {
-        if (r.marks[k].mark != PairMark::Err) continue;
+        const ResumedPair& m = r.marks[k];
+        if (m.reservationRemoved)
+            r.messages.push_back(tr("Removed {0}: an empty file kodrava2 had made to reserve that name for "
+                                    "{1}, left by a run cut off before its rename.",
+                                    m.reservation, describePair(r.reg, k)));
+        if (m.mark != PairMark::Err) continue;
         const auto& p = r.reg.pairs[k];
-        std::string_view why = failureText({PairMark::Err, r.marks[k].error});
-        r.messages.push_back((back ? p.newName + " -> " + p.oldName : p.oldName + " -> " + p.newName) + ": " +
-                             std::string(why));
+        std::string why(failureText({PairMark::Err, m.error}));
+        if (!m.reservation.empty() && !m.reservationRemoved)
+            r.messages.push_back(tr("The empty file {0} that kodrava2 had made to reserve that name for {1} "
+                                    "could not be removed: {2}. The pair was left as it is.",
+                                    m.reservation, describePair(r.reg, k), why));
+        else
+            r.messages.push_back((back ? p.newName + " -> " + p.oldName : p.oldName + " -> " + p.newName) +
+                                 ": " + why);
     }
 }
 
@@ -115,26 +127,44 @@ int resumeVerb(const std::string& file, ResumeDirection direction, bool json) {
         r.messages.push_back(e.what());
         return finish(r, direction, json, Refused);
     }
-    noteFailures(r, direction);
+    notePairs(r, direction);
     r.messages.push_back(summary(r.marks, direction));
     bool failed = countOf(r.marks, PairMark::Err) > 0;
     return finish(r, direction, json, failed ? Partial : Done);
 }
 
-std::string resumeHint(const std::string& file) {
+std::vector<std::string> reservationNotes(const std::string& file) {
+    std::vector<std::string> notes;
+    try {
+        RegisterPairs reg = readRegisterPairs(file);
+        for (const LeftReservation& left : checkCutOffRun(reg).reservations)
+            notes.push_back(tr("{0} is an empty file that kodrava2 made to reserve that name for {1}, left "
+                               "by a run cut off before its rename: kodrava2 undo --resume {2} or kodrava2 "
+                               "run --resume {2} removes it and goes on.",
+                               left.name, describePair(reg, left.pair), file));
+    } catch (const PlatformError&) {
+    }
+    return notes;
+}
+
+std::vector<std::string> resumeHint(const std::string& file) {
     RegisterSeen seen = RegisterSeen::Other;
     try {
         seen = seenInDirectory(readRegisterPairs(file));
     } catch (const PlatformError&) {
     }
+    std::vector<std::string> hint;
     if (seen == RegisterSeen::Undone)
-        return tr("The register {0} is already undone: every old name is back. Nothing was renamed.", file);
+        hint.push_back(
+            tr("The register {0} is already undone: every old name is back. Nothing was renamed.", file));
     if (seen == RegisterSeen::CutOff)
-        return tr(
-            "The register looks like a run cut off part-way: kodrava2 undo --resume {0} renames back what "
-            "it renamed, kodrava2 run --resume {0} finishes it.",
-            file);
-    return {};
+        hint.push_back(
+            tr("The register looks like a run cut off part-way: kodrava2 undo --resume {0} renames back what "
+               "it renamed, kodrava2 run --resume {0} finishes it.",
+               file));
+    auto reservations = reservationNotes(file);
+    hint.insert(hint.end(), reservations.begin(), reservations.end());
+    return hint;
 }
 
 } // namespace kd2

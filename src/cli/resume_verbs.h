@@ -6,6 +6,7 @@
 #include "register/resume.h"
 
 #include <string>
+#include <vector>
 
 namespace kd2 {
 
@@ -13,8 +14,11 @@ namespace kd2 {
 // against its directory, then renames back or carries forward. Returns the exit status.
 int resumeVerb(const std::string& file, ResumeDirection direction, bool json);
 
-// The line the plain undo adds when its check failed on a register that is already undone, or that
-// a cut-off run left behind; empty otherwise.
-std::string resumeHint(const std::string& file);
+// The lines the plain undo adds when its check failed on a register that is already undone, or that
+// a cut-off run left behind, with the reservationNotes; none otherwise.
+std::vector<std::string> resumeHint(const std::string& file);
+// A line for each reservation a cut-off run left in the register's directory, naming it and the way
+// to remove it; none where there is none or the register cannot be read.
+std::vector<std::string> reservationNotes(const std::string& file);
 
 } // namespace kd2

@@ -46,7 +46,8 @@ std::optional<std::string> exportRegister(const SupportFiles& support, const Dir
 // directory suggests instead.
 int undoRefused(const ShownPairs& none, std::vector<std::string> notes, const std::string& file) {
     if (notes.empty()) notes.push_back(tr("The register {0} holds no pairs: nothing to undo.", file));
-    if (auto hint = resumeHint(file); !hint.empty()) notes.push_back(hint);
+    auto hint = resumeHint(file);
+    notes.insert(notes.end(), hint.begin(), hint.end());
     return printed(none, notes, Refused);
 }
 
@@ -120,7 +121,11 @@ int undoText(const std::string& file) {
     pairs.undo();
     auto failures = runNotes(pairs);
     notes.insert(notes.end(), failures.begin(), failures.end());
-    return printed(pairs, notes, pairs.lastRun()->failed == 0 ? Done : Partial);
+    if (pairs.lastRun()->failed == 0) return printed(pairs, notes, Done);
+    // A pair that failed may have met a reservation a cut-off run left: the way out is named.
+    auto reservations = reservationNotes(file);
+    notes.insert(notes.end(), reservations.begin(), reservations.end());
+    return printed(pairs, notes, Partial);
 }
 
 } // namespace kd2

@@ -81,10 +81,19 @@ int undoVerb(const std::string& file, bool json) {
         std::vector<std::string> notes;
         if (session.messages().empty())
             notes.push_back(tr("The register {0} holds no pairs: nothing to undo.", file));
-        if (auto hint = resumeHint(file); !hint.empty()) notes.push_back(hint);
+        auto hint = resumeHint(file);
+        notes.insert(notes.end(), hint.begin(), hint.end());
         return finish(session, json, notes, Refused);
     }
-    return runAndFinish(session, json, {});
+    session.run({});
+    if (!session.lastRun()) return finish(session, json, {}, Refused);
+    auto notes = runNotes(session);
+    // A pair that failed may have met a reservation a cut-off run left: the way out is named.
+    if (!session.runSucceeded()) {
+        auto reservations = reservationNotes(file);
+        notes.insert(notes.end(), reservations.begin(), reservations.end());
+    }
+    return finish(session, json, notes, session.runSucceeded() ? Done : Partial);
 }
 
 int installVerb() {

@@ -33,6 +33,10 @@ int FileSystemCalls::stat(int dirFd, const char* name, struct stat* st, int flag
     return ::fstatat(dirFd, name, st, flags);
 }
 
+int FileSystemCalls::setTimes(int fd, const struct timespec times[2]) {
+    return ::futimens(fd, times);
+}
+
 FileSystemCalls& systemCalls() {
     static FileSystemCalls calls;
     return calls;

@@ -22,6 +22,8 @@ class FileSystemCalls {
     // renameat: replaces an existing target.
     virtual int rename(int dirFd, const char* from, const char* to);
     virtual int stat(int dirFd, const char* name, struct stat* st, int flags);
+    // futimens: sets an open file's access and modification times.
+    virtual int setTimes(int fd, const struct timespec times[2]);
 };
 
 // The real system calls.

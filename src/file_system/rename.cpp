@@ -68,9 +68,16 @@ bool RenameDirectory::linkThenUnlink(const char* from, const char* to) {
 // file of its own there, or that opens the reservation without O_EXCL and writes into it, loses that
 // file to the rename. Nothing narrower exists without an atomic no-replace rename; a process that
 // creates its files exclusively, as a copy from a camera does, can never be overwritten.
+//
+// The reservation is stamped at once, before anything else happens to it, so that a process killed
+// before its rename leaves a file that resuming can tell from anyone's empty file. A kill between the
+// creation and the stamp, or a volume that refuses to set times, leaves it unstamped: resuming then
+// refuses the pair as it refuses anyone's file, and still nothing is lost.
 bool RenameDirectory::reserveThenRename(const char* from, const char* to) {
     int reservation = calls_.createExclusive(fd_, to);
     if (reservation < 0) return false;
+    const struct timespec stamp[2] = {{ReservationTime, 0}, {ReservationTime, 0}};
+    calls_.setTimes(reservation, stamp);
     struct stat reserved {};
     bool known = ::fstat(reservation, &reserved) == 0;
     ::close(reservation);
@@ -95,6 +102,27 @@ bool RenameDirectory::holdsEntry(const std::string& name) const {
     if (fd_ < 0 || !isPlainFileName(name)) return false;
     struct stat st {};
     return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool RenameDirectory::holdsReservation(const std::string& name) const {
+    if (fd_ < 0 || !isPlainFileName(name)) return false;
+    struct stat st {};
+    return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size == 0 && st.st_mtim.tv_sec == ReservationTime && st.st_mtim.tv_nsec == 0;
+}
+
+// Between the last look and the unlink another process could put a file of its own there: the same
+// moment that reserveThenRename leaves open, and nothing narrower exists without an atomic call.
+bool RenameDirectory::removeReservation(const std::string& name) {
+    if (fd_ < 0) {
+        errno = openError_;
+        return false;
+    }
+    if (!holdsReservation(name)) {
+        errno = EEXIST;
+        return false;
+    }
+    return calls_.unlink(fd_, name.c_str()) == 0;
 }
 
 } // namespace kd2

@@ -14,6 +14,11 @@ namespace kd2 {
 // "..", no "/", no NUL, no CR and no LF.
 bool isPlainFileName(std::string_view name);
 
+// The modification time of a reservation (see RenameDirectory::renameNoReplace), in seconds since
+// the epoch: 9 September 2001, 01:46:40 UTC. An even second, which the two-second clock of FAT keeps
+// exactly as exFAT's does, and a moment no clock gives a file made today.
+inline constexpr long ReservationTime = 1'000'000'000;
+
 // An open directory in which names are renamed without ever replacing an existing entry.
 class RenameDirectory {
   public:
@@ -25,9 +30,11 @@ class RenameDirectory {
 
     // True when `from` now bears the name `to`. Never replaces an entry named `to`: renameat2 with
     // RENAME_NOREPLACE; where the file system refuses that flag, link then unlink; where it refuses
-    // links too, `to` is first reserved by creating it exclusively and then renamed over. Names that
-    // are not plain file names are refused without a system call. On false, errno tells why: EINVAL
-    // for a name refused, the open's errno for a directory that could not be opened.
+    // links too, `to` is first reserved by creating it exclusively, stamped with ReservationTime, and
+    // then renamed over: a process killed in between leaves a reservation that resuming knows for
+    // the tool's own (holdsReservation) beside the file's old name. Names that are not plain file
+    // names are refused without a system call. On false, errno tells why: EINVAL for a name refused,
+    // the open's errno for a directory that could not be opened.
     bool renameNoReplace(const std::string& from, const std::string& to);
     // The directory could be opened: a rename can reach the volume.
     bool opened() const { return fd_ >= 0; }
@@ -35,6 +42,14 @@ class RenameDirectory {
     bool holdsRegularFile(const std::string& name) const;
     // Any entry stands under `name`; a link is not followed.
     bool holdsEntry(const std::string& name) const;
+
+    // A reservation left under `name` by a rename cut off between reserving that name and renaming
+    // onto it: an empty regular file bearing the modification time ReservationTime, which the
+    // reservation is given the moment it is made. Anyone's own empty file has a time of its own.
+    bool holdsReservation(const std::string& name) const;
+    // Removes the reservation under `name`, looked at once more just before. False when it cannot be
+    // removed, with errno EEXIST when `name` holds no reservation.
+    bool removeReservation(const std::string& name);
 
   private:
     bool linkThenUnlink(const char* from, const char* to);

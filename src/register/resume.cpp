@@ -6,10 +6,12 @@
 #include "controls/line_list.h"
 #include "engine/rename_run.h"
 #include "file_system/directory.h"
+#include "file_system/rename.h"
 #include "messages/errors.h"
 #include "messages/texts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <tsl/robin_map.h>
 
 namespace kd2 {
@@ -22,9 +24,16 @@ DirectorySnapshot readDirectoryOf(const RegisterPairs& reg) {
     return DirectorySnapshot::read(reg.directory);
 }
 
-std::string describe(const RegisterPairs& reg, std::size_t k) {
-    const auto& p = reg.pairs[k];
-    return tr("pair {0} ({1} >>> {2})", k + 1, p.oldName, p.newName);
+// For a pair whose two names are both in the directory: the name that holds a reservation while the
+// other holds the file. Either name may: a cut-off run reserves the new one, a cut-off undo or
+// rollback the old one. Two reservations, or none, leave nothing to tell.
+std::optional<std::string> reservationOf(const RenameDirectory& files, const RegisterPairs::Pair& p) {
+    bool oldReserved = files.holdsReservation(p.oldName), newReserved = files.holdsReservation(p.newName);
+    if (oldReserved == newReserved) return std::nullopt;
+    const std::string& reserved = newReserved ? p.newName : p.oldName;
+    const std::string& file = newReserved ? p.oldName : p.newName;
+    if (!files.holdsRegularFile(file)) return std::nullopt;
+    return reserved;
 }
 
 // A name in two places would make a pair's state ambiguous: one file could stand for both.
@@ -38,15 +47,20 @@ std::optional<std::string> reusedName(const RegisterPairs& reg) {
             if (at->second == k)
                 return tr(
                     "The name {0} stands twice in {1}: the register cannot be resumed. Nothing was renamed.",
-                    *name, describe(reg, k));
+                    *name, describePair(reg, k));
             return tr("The name {0} stands in {1} and in {2}: the register cannot be resumed. Nothing was "
                       "renamed.",
-                      *name, describe(reg, at->second), describe(reg, k));
+                      *name, describePair(reg, at->second), describePair(reg, k));
         }
     return std::nullopt;
 }
 
 } // namespace
+
+std::string describePair(const RegisterPairs& reg, std::size_t k) {
+    const auto& p = reg.pairs[k];
+    return tr("pair {0} ({1} >>> {2})", k + 1, p.oldName, p.newName);
+}
 
 RegisterPairs readRegisterPairs(const std::string& path) {
     LineList file;
@@ -62,16 +76,27 @@ ResumeCheck checkCutOffRun(const RegisterPairs& reg) {
     ResumeCheck check;
     if ((check.stop = reusedName(reg))) return check;
     DirectorySnapshot dir = readDirectoryOf(reg);
+    // Opened at the first pair holding both names: only there can a reservation stand.
+    std::optional<RenameDirectory> files;
     check.renamed.reserve(reg.pairs.size());
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
-        bool oldThere = dir.contains(reg.pairs[k].oldName), newThere = dir.contains(reg.pairs[k].newName);
+        const auto& p = reg.pairs[k];
+        bool oldThere = dir.contains(p.oldName), newThere = dir.contains(p.newName);
+        if (oldThere && newThere) {
+            if (!files) files.emplace(reg.directory);
+            if (auto reserved = reservationOf(*files, p)) {
+                check.reservations.push_back({k, *reserved});
+                check.renamed.push_back(*reserved == p.oldName);
+                continue;
+            }
+        }
         if (oldThere == newThere) {
             check.stop = oldThere ? tr("Both names of {0} are in {1}: the directory changed after the run. "
                                        "Nothing was renamed.",
-                                       describe(reg, k), reg.directory)
+                                       describePair(reg, k), reg.directory)
                                   : tr("Neither name of {0} is in {1}: the directory changed after the run. "
                                        "Nothing was renamed.",
-                                       describe(reg, k), reg.directory);
+                                       describePair(reg, k), reg.directory);
             return check;
         }
         check.renamed.push_back(newThere);
@@ -98,20 +123,33 @@ RegisterSeen seenInDirectory(const RegisterPairs& reg) {
 std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
                                    ResumeDirection direction) {
     bool back = direction == ResumeDirection::Back;
+    std::vector<ResumedPair> resumed(reg.pairs.size());
+    if (!check.reservations.empty()) {
+        RenameDirectory files(reg.directory);
+        for (const LeftReservation& left : check.reservations) {
+            ResumedPair& p = resumed[left.pair];
+            p.reservation = left.name;
+            p.reservationRemoved = files.removeReservation(left.name);
+            if (!p.reservationRemoved) {
+                p.mark = PairMark::Err;
+                p.error = errno;
+            }
+        }
+    }
     std::vector<RenamePair> due;
+    std::vector<std::size_t> dueIndex;
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
         const auto& p = reg.pairs[k];
-        if (check.renamed[k] == back)
-            due.push_back(back ? RenamePair{p.newName, p.oldName} : RenamePair{p.oldName, p.newName});
+        if (check.renamed[k] != back || resumed[k].mark == PairMark::Err) continue;
+        due.push_back(back ? RenamePair{p.newName, p.oldName} : RenamePair{p.oldName, p.newName});
+        dueIndex.push_back(k);
     }
     RunResult run = runPairs(reg.directory, due, PairCheck::RenameOnly);
-    std::vector<ResumedPair> resumed(reg.pairs.size());
-    std::size_t next = 0;
-    for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
-        if (check.renamed[k] != back) continue;
-        const PairResult& done = run.pairs[next++];
-        resumed[k] =
-            done.mark == PairMark::Ok ? ResumedPair{PairMark::Ok} : ResumedPair{PairMark::Err, done.error};
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        const PairResult& done = run.pairs[i];
+        ResumedPair& p = resumed[dueIndex[i]];
+        p.mark = done.mark == PairMark::Ok ? PairMark::Ok : PairMark::Err;
+        p.error = done.mark == PairMark::Ok ? 0 : done.error;
     }
     return resumed;
 }

@@ -16,16 +16,31 @@ namespace kd2 {
 // end mark after the pairs).
 RegisterPairs readRegisterPairs(const std::string& path);
 
+// Pair k as "pair k + 1 (old >>> new)", as the messages about a register name it.
+std::string describePair(const RegisterPairs& reg, std::size_t k);
+
+// A reservation of the no-replace rename (RenameDirectory::holdsReservation) left under one name of
+// pair `pair` by a run cut off between reserving that name and renaming onto it, while the pair's
+// other name still holds the file.
+struct LeftReservation {
+    std::size_t pair;
+    std::string name;
+};
+
 // Where a run cut off left each pair: renamed (new name present, old absent) or not yet (old name
-// present, new absent). `stop` names the first pair in neither state or in both, or a name the
-// register holds twice; then the states mean nothing and nothing may be renamed.
+// present, new absent); a pair whose one name holds a reservation beside the file under the other is
+// where its file is, and its reservation is in `reservations`. `stop` names the first pair in
+// neither state or in both, or a name the register holds twice; then the states mean nothing and
+// nothing may be renamed.
 struct ResumeCheck {
     std::vector<bool> renamed;
+    std::vector<LeftReservation> reservations;
     std::optional<std::string> stop;
 };
 
-// One reading of the register's directory, two lookups per pair, no other call.
-// Throws PlatformError when the directory cannot be read.
+// One reading of the register's directory and two lookups per pair; a pair holding both names
+// costs two calls more, which tell a reservation. Throws PlatformError when the directory cannot be
+// read.
 ResumeCheck checkCutOffRun(const RegisterPairs& reg);
 
 // For the undo's refusal, what the register's directory shows: every old name present and every new
@@ -40,12 +55,16 @@ struct ResumedPair {
     PairMark mark = PairMark::Already;
     // The errno of a rename that failed (Err); 0 otherwise.
     int error = 0;
+    // The pair's reservation (ResumeCheck::reservations), removed before it was resumed; when it
+    // could not be removed, the pair is Err, `error` says why, and the pair is not renamed.
+    std::string reservation;
+    bool reservationRemoved = false;
 };
 enum class ResumeDirection { Back, Forward };
 
-// Renames every pair that is not yet where `direction` takes it, never replacing an entry, in pair
-// order: Back renames the renamed pairs to their old names, Forward the others to their new names.
-// `check` must be the passed check of `reg`.
+// Removes the reservations the check found, then renames every pair that is not yet where
+// `direction` takes it, never replacing an entry, in pair order: Back renames the renamed pairs to
+// their old names, Forward the others to their new names. `check` must be the passed check of `reg`.
 std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,
                                    ResumeDirection direction);
 

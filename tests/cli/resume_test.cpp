@@ -19,11 +19,7 @@ class Resume : public FiveFiles {
   protected:
     void SetUp() override {
         FiveFiles::SetUp();
-        whole = before;
-        for (std::size_t k = 0; k < Planned.size(); ++k) {
-            whole.erase(Planned[k]);
-            whole[Renamed[k]] = before[Planned[k]];
-        }
+        whole = afterAWholeRun(before);
     }
     // A run with its register, killed by the preloaded library as `setting` says.
     void cutOff(const std::string& setting) {
@@ -142,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Neither name of pair 2 (b.jpg >>> Obrazok2.JPG) is"},
                       HostileCase{"OldNameReused", [](const TempDir& d) { d.touch("a.jpg"); },
                                   "Both names of pair 1 (a.jpg >>> Obrazok1.JPG) are"},
+                      // Anyone's own empty file is no reservation of the tool's: it stays.
+                      HostileCase{"AnEmptyFileUnderANewName",
+                                  [](const TempDir& d) { writeFile(d.file("Obrazok5.JPG"), ""); },
+                                  "Both names of pair 5 (e.jpg >>> Obrazok5.JPG) are"},
                       HostileCase{"NotYetRenamedRemoved",
                                   [](const TempDir& d) { std::filesystem::remove(d.file("e.jpg")); },
                                   "Neither name of pair 5 (e.jpg >>> Obrazok5.JPG) is"}),

@@ -48,6 +48,9 @@ class NoLinkFileSystem : public FileSystemCalls {
     int stat(int d, const char* n, struct stat* st, int flags) override {
         return step("stat"), FileSystemCalls::stat(d, n, st, flags);
     }
+    int setTimes(int fd, const struct timespec times[2]) override {
+        return step("setTimes"), FileSystemCalls::setTimes(fd, times);
+    }
 
   private:
     void step(const char* call) {
@@ -69,7 +72,7 @@ bool createExclusively(const std::string& path, const std::string& bytes) {
 // replaced: either the rename refuses and both files keep their bytes, or the other process found the
 // name taken.
 TEST(RenameWithoutNoReplaceOrLinks, AFileCreatedAtAnyMomentIsNeverReplaced) {
-    for (int before = 0; before <= 8; ++before) {
+    for (int before = 0; before <= 9; ++before) {
         SCOPED_TRACE("the other file appears before call " + std::to_string(before));
         TempDir d;
         d.touch("a.jpg", "mine");
@@ -114,13 +117,13 @@ TEST(RenameWithoutNoReplaceOrLinks, AReservationReplacedMeanwhileIsNotTakenBack)
     RenameDirectory r(d.path(), fs);
     ASSERT_FALSE(r.renameNoReplace("absent", "warm-up")); // the two refusals are learnt once
     fs.made.clear();
-    fs.stepBefore = 2; // the plain rename
+    fs.stepBefore = 3; // the plain rename
     fs.otherProcess = [&] {
         ::unlink(d.file("Obrazok1.JPG").c_str());
         d.touch("Obrazok1.JPG", "theirs");
     };
     EXPECT_FALSE(r.renameNoReplace("absent", "Obrazok1.JPG"));
-    EXPECT_THAT(fs.made, ElementsAre("createExclusive", "rename", "stat"));
+    EXPECT_THAT(fs.made, ElementsAre("createExclusive", "setTimes", "rename", "stat"));
     EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG"));
     EXPECT_EQ(readFile(d.file("Obrazok1.JPG")), "theirs");
 }
@@ -132,13 +135,70 @@ TEST(RenameWithoutNoReplaceOrLinks, RefusalsAreLearntOnceAndEveryRenameStillSucc
     NoLinkFileSystem fs;
     RenameDirectory r(d.path(), fs);
     EXPECT_TRUE(r.renameNoReplace("a", "x"));
-    EXPECT_THAT(fs.made, ElementsAre("renameNoReplace", "link", "createExclusive", "rename"));
+    EXPECT_THAT(fs.made, ElementsAre("renameNoReplace", "link", "createExclusive", "setTimes", "rename"));
     fs.made.clear();
     EXPECT_TRUE(r.renameNoReplace("b", "y"));
-    EXPECT_THAT(fs.made, ElementsAre("createExclusive", "rename"));
+    EXPECT_THAT(fs.made, ElementsAre("createExclusive", "setTimes", "rename"));
     EXPECT_THAT(d.names(), ElementsAre("x", "y"));
     EXPECT_EQ(readFile(d.file("x")), "1");
     EXPECT_EQ(readFile(d.file("y")), "2");
+}
+
+// The process killed at the plain rename, as a power cut would stop it: what it leaves under the new
+// name is known for its reservation, and an empty file of anyone else's is not.
+struct CutOff {};
+
+TEST(RenameWithoutNoReplaceOrLinks, AReservationLeftByACutOffRenameIsKnownForOursAndRemovable) {
+    TempDir d;
+    d.touch("a.jpg", "mine");
+    writeFile(d.file("theirs-empty"), "");
+    NoLinkFileSystem fs;
+    fs.stepBefore = 5; // renameNoReplace, link, createExclusive, setTimes, rename
+    fs.otherProcess = [] { throw CutOff{}; };
+    {
+        RenameDirectory r(d.path(), fs);
+        EXPECT_THROW(r.renameNoReplace("a.jpg", "Obrazok1.JPG"), CutOff);
+    }
+    ASSERT_THAT(d.names(), ElementsAre("Obrazok1.JPG", "a.jpg", "theirs-empty"));
+
+    RenameDirectory r(d.path());
+    EXPECT_TRUE(r.holdsReservation("Obrazok1.JPG"));
+    EXPECT_FALSE(r.holdsReservation("theirs-empty"));
+    EXPECT_FALSE(r.holdsReservation("a.jpg"));
+    EXPECT_FALSE(r.holdsReservation("absent"));
+    EXPECT_FALSE(r.removeReservation("theirs-empty"));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_TRUE(r.removeReservation("Obrazok1.JPG"));
+    EXPECT_THAT(d.names(), ElementsAre("a.jpg", "theirs-empty"));
+    EXPECT_EQ(readFile(d.file("a.jpg")), "mine");
+}
+
+// A reservation that someone wrote into since, or a file of anyone's given the reservation's time, is
+// theirs: only an empty regular file bearing that time is taken for a reservation.
+TEST(RenameWithoutNoReplaceOrLinks, OnlyAnEmptyRegularFileOfTheReservationsTimeIsOne) {
+    TempDir d;
+    const struct timespec stamp[2] = {{ReservationTime, 0}, {ReservationTime, 0}};
+    auto stamped = [&](const std::string& name) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, d.file(name).c_str(), stamp, AT_SYMLINK_NOFOLLOW), 0) << name;
+    };
+    writeFile(d.file("empty"), "");
+    stamped("empty");
+    d.touch("written", "bytes");
+    stamped("written");
+    d.mkdir("folder");
+    stamped("folder");
+    ASSERT_EQ(::symlink("empty", d.file("link").c_str()), 0);
+    const struct timespec later[2] = {{ReservationTime, 1}, {ReservationTime, 1}};
+    writeFile(d.file("a moment later"), "");
+    ASSERT_EQ(::utimensat(AT_FDCWD, d.file("a moment later").c_str(), later, 0), 0);
+
+    RenameDirectory r(d.path());
+    EXPECT_TRUE(r.holdsReservation("empty"));
+    for (const char* name : {"written", "folder", "link", "a moment later"}) {
+        EXPECT_FALSE(r.holdsReservation(name)) << name;
+        EXPECT_FALSE(r.removeReservation(name)) << name;
+    }
+    EXPECT_THAT(d.names(), ElementsAre("a moment later", "empty", "folder", "link", "written"));
 }
 
 } // namespace

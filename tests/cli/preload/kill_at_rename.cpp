@@ -6,8 +6,10 @@
 // starts, KODRAVA_KILL_AFTER_RENAME=N as that call returns, and KODRAVA_FAIL_RENAME=N makes the Nth
 // call fail without renaming (N,M,… each of those calls), with the errno KODRAVA_FAIL_RENAME_ERRNO
 // gives (EIO when unset). KODRAVA_FAIL_AFTER_RENAME=N makes the Nth call rename and then report that
-// errno, as network and FUSE volumes can after the fact. The rename itself is the system call, made
-// directly.
+// errno, as network and FUSE volumes can after the fact. KODRAVA_KILL_BEFORE_REPLACING_RENAME=N kills
+// the process as its Nth renameat call starts: the plain rename that replaces its target, made onto a
+// reservation where the volume has neither RENAME_NOREPLACE nor links. The renames themselves are the
+// system calls, made directly.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -57,4 +59,12 @@ extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char
     if (result == 0 && listed("KODRAVA_FAIL_AFTER_RENAME", calls)) return failure();
     errno = saved;
     return static_cast<int>(result);
+}
+
+// The same for renameat, which the rename onto a reservation calls.
+extern "C" int renameat(int oldDir, const char* oldPath, int newDir, const char* newPath) {
+    static long calls = 0;
+    ++calls;
+    killAt("KODRAVA_KILL_BEFORE_REPLACING_RENAME", calls);
+    return static_cast<int>(::syscall(SYS_renameat2, oldDir, oldPath, newDir, newPath, 0));
 }
