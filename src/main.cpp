@@ -76,23 +76,20 @@ void createSupportFolderOnFirstStart() {
     } catch (const std::exception&) {
         return; // no folder to make: the start itself says why
     }
+    if (!kd2::isFirstStart(files)) return;
+    kd2::SupportTemplates templates = kd2::supportTemplatesBeside(executableFolder());
     try {
-        std::string templates = kd2::supportTemplatesBeside(executableFolder());
-        if (kd2::createSupportFolderFromTemplates(files, templates))
+        if (templates.folder.empty())
+            std::fprintf(stderr, "kodrava2: %s\n", kd2::missingTemplatesText(files, templates).c_str());
+        else if (kd2::createSupportFolderFromTemplates(files, templates.folder))
             std::fprintf(stderr, "kodrava2: %s\n",
                          kd2::tr("first start: made the support folder {0} from the templates in {1}",
-                                 files.directory, templates)
+                                 files.directory, templates.folder)
                              .c_str());
     } catch (const std::exception& e) {
         // The start's own check then refuses, naming what is missing.
         std::fprintf(stderr, "kodrava2: %s\n", e.what());
     }
-}
-
-bool usesSupportFiles(const char* verb) {
-    for (const char* v : {"plan", "run", "undo"})
-        if (std::strcmp(verb, v) == 0) return true;
-    return false;
 }
 
 } // namespace
@@ -104,7 +101,10 @@ int main(int argc, char** argv) {
     kd2::useMessageCatalogue(catalogueFolder());
     bool window = argc <= 1 || std::strcmp(argv[1], "--screenshot") == 0 ||
                   std::strcmp(argv[1], "--quit-when-shown") == 0;
-    if (window || usesSupportFiles(argv[1])) createSupportFolderOnFirstStart();
-    if (window) return runWindowModule(argc, argv);
-    return kd2::runCommandLine(argc, argv);
+    if (window) {
+        createSupportFolderOnFirstStart();
+        return runWindowModule(argc, argv);
+    }
+    // Only once the words are parsed: a call for help, or words that are no command, make nothing.
+    return kd2::runCommandLine(argc, argv, createSupportFolderOnFirstStart);
 }

@@ -110,7 +110,7 @@ bool answerVersionQuery(int argc, char** argv) {
     return true;
 }
 
-int runCommandLine(int argc, char** argv) {
+int runCommandLine(int argc, char** argv, void (*firstStart)()) {
     CLI::App app{
         english("Kodrava 2: renames all files of one extension in one directory under a mask.").msgid};
     app.set_version_flag("--version", Version);
@@ -132,6 +132,7 @@ int runCommandLine(int argc, char** argv) {
         int status = app.exit(e);
         return status == 0 ? Done : Unusable;
     }
+    if (firstStart && (*verbs.plan || *verbs.run || *verbs.undo)) firstStart();
     try {
         std::string start = currentDirectory();
         makeAbsolute(planOptions, start);

@@ -6,8 +6,9 @@
 namespace kd2 {
 
 // The command line: `kodrava2 plan|run|undo …` drives the main window's handlers as a user would and
-// prints what the window would show. Returns the process's exit status.
-int runCommandLine(int argc, char** argv);
+// prints what the window would show. Returns the process's exit status. `firstStart` is called once
+// the command line is parsed, before a verb that reads the support files (plan, run, undo) starts.
+int runCommandLine(int argc, char** argv, void (*firstStart)() = nullptr);
 // `kodrava2 --version` alone needs neither the catalogue nor the parser: answered before either is
 // set up. Returns false, having done nothing, for any other command line.
 bool answerVersionQuery(int argc, char** argv);

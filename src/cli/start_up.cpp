@@ -14,6 +14,7 @@
 namespace kd2 {
 
 std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
+    if (auto notAFolder = support.notAFolder()) return notAFolder;
     std::string missing;
     for (const auto& path : {support.templatePath(), support.settingsPath()}) {
         if (regularFileExists(path)) continue;

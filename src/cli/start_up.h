@@ -20,7 +20,8 @@ struct StartedUp {
     std::vector<std::string> messages;
 };
 
-// The reason to refuse to start when a support file is missing, with how to create them.
+// The reason to refuse to start when a support file is missing, or the support folder is no
+// folder, with how to make them.
 std::optional<std::string> missingSupportFiles(const SupportFiles& support);
 // The reason to refuse a directory that cannot be listed.
 std::optional<std::string> unreadableDirectory(const std::string& directory);

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +92,28 @@ void flushDirectory(const std::string& directory) {
         fail(CannotFlush, directory, errno);
 }
 
+// `bytes` in a new temporary file beside `target`, flushed and closed, then `putInPlace(temporary)`;
+// the temporary is removed when anything fails. `mode`: the file's mode, when not a new file's.
+template <class PutInPlace>
+void writeBeside(const std::string& target, const std::string& path, std::string_view bytes,
+                 std::optional<mode_t> mode, PutInPlace putInPlace) {
+    std::string temporary;
+    Fd f{createTemporary(target, temporary)};
+    try {
+        // The mode first, so that the bytes of a private file are never readable under a wider one.
+        if (mode && ::fchmod(f.fd, *mode) != 0) fail(CannotWrite, path, errno);
+        writeAll(f.fd, bytes, path);
+        if (::fsync(f.fd) != 0) fail(CannotFlush, path, errno);
+        int fd = f.fd;
+        f.fd = -1;
+        if (::close(fd) != 0) fail(CannotWrite, path, errno);
+        putInPlace(temporary);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
 } // namespace
 
 std::string readWholeFile(const std::string& path, std::size_t maxBytes) {
@@ -127,22 +151,31 @@ void writeWholeFile(const std::string& path, std::string_view bytes) {
     // Renaming over a file needs no write permission on it; a file its owner made read-only is
     // refused, as writing into it would be.
     if (exists && ::access(target.c_str(), W_OK) != 0) fail(CannotWrite, path, errno);
-    std::string temporary;
-    Fd f{createTemporary(target, temporary)};
-    try {
-        // The mode first, so that the bytes of a private file are never readable under a wider one.
-        if (exists && ::fchmod(f.fd, old.st_mode & 07777) != 0) fail(CannotWrite, path, errno);
-        writeAll(f.fd, bytes, path);
-        if (::fsync(f.fd) != 0) fail(CannotFlush, path, errno);
-        int fd = f.fd;
-        f.fd = -1;
-        if (::close(fd) != 0) fail(CannotWrite, path, errno);
-        if (::rename(temporary.c_str(), target.c_str()) != 0) fail(CannotWrite, path, errno);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
+    writeBeside(target, path, bytes, exists ? std::optional<mode_t>(old.st_mode & 07777) : std::nullopt,
+                [&](const std::string& temporary) {
+                    if (::rename(temporary.c_str(), target.c_str()) != 0) fail(CannotWrite, path, errno);
+                });
     flushDirectory(parentOf(target));
+}
+
+bool createWholeFile(const std::string& path, std::string_view bytes) {
+    bool created = false;
+    writeBeside(path, path, bytes, std::nullopt, [&](const std::string& temporary) {
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+            created = true;
+            return;
+        }
+        int err = errno;
+        // Where the file system lacks the flag, a link, which never replaces an entry either.
+        if (err == EINVAL || err == ENOSYS) {
+            created = ::link(temporary.c_str(), path.c_str()) == 0;
+            err = errno;
+        }
+        if (!created && err != EEXIST) fail(CannotCreate, path, err);
+        ::unlink(temporary.c_str());
+    });
+    if (created) flushDirectory(parentOf(path));
+    return created;
 }
 
 bool regularFileExists(const std::string& path) {

@@ -19,6 +19,12 @@ std::string readWholeFile(const std::string& path,
 // and renamed over the old one, which keeps its mode. A link is followed to the file it names. An
 // existing entry that is not a regular file is refused. Throws PlatformError when it cannot.
 void writeWholeFile(const std::string& path, std::string_view bytes);
+// Creates the file with `bytes` where no entry of that name stands, so that no reader ever sees it
+// part-written: it is written under a temporary name, flushed, and then given its own by a rename
+// that never replaces an entry (a link where the file system lacks that rename). False,
+// with nothing changed, when an entry of that name exists (or appeared meanwhile). Throws
+// PlatformError when it cannot.
+bool createWholeFile(const std::string& path, std::string_view bytes);
 bool regularFileExists(const std::string& path);
 
 } // namespace kd2

@@ -104,6 +104,12 @@ int runWindow(int argc, char** argv) {
         dialogs.message(e.what());
         return 2;
     }
+    // "Missing file, install again" would mislead where no file can be there: said as it is.
+    if (auto refusal = support->notAFolder()) {
+        std::fprintf(stderr, "kodrava2: %s\n", refusal->c_str());
+        dialogs.message(*refusal);
+        return 2;
+    }
     Application app(dialogs, *support, ".",
                     {&deferredPictures(), deferredWavReader(), deferredAudioOutput()});
     QtPrinter printer;

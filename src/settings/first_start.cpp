@@ -7,10 +7,7 @@
 #include "messages/errors.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <sys/stat.h>
-#include <system_error>
 
 namespace kd2 {
 namespace {
@@ -19,48 +16,45 @@ bool holdsBoth(const SupportFiles& folder) {
     return regularFileExists(folder.templatePath()) && regularFileExists(folder.settingsPath());
 }
 
-void copyInto(const std::string& from, const std::string& to) {
-    writeWholeFile(to, readWholeFile(from, MaxTemplateBytes));
+bool folderExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace
 
-std::string supportTemplatesBeside(const std::string& executableFolder) {
+SupportTemplates supportTemplatesBeside(const std::string& executableFolder) {
     std::string parent = executableFolder.substr(0, executableFolder.rfind('/'));
-    for (const std::string& place : {executableFolder + "/share/kodrava2", parent + "/share/kodrava2"})
-        if (holdsBoth(SupportFiles{place})) return place;
-    return {};
+    const std::string places[] = {executableFolder + "/share/kodrava2", parent + "/share/kodrava2"};
+    for (const std::string& place : places)
+        if (holdsBoth(SupportFiles{place})) return {place, {}};
+    SupportFiles looked{folderExists(places[0]) ? places[0] : places[1]};
+    SupportTemplates none;
+    for (const std::string& path : {looked.templatePath(), looked.settingsPath()})
+        if (!regularFileExists(path)) none.missing.push_back(path);
+    return none;
+}
+
+std::string missingTemplatesText(const SupportFiles& files, const SupportTemplates& templates) {
+    std::string missing;
+    for (const std::string& path : templates.missing)
+        missing += (missing.empty() ? "" : ", ") + path;
+    return tr("first start: the support folder {0} cannot be made without its templates; missing: {1}. "
+              "Install the tool again, or make the support files with: kodrava2 install-support-files",
+              files.directory, missing);
+}
+
+bool isFirstStart(const SupportFiles& files) {
+    struct stat st {};
+    // A place that cannot hold the folder is no first start: the start refuses it, saying why.
+    return ::lstat(files.directory.c_str(), &st) != 0 && errno == ENOENT && !files.notAFolder();
 }
 
 bool createSupportFolderFromTemplates(const SupportFiles& files, const std::string& templates) {
-    struct stat st {};
-    if (templates.empty() || ::lstat(files.directory.c_str(), &st) == 0 || errno != ENOENT) return false;
-    std::string parent = files.directory.substr(0, files.directory.rfind('/'));
-    std::error_code error;
-    std::filesystem::create_directories(parent.empty() ? "/" : parent, error);
-    if (error)
-        throw PlatformError(describeSystemError(english("Cannot create the folder"), parent, error.value()));
-    // Filled under another name and then renamed into place, so that no start ever sees the folder
-    // with one file only, and a start that made it meanwhile keeps its own.
-    std::string staging = parent + "/.kodrava2-first-start-XXXXXX";
-    if (!::mkdtemp(staging.data()))
-        throw PlatformError(describeSystemError(english("Cannot create a folder in"), parent, errno));
-    SupportFiles made{staging};
-    try {
-        copyInto(SupportFiles{templates}.templatePath(), made.templatePath());
-        copyInto(SupportFiles{templates}.settingsPath(), made.settingsPath());
-        if (::chmod(staging.c_str(), 0755) != 0)
-            throw PlatformError(describeSystemError(english("Cannot create the folder"), staging, errno));
-        if (::rename(staging.c_str(), files.directory.c_str()) == 0) return true;
-        if (errno != EEXIST && errno != ENOTEMPTY)
-            throw PlatformError(
-                describeSystemError(english("Cannot create the folder"), files.directory, errno));
-    } catch (...) {
-        std::filesystem::remove_all(staging, error);
-        throw;
-    }
-    std::filesystem::remove_all(staging, error);
-    return false;
+    if (templates.empty() || !isFirstStart(files)) return false;
+    SupportFiles from{templates};
+    return createSupportFolder(files, readWholeFile(from.templatePath(), MaxTemplateBytes),
+                               readWholeFile(from.settingsPath(), MaxTemplateBytes));
 }
 
 } // namespace kd2

@@ -10,7 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,15 +31,16 @@ void makeDirectories(const std::string& path) {
     }
 }
 
-// O_EXCL: a file that appeared meanwhile is left as it is.
-void createIfMissing(const std::string& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST) return;
-        throw PlatformError(describeSystemError(english("Cannot create"), path, errno));
-    }
-    ::close(fd);
-    writeWholeFile(path, text);
+// An entry stands there, a link to nothing included.
+bool anyEntry(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
 }
 
 } // namespace
@@ -92,10 +93,62 @@ std::string installedSettingsText() {
     return text;
 }
 
+std::optional<std::string> SupportFiles::notAFolder() const {
+    // The first place on the way that is no folder: beyond it, nothing can be made.
+    for (std::size_t i = 1; i <= directory.size(); ++i) {
+        if (i != directory.size() && directory[i] != '/') continue;
+        std::string prefix = directory.substr(0, i);
+        struct stat st {};
+        // Nothing there yet (or nothing to be seen): it can be made. Looked at without following a
+        // link first, so that a folder made meanwhile by another start is never taken for one.
+        if (::lstat(prefix.c_str(), &st) != 0) return std::nullopt;
+        // A link counts as what it leads to: a folder, or nothing of use.
+        if (S_ISLNK(st.st_mode) && ::stat(prefix.c_str(), &st) != 0) st.st_mode = 0;
+        if (S_ISDIR(st.st_mode)) continue;
+        return tr("The support files cannot be kept in {0}: {1} is not a folder. Move {1} aside or remove "
+                  "it, then make the support files with: kodrava2 install-support-files",
+                  directory, prefix);
+    }
+    return std::nullopt;
+}
+
+bool createSupportFolder(const SupportFiles& files, std::string_view templateText,
+                         std::string_view settingsText) {
+    const std::string folder = withoutTrailingSlashes(files.directory);
+    if (anyEntry(folder)) return false;
+    auto slash = folder.rfind('/');
+    std::string parent = slash == 0 ? "/" : folder.substr(0, slash);
+    makeDirectories(parent);
+    // Filled under another name and then renamed into place, so that no start ever sees the folder
+    // with one file only, or a file half written, and a start that made it meanwhile keeps its own.
+    std::string staging = parent + "/." + folder.substr(slash + 1) + "-new-XXXXXX";
+    if (!::mkdtemp(staging.data()))
+        throw PlatformError(describeSystemError(english("Cannot create a folder in"), parent, errno));
+    SupportFiles made{staging};
+    std::error_code ignored;
+    try {
+        writeWholeFile(made.templatePath(), templateText);
+        writeWholeFile(made.settingsPath(), settingsText);
+        if (::chmod(staging.c_str(), 0755) != 0)
+            throw PlatformError(describeSystemError(english("Cannot create the folder"), staging, errno));
+        if (::rename(staging.c_str(), folder.c_str()) == 0) return true;
+        if (errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR)
+            throw PlatformError(describeSystemError(english("Cannot create the folder"), folder, errno));
+    } catch (...) {
+        std::filesystem::remove_all(staging, ignored);
+        throw;
+    }
+    std::filesystem::remove_all(staging, ignored);
+    return false;
+}
+
 void installSupportFiles(const SupportFiles& files) {
-    makeDirectories(files.directory);
-    createIfMissing(files.templatePath(), installedTemplateText());
-    createIfMissing(files.settingsPath(), installedSettingsText());
+    if (auto refusal = files.notAFolder()) throw PlatformError(*refusal);
+    if (createSupportFolder(files, installedTemplateText(), installedSettingsText())) return;
+    // The folder was there, or another start made it meanwhile: only what it lacks is added, each
+    // file whole at once.
+    createWholeFile(files.templatePath(), installedTemplateText());
+    createWholeFile(files.settingsPath(), installedSettingsText());
 }
 
 } // namespace kd2

@@ -6,7 +6,9 @@
 #include "controls/line_list.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kd2 {
 
@@ -24,6 +26,10 @@ struct SupportFiles {
     void loadTemplate(LineList& list) const;
     // Whether the template is longer than MaxTemplateBytes (false when it cannot be examined).
     bool templateTooLong() const;
+    // Why the folder cannot hold the support files where the folder itself, or a folder on the way
+    // to it, is something else (a file, a link to nothing), with how to make room: no support file
+    // can be read or made there, and reinstalling would not help.
+    std::optional<std::string> notAFolder() const;
 };
 
 // The message that refuses to start without one of the two files ("kd2.for" or "kd2.sys").
@@ -41,8 +47,15 @@ inline constexpr std::size_t InstalledTemplateLines = 20003;
 inline constexpr std::size_t MaxTemplateBytes = 5 * 3 * InstalledTemplateLines;
 std::string installedTemplateText(std::size_t templateLines = InstalledTemplateLines);
 std::string installedSettingsText();
-// Creates the folder and each file that is missing; never touches a file that exists.
-// Throws PlatformError when that fails.
+// Makes the support folder with the two files when no entry of its name exists: made whole under
+// another name beside it and renamed into place, so that a start never sees it half made. False
+// when it exists, or appeared meanwhile, and is then left as it is. Throws PlatformError when it
+// cannot be made.
+bool createSupportFolder(const SupportFiles& files, std::string_view templateText,
+                         std::string_view settingsText);
+// Creates the folder (as createSupportFolder does) or else each file that is missing, each whole
+// at once; never touches a file that exists. Throws PlatformError when that fails, or with
+// notAFolder's text when there is no folder to put them in.
 void installSupportFiles(const SupportFiles& files);
 
 } // namespace kd2

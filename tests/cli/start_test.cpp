@@ -134,16 +134,40 @@ TEST_F(Start, AnIncompleteSupportFolderIsRefusedAndLeftAsItWas) {
     }
 }
 
-// A tool copied without its templates makes no folder: the start says what is missing.
+// A tool copied without its templates makes no folder: the start says what is missing, naming the
+// template where an installation keeps it, or where the folder of templates beside the tool lacks it.
 TEST_F(Start, WithoutTemplatesAFirstStartIsRefused) {
-    TempDir alone, config;
-    std::string tool = copyTool(alone.file("kodrava2"));
-    std::string folder = config.file("kodrava2");
-    ToolResult r = runToolAt(tool, {"plan", dir.path()}, folder, elsewhere.path());
-    EXPECT_EQ(r.status, 2);
-    EXPECT_THAT(r.err, HasSubstr("Chýba súbor kd2.for!!!."));
-    EXPECT_THAT(r.err, HasSubstr("kodrava2 install-support-files"));
-    EXPECT_FALSE(fs::exists(folder));
+    const struct {
+        const char* name;
+        const char* keptTemplate; // in share/kodrava2 beside the tool
+        std::vector<std::string> missing;
+    } cases[] = {
+        {"no templates", nullptr, {"prefix/share/kodrava2/kd2.for", "prefix/share/kodrava2/kd2.sys"}},
+        {"the settings' only", "kd2.sys", {"prefix/bin/share/kodrava2/kd2.for"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir alone, config;
+        std::string tool = copyTool(alone.file("prefix/bin/kodrava2"));
+        if (c.keptTemplate) {
+            fs::create_directories(alone.file("prefix/bin/share/kodrava2"));
+            fs::copy_file(home.file(c.keptTemplate),
+                          alone.file("prefix/bin/share/kodrava2/" + std::string(c.keptTemplate)));
+        }
+        std::string folder = config.file("kodrava2");
+        ToolResult r = runToolAt(tool, {"plan", dir.path()}, folder, elsewhere.path());
+        EXPECT_EQ(r.status, 2);
+        std::string missing;
+        for (const std::string& path : c.missing)
+            missing += (missing.empty() ? "" : ", ") + alone.file(path);
+        EXPECT_THAT(r.err, HasSubstr("kodrava2: first start: the support folder " + folder +
+                                     " cannot be made without its templates; missing: " + missing +
+                                     ". Install the tool again, or make the support files with: kodrava2 "
+                                     "install-support-files\n"));
+        EXPECT_THAT(r.err, HasSubstr("Chýba súbor kd2.for!!!."));
+        EXPECT_THAT(r.err, HasSubstr("kodrava2 install-support-files"));
+        EXPECT_FALSE(fs::exists(folder));
+    }
 }
 
 } // namespace

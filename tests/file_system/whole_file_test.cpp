@@ -126,6 +126,49 @@ TEST(WholeFile, AReaderSeesTheOldContentOrTheNewNeverAPart) {
     EXPECT_EQ(torn, 0);
 }
 
+// A file made only where none stands: any entry of the name, whatever it is, stays as it was, and
+// no temporary is left beside it either way.
+TEST(WholeFile, ACreatedFileNeverReplacesAnEntry) {
+    TempDir d;
+    std::string path = d.file("kd2.for");
+    EXPECT_TRUE(kd2::createWholeFile(path, bytes));
+    EXPECT_EQ(readFile(path), bytes);
+    EXPECT_FALSE(kd2::createWholeFile(path, "other"));
+    EXPECT_EQ(readFile(path), bytes);
+    d.mkdir("kd2.sys");
+    std::filesystem::create_symlink(d.file("nowhere"), d.file("link"));
+    EXPECT_FALSE(kd2::createWholeFile(d.file("kd2.sys"), "other"));
+    EXPECT_FALSE(kd2::createWholeFile(d.file("link"), "other"));
+    EXPECT_THAT(d.names(), ::testing::ElementsAre("kd2.for", "kd2.sys", "link"));
+    EXPECT_FALSE(std::filesystem::exists(d.file("nowhere")));
+    EXPECT_THROW(kd2::createWholeFile(d.file("no/such/kd2.for"), bytes), PlatformError);
+}
+
+// While files are made under one name again and again, a reader finds none or the whole file, never
+// an empty or a partial one.
+TEST(WholeFile, ACreatedFileIsSeenWholeOrNotAtAll) {
+    TempDir d;
+    std::string path = d.file("kd2.for");
+    const std::string whole(60000, 'w');
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done)
+            if (kd2::regularFileExists(path)) try {
+                    if (kd2::readWholeFile(path) != whole) ++torn;
+                } catch (const PlatformError&) {
+                    // removed between the look and the read
+                }
+    });
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(kd2::createWholeFile(path, whole));
+        std::filesystem::remove(path);
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+}
+
 // Anything but a regular file is refused at once: a FIFO would wait for a writer for ever.
 TEST(WholeFile, RefusesWhatIsNotARegularFile) {
     TempDir d;

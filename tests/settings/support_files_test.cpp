@@ -129,5 +129,58 @@ TEST(SupportFiles, InstallNeverTouchesAFileThatExists) {
     EXPECT_EQ(readFile(home.file("kd2.for")), installedTemplateText());
 }
 
+// Where the folder, or one on the way to it, is something else, nothing can be read or made there:
+// said with the place that is in the way. A place with nothing there yet is fine: it can be made.
+TEST(SupportFiles, APlaceThatIsNoFolderIsNamed) {
+    TempDir root;
+    root.touch("file");
+    root.mkdir("folder");
+    std::filesystem::create_symlink(root.file("nowhere"), root.file("dangling"));
+    std::filesystem::create_directory_symlink(root.file("folder"), root.file("to-folder"));
+    const struct {
+        const char* support;
+        const char* inTheWay; // nullptr: no refusal
+    } cases[] = {
+        {"file", "file"},           {"file/kodrava2", "file"},    {"file/a/b", "file"},
+        {"dangling", "dangling"},   {"folder", nullptr},          {"folder/new/kodrava2", nullptr},
+        {"to-folder/new", nullptr}, {"absent/kodrava2", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.support);
+        SupportFiles files{root.file(c.support)};
+        auto refusal = files.notAFolder();
+        if (!c.inTheWay) {
+            EXPECT_EQ(refusal, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(*refusal, "The support files cannot be kept in " + files.directory + ": " +
+                                root.file(c.inTheWay) + " is not a folder. Move " + root.file(c.inTheWay) +
+                                " aside or remove it, then make the support files with: kodrava2 "
+                                "install-support-files");
+        try {
+            installSupportFiles(files);
+            ADD_FAILURE() << "installed into " << files.directory;
+        } catch (const PlatformError& e) {
+            EXPECT_EQ(e.what(), *refusal);
+        }
+    }
+    EXPECT_EQ(root.names(), (std::vector<std::string>{"dangling", "file", "folder", "to-folder"}));
+}
+
+// The folder is made whole beside its place and renamed there: nothing else is left in its parent.
+TEST(SupportFiles, AnInstalledFolderLeavesNothingBesideIt) {
+    TempDir root;
+    SupportFiles files{root.file("kodrava2/")};
+    EXPECT_TRUE(createSupportFolder(files, "template", "settings"));
+    EXPECT_EQ(root.names(), std::vector<std::string>{"kodrava2"});
+    EXPECT_EQ(readFile(files.templatePath()), "template");
+    EXPECT_EQ(readFile(files.settingsPath()), "settings");
+    // Made already: left as it is.
+    EXPECT_FALSE(createSupportFolder(files, "other", "other"));
+    EXPECT_EQ(readFile(files.templatePath()), "template");
+    EXPECT_EQ(root.names(), std::vector<std::string>{"kodrava2"});
+}
+
 } // namespace
 } // namespace kd2::test
