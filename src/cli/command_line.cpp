@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 
+#include "cli/parser_words.h"
 #include "cli/paths.h"
 #include "cli/report.h"
 #include "cli/resume_verbs.h"
@@ -86,22 +87,6 @@ void makeAbsolute(PlanOptions& o, const std::string& start) {
     if (o.registerFile) o.registerFile = absoluteFrom(start, *o.registerFile);
 }
 
-// The parser is built with the English descriptions, the catalogue's keys; they are looked up only
-// when the help is shown, as no other command prints them.
-const char* translated(const std::string& text) {
-    // The catalogue's entry for the empty text is its header, not a translation.
-    return text.empty() ? "" : tr(text.c_str());
-}
-
-void translateDescriptions(CLI::App& app) {
-    app.description(translated(app.get_description()));
-    app.footer(translated(app.get_footer()));
-    for (CLI::Option* option : app.get_options())
-        option->description(translated(option->get_description()));
-    for (CLI::App* verb : app.get_subcommands({}))
-        translateDescriptions(*verb);
-}
-
 } // namespace
 
 bool answerVersionQuery(int argc, char** argv) {
@@ -113,7 +98,10 @@ bool answerVersionQuery(int argc, char** argv) {
 int runCommandLine(int argc, char** argv, void (*firstStart)()) {
     CLI::App app{
         english("Kodrava 2: renames all files of one extension in one directory under a mask.").msgid};
-    app.set_version_flag("--version", Version);
+    // The parser is built with the English texts, the catalogue's keys; the help's are looked up only
+    // when it is shown, as no other command prints them.
+    speakParserWords(app);
+    app.set_version_flag("--version", Version, english("Display program version information and exit").msgid);
     app.require_subcommand(0, 1);
     app.footer(
         english("Exit status: 0 done; 1 refused, nothing renamed; 2 usage error, missing support file or "
@@ -128,7 +116,7 @@ int runCommandLine(int argc, char** argv, void (*firstStart)()) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (dynamic_cast<const CLI::CallForHelp*>(&e) || dynamic_cast<const CLI::CallForAllHelp*>(&e))
-            translateDescriptions(app);
+            translateHelp(app);
         int status = app.exit(e);
         return status == 0 ? Done : Unusable;
     }

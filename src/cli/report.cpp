@@ -77,11 +77,13 @@ nlohmann::json windowState(const Session& session) {
 
 nlohmann::json pairsJson(const Session& session) {
     nlohmann::json pairs = nlohmann::json::array();
+    const auto& run = session.lastRun();
     for (std::int32_t k = 0, n = session.pairCount(); k < n; ++k) {
         ShownPair p = session.pair(k);
         nlohmann::json pair = {{"old", p.oldName}, {"new", p.newName}};
         if (!p.mark.empty()) pair["mark"] = p.mark;
-        if (!p.failure.empty()) pair["error"] = p.failure;
+        if (auto i = static_cast<std::size_t>(k); run && i < run->pairs.size())
+            addFailureFields(pair, run->pairs[i]);
         pairs.push_back(std::move(pair));
     }
     return pairs;

@@ -39,7 +39,7 @@ void printJson(const Resumed& r, ResumeDirection direction) {
         nlohmann::json pair = {{"old", r.reg.pairs[k].oldName},
                                {"new", r.reg.pairs[k].newName},
                                {"mark", markText(r.marks[k].mark)}};
-        if (r.marks[k].mark == PairMark::Err) pair["error"] = failureText({PairMark::Err, r.marks[k].error});
+        addFailureFields(pair, {r.marks[k].mark, r.marks[k].error});
         if (r.marks[k].reservationRemoved) pair["removedReservation"] = r.marks[k].reservation;
         pairs.push_back(std::move(pair));
     }

@@ -3,6 +3,7 @@
 
 #include "cli/shown_pairs.h"
 
+#include "messages/errors.h"
 #include "messages/texts.h"
 
 #include <cstring>
@@ -27,9 +28,25 @@ std::string renameText(const ShownPairs& pairs, std::int32_t k, bool back) {
     return std::string(from) + " -> " + std::string(to);
 }
 
+namespace {
+constexpr EnglishText NoRegularFileAfterRename =
+    english("renamed, but no regular file stands under the new name");
+} // namespace
+
 std::string_view failureText(const PairResult& pair) {
-    if (pair.error == 0) return tr("renamed, but no regular file stands under the new name");
+    if (pair.error == 0) return tr(NoRegularFileAfterRename);
     return std::strerror(pair.error);
+}
+
+void addFailureFields(nlohmann::json& pair, const PairResult& result) {
+    if (result.mark == PairMark::Err) {
+        pair["error"] = result.error ? englishSystemText(result.error) : NoRegularFileAfterRename.msgid;
+        if (result.error) pair["errno"] = systemErrorName(result.error);
+    }
+    if (result.backError) {
+        pair["backError"] = englishSystemText(result.backError);
+        pair["backErrno"] = systemErrorName(result.backError);
+    }
 }
 
 } // namespace kd2

@@ -6,6 +6,7 @@
 #include "engine/rename_run.h"
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ struct ShownPair {
 // Why a pair of a run is "ERR": the failed rename's error text, or that no regular file stands under
 // the name it was renamed to.
 std::string_view failureText(const PairResult& pair);
+// The same for a script, in words that do not follow the locale: an "ERR" pair's "error" (the C
+// library's English text, or ours in English) and "errno" (the symbolic name, where the system
+// gave one); a pair that could not be put back, its "backError" and "backErrno".
+void addFailureFields(nlohmann::json& pair, const PairResult& result);
 
 // The pairs a verb planned or imported, and what its run did with them, as the command line prints
 // them: whether they came from the window's model or from the engine alone.

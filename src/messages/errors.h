@@ -27,4 +27,9 @@ std::string systemErrorText(const std::string& path, int err);
 // Builds "what: path: strerror(err)", `what` in the language of the messages.
 std::string describeSystemError(EnglishText what, const std::string& path, int err);
 
+// What scripts match: the C library's English text of `err` ("Permission denied") and its symbolic
+// name ("EACCES"), whatever the language of the messages. strerror speaks that language.
+std::string englishSystemText(int err);
+std::string systemErrorName(int err);
+
 } // namespace kd2

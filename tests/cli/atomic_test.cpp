@@ -111,6 +111,13 @@ TEST_P(AtomicFail, JsonSaysRolledBackAndMarksEachPair) {
             EXPECT_FALSE(j["pairs"][k].contains("mark"));
         else
             EXPECT_EQ(j["pairs"][k]["mark"], c.marks[k]);
+        // Why, for a script: the failed pair's rename, and the rename back of a pair still "OK".
+        const nlohmann::json& pair = j["pairs"][k];
+        bool failed = c.marks[k] == "ERR", notPutBack = c.status == 5 && c.marks[k] == "OK";
+        EXPECT_EQ(pair.value("error", ""), failed ? "Input/output error" : "");
+        EXPECT_EQ(pair.value("errno", ""), failed ? "EIO" : "");
+        EXPECT_EQ(pair.value("backError", ""), notPutBack ? "Input/output error" : "");
+        EXPECT_EQ(pair.value("backErrno", ""), notPutBack ? "EIO" : "");
     }
 }
 

@@ -113,6 +113,7 @@ const std::vector<Scenario> Scenarios = {
     {"plan_line_break_in_base", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "a\nb"}}},
     {"plan_relative_directory", Five, {}, {{"plan", "../" + std::string("<DIRNAME>"), "--ext", "jpg"}}},
     {"plan_usage_error", {}, {}, {{"plan", "<DIR>", "--start", "many"}}},
+    {"plan_usage_error_slovak", {}, {}, {{"plan", "<DIR>", "--start", "many"}, {Slovak}}},
     {"plan_support_folder_is_a_file",
      Five,
      {},

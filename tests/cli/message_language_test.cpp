@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <ostream>
 
 namespace kd2::test {
@@ -27,6 +28,14 @@ std::string slovakSystemText(int err) {
     (void)bound;
     SlovakMessages slovak;
     return std::strerror(err);
+}
+
+// The parser's error, then its pointer to the help.
+std::string parserError(const std::string& error) {
+    return error + "\nRun with --help for more information.\n";
+}
+std::string slovakParserError(const std::string& error) {
+    return error + "\nViac informácií zobrazí --help.\n";
 }
 
 struct Paths {
@@ -141,6 +150,34 @@ const Failure Failures[] = {
      },
      {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, "KODRAVA_FAIL_RENAME=1",
       "KODRAVA_FAIL_RENAME_ERRNO=" + std::to_string(EACCES)}},
+    // The argument parser's own words.
+    {"UnexpectedArgument",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"plan", p.dir, "extra"};
+     },
+     2, [](const Paths&) { return parserError("The following argument was not expected: extra"); },
+     [](const Paths&) { return slovakParserError("Nasledujúci argument sa neočakával: extra"); }},
+    {"StartNotANumber",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"plan", p.dir, "--start", "many"};
+     },
+     2, [](const Paths&) { return parserError("Could not convert: --start = many"); },
+     [](const Paths&) { return slovakParserError("Hodnota sa nedá previesť: --start = many"); }},
+    {"OptionWithoutValue",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"plan", p.dir, "--base"};
+     },
+     2, [](const Paths&) { return parserError("--base: 1 required TEXT missing"); },
+     [](const Paths&) { return slovakParserError("--base: chýba povinná hodnota TEXT (počet: 1)"); }},
+    {"UndoWithoutFile", [](const Paths&) -> std::vector<std::string> { return {"undo"}; }, 2,
+     [](const Paths&) { return parserError("FILE is required"); },
+     [](const Paths&) { return slovakParserError("Chýba povinný argument FILE"); }},
+    {"ResumeWithADirectory",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"run", "--resume", p.in("a.JPG"), p.dir};
+     },
+     2, [](const Paths&) { return parserError("DIR excludes --resume"); },
+     [](const Paths&) { return slovakParserError("DIR sa nedá zadať spolu s --resume"); }},
     {"NoSupportFolder",
      [](const Paths& p) -> std::vector<std::string> {
          return {"plan", p.dir};
@@ -202,6 +239,71 @@ TEST_F(MessageLanguage, TheHelpIsSlovakUnderASlovakLang) {
     EXPECT_THAT(
         r.out, HasSubstr("Kodrava 2: premenuje všetky súbory jednej prípony v jednom adresári podľa masky."));
     EXPECT_THAT(r.out, HasSubstr("Ukáže plán premenovania v adresári; nič nepremenuje"));
+}
+
+// The words the argument parser lays its help out with follow the locale, as the descriptions do.
+TEST_F(MessageLanguage, TheHelpsOwnWordsFollowTheLocale) {
+    const std::vector<std::string> english = {
+        "Usage: ",  "[OPTIONS]",          "Positionals:",
+        "Options:", "Excludes: --resume", "Print this help message and exit"};
+    const std::vector<std::string> slovak = {"Použitie: ",         "[VOĽBY]",
+                                             "Pozičné argumenty:", "Voľby:",
+                                             "Vylučuje: --resume", "Vypíše túto pomoc a skončí"};
+    const struct {
+        const char* language;
+        const std::vector<std::string>& said;
+        const std::vector<std::string>& notSaid;
+    } cases[] = {{"LANG=C", english, slovak}, {"LANG=sk_SK.UTF-8", slovak, english}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ToolResult r = tool({"run", "--help"}, {c.language});
+        EXPECT_EQ(r.status, 0);
+        for (const std::string& word : c.said)
+            EXPECT_THAT(r.out, HasSubstr(word));
+        for (const std::string& word : c.notSaid)
+            EXPECT_THAT(r.out, ::testing::Not(HasSubstr(word)));
+        r = tool({"--help"}, {c.language});
+        EXPECT_THAT(r.out, HasSubstr(c.said == english ? "[SUBCOMMAND]" : "[PRÍKAZ]"));
+        EXPECT_THAT(r.out, HasSubstr(c.said == english ? "\nSubcommands:\n" : "\nPríkazy:\n"));
+        EXPECT_THAT(r.out, HasSubstr(c.said == english ? "Display program version information and exit"
+                                                       : "Vypíše verziu programu a skončí"));
+    }
+}
+
+// What a script matches is the same in every language: a failed pair's "error" is the C library's
+// English text and "errno" its symbolic name, a pair that could not be put back has them as
+// "backError" and "backErrno"; stderr says the same in the language of the messages. German stands
+// for a language whose locale is not generated here.
+TEST_F(MessageLanguage, JsonErrorsAreTheSameInEveryLanguage) {
+    std::map<std::string, std::string> stderrs;
+    for (const char* language : {"LANG=C", "LANG=sk_SK.UTF-8", "LANG=de_DE.UTF-8"}) {
+        SCOPED_TRACE(language);
+        TempDir files;
+        files.touch("a.JPG");
+        files.touch("b.JPG");
+        // Call 2 is pair 2's rename, call 3 the rename back of pair 1.
+        ToolResult r =
+            tool({"run", files.path(), "--atomic", "--json"},
+                 {language, std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, "KODRAVA_FAIL_RENAME=2,3",
+                  "KODRAVA_FAIL_RENAME_ERRNO=" + std::to_string(EACCES)});
+        EXPECT_EQ(r.status, 5) << r.err;
+        nlohmann::json pairs = r.json()["pairs"];
+        ASSERT_EQ(pairs.size(), 2u);
+        EXPECT_EQ(pairs[0]["mark"], "OK");
+        EXPECT_EQ(pairs[0]["backError"], "Permission denied");
+        EXPECT_EQ(pairs[0]["backErrno"], "EACCES");
+        EXPECT_FALSE(pairs[0].contains("error"));
+        EXPECT_EQ(pairs[1]["mark"], "ERR");
+        EXPECT_EQ(pairs[1]["error"], "Permission denied");
+        EXPECT_EQ(pairs[1]["errno"], "EACCES");
+        EXPECT_FALSE(pairs[1].contains("backError"));
+        stderrs[language] = r.err;
+    }
+    EXPECT_THAT(stderrs["LANG=C"], HasSubstr("a.JPG: Permission denied"));
+    EXPECT_THAT(stderrs["LANG=sk_SK.UTF-8"], HasSubstr(": " + slovakSystemText(EACCES) + "."));
+    // The system's German texts are installed (libc-l10n): stderr speaks German, so the sameness of
+    // the JSON above is the JSON's own.
+    EXPECT_NE(stderrs["LANG=de_DE.UTF-8"], stderrs["LANG=C"]);
 }
 
 // The window speaks Slovak under any locale: what it cannot start for, it also says on stderr, before

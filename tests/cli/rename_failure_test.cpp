@@ -43,7 +43,8 @@ TEST_F(RenameFailure, TheJsonPairCarriesTheErrorAndTheRegisterViewOnlyTheMark) {
     nlohmann::json j = r.json();
     EXPECT_EQ(j["pairs"], nlohmann::json::parse(R"([{"old":"a.jpg","new":"Obrazok1.JPG","mark":"OK"},
         {"old":"b.jpg","new":"Obrazok2.JPG","mark":"OK"},
-        {"old":"c.jpg","new":"Obrazok3.JPG","mark":"ERR","error":"No space left on device"}])"));
+        {"old":"c.jpg","new":"Obrazok3.JPG","mark":"ERR","error":"No space left on device",
+         "errno":"ENOSPC"}])"));
     EXPECT_EQ(j["register"][3], "c.jpg >>> Obrazok3.JPG ERR");
     EXPECT_THAT(r.err, HasSubstr("c.jpg -> Obrazok3.JPG: No space left on device\n"));
 }

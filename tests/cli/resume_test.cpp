@@ -186,9 +186,10 @@ TEST_F(Resume, AFailedRenameOfTheResumeSaysWhy) {
     EXPECT_THAT(r.out, HasSubstr("Obrazok1.JPG undo a.jpg ERR\nObrazok2.JPG undo b.jpg OK\n"));
     EXPECT_THAT(r.err, HasSubstr("Obrazok1.JPG -> a.jpg: Permission denied\n"));
     ToolResult j = tool({"undo", "--resume", reg, "--json"}, failing);
-    EXPECT_EQ(j.json()["pairs"][0],
-              nlohmann::json::parse(
-                  R"({"old":"a.jpg","new":"Obrazok1.JPG","mark":"ERR","error":"Permission denied"})"));
+    EXPECT_EQ(
+        j.json()["pairs"][0],
+        nlohmann::json::parse(
+            R"({"old":"a.jpg","new":"Obrazok1.JPG","mark":"ERR","error":"Permission denied","errno":"EACCES"})"));
     EXPECT_FALSE(j.json()["pairs"][2].contains("error"));
     EXPECT_EQ(tool({"undo", "--resume", reg}).status, 0);
     EXPECT_EQ(listingOf(dir.path()), before);
