@@ -35,6 +35,7 @@ struct FailCase {
     int status;
     std::vector<std::string> marks;
     const char* says;
+    int notPutBack = -1; // the pair whose rename back failed, from 0
 };
 
 void PrintTo(const FailCase& c, std::ostream* os) {
@@ -63,7 +64,8 @@ const FailCase failCases[] = {
      5,
      {"BACK", "OK", "ERR", "", ""},
      "But pair 2 could not be put back, Obrazok2.JPG -> b.jpg: Input/output error; it keeps the name "
-     "Obrazok2.JPG."},
+     "Obrazok2.JPG.",
+     1},
     // Pair 3 is renamed and then reports EIO, as network and FUSE volumes can: it is renamed back too.
     {"RenamedDespiteItsError",
      {"KODRAVA_FAIL_AFTER_RENAME=3"},
@@ -76,7 +78,8 @@ const FailCase failCases[] = {
      5,
      {"BACK", "BACK", "ERR", "", ""},
      "But pair 3 could not be put back, Obrazok3.JPG -> c.jpg: Input/output error; it keeps the name "
-     "Obrazok3.JPG."},
+     "Obrazok3.JPG.",
+     2},
 };
 
 class AtomicFail : public Atomic, public ::testing::WithParamInterface<FailCase> {};
@@ -111,9 +114,9 @@ TEST_P(AtomicFail, JsonSaysRolledBackAndMarksEachPair) {
             EXPECT_FALSE(j["pairs"][k].contains("mark"));
         else
             EXPECT_EQ(j["pairs"][k]["mark"], c.marks[k]);
-        // Why, for a script: the failed pair's rename, and the rename back of a pair still "OK".
+        // Why, for a script: the failed pair's rename, and the rename back that failed.
         const nlohmann::json& pair = j["pairs"][k];
-        bool failed = c.marks[k] == "ERR", notPutBack = c.status == 5 && c.marks[k] == "OK";
+        bool failed = c.marks[k] == "ERR", notPutBack = static_cast<int>(k) == c.notPutBack;
         EXPECT_EQ(pair.value("error", ""), failed ? "Input/output error" : "");
         EXPECT_EQ(pair.value("errno", ""), failed ? "EIO" : "");
         EXPECT_EQ(pair.value("backError", ""), notPutBack ? "Input/output error" : "");
