@@ -109,7 +109,7 @@ int undoText(const std::string& file) {
     if (lines.get(2) == " ") return undoRefused(pairs, notes, file);
     auto reg = registerPairsOf(lines);
     if (!reg) {
-        notes.push_back(main_window_texts::noRegister(file));
+        notes.push_back(noRegisterText(file));
         return undoRefused(pairs, notes, file);
     }
     if (auto missing = checkUndo(*reg).missing) {

@@ -66,10 +66,12 @@ RegisterPairs readRegisterPairs(const std::string& path) {
     LineList file;
     file.load(path);
     auto reg = registerPairsOf(file);
-    if (!reg)
-        throw PlatformError(
-            tr("The file {0} is no register: the end of its list of names is missing.", path));
+    if (!reg) throw PlatformError(noRegisterText(path));
     return std::move(*reg);
+}
+
+std::string noRegisterText(const std::string& path) {
+    return tr("The file {0} is no register: the end of its list of names is missing.", path);
 }
 
 ResumeCheck checkCutOffRun(const RegisterPairs& reg) {

@@ -16,6 +16,10 @@ namespace kd2 {
 // end mark after the pairs).
 RegisterPairs readRegisterPairs(const std::string& path);
 
+// What the command line says of a file that is no register, in the messages' language: the undo and
+// the resume say it in the same words.
+std::string noRegisterText(const std::string& path);
+
 // Pair k as "pair k + 1 (old >>> new)", as the messages about a register name it.
 std::string describePair(const RegisterPairs& reg, std::size_t k);
 

@@ -4,6 +4,7 @@
 // The command line's texts of ours: English, Slovak under LANG=sk_SK.UTF-8 (a locale this machine
 // need not have generated), always UTF-8; the system's own text (strerror) after a colon.
 #include "cli/tool.h"
+#include "main_window/main_window_added_texts.h"
 #include "messages/texts.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +55,13 @@ struct Failure {
 
 void PrintTo(const Failure& f, std::ostream* out) {
     *out << f.name;
+}
+
+std::string notARegisterInEnglish(const Paths& p) {
+    return "The file " + p.in("a.JPG") + " is no register: the end of its list of names is missing.\n";
+}
+std::string notARegisterInSlovak(const Paths& p) {
+    return main_window_texts::noRegister(p.in("a.JPG")) + "\n";
 }
 
 const Failure Failures[] = {
@@ -123,17 +131,17 @@ const Failure Failures[] = {
          return "Súbor registra " + p.in("a.JPG") +
                 " už existuje: zadajte iný FILE, alebo --force, aby sa nahradil. Nič nebolo premenované.\n";
      }},
-    {"NotARegister",
+    // The undo and the resume say it alike; in Slovak, in the words of the window's import.
+    {"NotARegisterToUndo",
+     [](const Paths& p) -> std::vector<std::string> {
+         return {"undo", p.in("a.JPG")};
+     },
+     1, notARegisterInEnglish, notARegisterInSlovak},
+    {"NotARegisterToResume",
      [](const Paths& p) -> std::vector<std::string> {
          return {"undo", "--resume", p.in("a.JPG")};
      },
-     1,
-     [](const Paths& p) {
-         return "The file " + p.in("a.JPG") + " is no register: the end of its list of names is missing.\n";
-     },
-     [](const Paths& p) {
-         return "Súbor " + p.in("a.JPG") + " nie je register: chýba koniec jeho zoznamu mien.\n";
-     }},
+     1, notARegisterInEnglish, notARegisterInSlovak},
     {"RenameFails",
      [](const Paths& p) -> std::vector<std::string> {
          return {"run", p.dir};
