@@ -28,7 +28,9 @@ Vodná 7, 949 01 Nitra
 tel.: 037/000 00 00
 e-mail: dravenik@example.com
 
-Otázky, pripomienky a hlásenia chýb posielajte na uvedený kontakt. Program je freeware: môžete ho voľne používať a šíriť.
+Otázky, pripomienky a hlásenia chýb posielajte na uvedený kontakt.
+
+Program je bezplatný a slobodný: môžete ho používať, šíriť a upravovať podľa licencie GNU General Public License, verzie 2 alebo (podľa vašej voľby) ktorejkoľvek neskoršej. Prichádza bez akejkoľvek záruky. Text licencie je v Debiane v súbore /usr/share/common-licenses/GPL-2, v zdrojových súboroch programu v súbore COPYING.
 
 O tejto verzii
 Kodrava 2 je druhá verzia programu. Oproti predchádzajúcim verziám prináša:
@@ -51,9 +53,9 @@ Príklad: dvanásť súborov JPG so základným menom Obrazok a indexom od 1 dos
 
 Úvodné nuly: všetky indexy majú toľko číslic, koľko má najväčší z nich, aby sa mená správne zoradili. Deväť súborov od 1 dostane jednu číslicu (Obrazok1 až Obrazok9), dvanásť dve (01 až 12), stopäťdesiat tri (001 až 150).
 
-Najväčší index je 9999. Keby mal posledný súbor dostať väčší index, program zníži počiatočný index tak, aby posledný súbor dostal práve 9999, ohlási „Index presiahol max. hodnotu. Upravený na …“ s novou hodnotou a v stavovom riadku ukáže ERROR.
+Najväčší index je 9999. Keby mal posledný súbor dostať väčší index, program zníži počiatočný index tak, aby posledný súbor dostal práve 9999, ohlási „Index presiahol max. hodnotu. Upravený na …“ s novou hodnotou a v stavovom riadku ukáže ERROR. Premenovať sa dá až podľa nového plánu s touto hodnotou (tlačidlo „Obnoviť“).
 
-Súbory sa číslujú v poradí, v akom ich ukazuje zoznam súborov, teda podľa abecedy.
+Súbory sa číslujú v poradí, v akom ich ukazuje zoznam súborov: podľa mien, znak po znaku a bez ohľadu na veľké a malé písmená. Číslice sú pred písmenami, IMG_10.JPG je pred IMG_9.JPG a písmená s diakritikou sú až za z.
 
 Kontrola mien: pred premenovaním program overí, či niektoré nové meno už v adresári neexistuje. Ak áno, ukáže v registri mená týchto súborov, v stavovom riadku ERROR a tlačidlo „Štart“ zostane nedostupné. Pomôže zmeniť základné meno alebo počiatočný index, prípadne premenovať súbor, ktorý prekáža.
 
@@ -67,10 +69,10 @@ Prehliadač – prehliadač obrázkov (Obrázky ...) a prehrávač WAV (Wav ...)
 Autor (Shift+F1) – informácie o programe.
 Pomoc (F1) – táto nápoveda.
 Koniec (Ctrl+X) – ukončenie programu.
-Rovnaké okná otvárajú aj tlačidlá s obrázkami v hornej lište.
+To isté robia tlačidlá s obrázkami v hornej lište: otvoria nápovedu, prehliadač obrázkov, prehrávač WAV a okno Autor; tlačidlo vpravo ukončí program.
 
 Pracovný adresár
-Vľavo hore vyberte diskovú jednotku (pripojený zväzok) a pod ňou adresár. Zoznam súborov ukazuje súbory s nastavenou príponou a pod ním je ich počet; kliknutím na počet sa zoznam načíta znova.
+Vľavo hore vyberte diskovú jednotku (pripojený zväzok) a pod ňou adresár. Zoznam súborov ukazuje súbory s nastavenou príponou a pod ním je ich počet; kliknutím na počet sa zoznam načíta znova. Po premenovaní ukazuje zoznam ešte staré mená, kým sa znova nenačíta (kliknutím na počet alebo zmenou adresára); „Obnoviť“ by dovtedy zostavilo plán zo starých mien.
 
 Meno, Index, Prípona
 Polia šablóny (pozri Protokol). Po zmene ktoréhokoľvek z nich sa sprístupnia tlačidlá „Obnoviť“, ktoré zostaví plán s novými údajmi, a „Reset“, ktoré vráti prednastavené meno Obrazok a index 1. Príponu možno vybrať aj zo zoznamu „Štandartné prípony:“ a potvrdiť tlačidlom „Vybrať“.
@@ -79,23 +81,23 @@ Priebeh procesu
 Tlačidlo „Štart“ spustí premenovanie podľa registra; pruh vedľa neho ukazuje, koľko je hotové.
 
 Register
-Ukazuje pracovný adresár a dvojice starých a nových mien (staré >>> nové); po premenovaní má každý riadok značku OK alebo ERR. Počet súborov ukazuje riadok „Počet súborov“ pod zoznamom súborov. Tlačidlo „Načítaj“ načíta register zo súboru (pozri Import), „Ulož“ ho uloží (pozri Export) a „Tisk“ vytlačí (pozri Tisk).
+Po pláne ukazuje pracovný adresár a dvojice starých a nových mien (staré >>> nové); po premenovaní má každý riadok značku OK alebo ERR. Keď niektoré nové meno už v adresári existuje, ukazuje namiesto dvojíc odporúčané riešenie a mená duplicitných súborov. Po načítaní registra ukazuje jeho adresár a dvojice v opačnom smere (nové undo staré). Počet súborov ukazuje riadok „Počet súborov: …“ pod zoznamom súborov. Tlačidlo „Načítaj“ načíta register zo súboru (pozri Import), „Ulož“ ho uloží (pozri Export) a „Tisk“ vytlačí (pozri Tisk).
 
 Info
 Informačný panel ukazuje pracovný adresár, veľkosť disku a voľné miesto na ňom, režim a poslednú chybu.
 
 Stavový riadok
-Ukazuje pracovný adresár, režim (RENAME, ERROR alebo UNDO) a stav registra (Register EDIT na začiatku, Register Edit po pláne, Register SAVE po uložení, Register LOAD po načítaní, ERROR po neúspešnom načítaní).)txt";
+Ukazuje pracovný adresár (na začiatku Browse, kým adresár nezmeníte), režim (RENAME, ERROR alebo UNDO) a stav registra (Register EDIT na začiatku, Register Edit po pláne, ktorý našiel súbory, Register SAVE po uložení, Register LOAD po načítaní, ERROR, keď pri načítaní niektorý súbor chýba).)txt";
 
 constexpr std::string_view RenameMode = R"txt(Režim RENAME:
 
 V režime RENAME program premenúva súbory podľa šablóny (pozri Protokol). Zapne sa po každom zostavení plánu: pri zmene adresára alebo zoznamu súborov a tlačidlami „Obnoviť“, „Reset“ a „Vybrať“. Stavový riadok vtedy ukazuje RENAME.
 
-ERROR namiesto RENAME znamená, že plán nevyšiel presne tak, ako bol zadaný: niektoré nové meno už v adresári existuje (mená sú vypísané v registri a „Štart“ zostane nedostupný), alebo bol počiatočný index znížený, aby nepresiahol 9999.
+ERROR namiesto RENAME znamená, že plán nevyšiel presne tak, ako bol zadaný: niektoré nové meno už v adresári existuje (mená sú vypísané v registri a „Štart“ zostane nedostupný), alebo bol počiatočný index znížený, aby nepresiahol 9999 („Štart“ vtedy zostane dostupný, ale nič nepremenuje; premenovať sa dá až podľa plánu, ktorý zostaví „Obnoviť“).
 
 Keď sú v adresári súbory s danou príponou, sprístupnia sa tlačidlá „Ulož“ a „Tisk“, a keď sa žiadne nové meno nezhoduje s existujúcim súborom, aj „Štart“.
 
-Ak je zapnuté Nastavenie → Ukladanie registra, „Štart“ sa pred premenovaním opýta „Chcete uložiť staré mená súborov do registra?“. Keď odpoviete Áno, uložíte register a premenovanie budete môcť vrátiť (pozri Režim UNDO).)txt";
+Ak je zapnuté Nastavenie → Ukladanie registra a register ste od posledného plánu neuložili, „Štart“ sa pred premenovaním opýta „Chcete uložiť staré mená súborov do registra?“. Keď odpoviete Áno, uložíte register a premenovanie budete môcť vrátiť (pozri Režim UNDO); keď ukladanie zrušíte, premenovanie prebehne bez registra.)txt";
 
 constexpr std::string_view UndoMode = R"txt(Režim UNDO:
 
@@ -105,7 +107,7 @@ Režim zapne načítanie registra tlačidlom „Načítaj“ (pozri Import). Pro
 
 Stačí, aby jediný súbor chýbal alebo mal iné meno (na bežnom disku aj len iné veľké či malé písmená; pamäťová karta ich nerozlišuje), a kontrola sa zastaví s hlásením, nič sa nepremenuje a program zostaví nový plán pre zobrazený adresár.
 
-Režim UNDO skončí každým novým plánom, napríklad zmenou adresára alebo tlačidlom „Obnoviť“.
+Režim UNDO skončí každým novým plánom: zmenou adresára, kliknutím na počet súborov alebo tlačidlom „Vybrať“, a po zmene mena, indexu či prípony aj tlačidlom „Obnoviť“ alebo „Reset“.
 
 Premenovanie, ktoré sa prerušilo v polovici (pád programu, výpadok prúdu), okno nevráti; dá sa však vrátiť alebo dokončiť z príkazového riadka (pozri Import).)txt";
 
@@ -133,6 +135,9 @@ Otázka pred premenovaním, keď je zapnuté Nastavenie → Ukladanie registra. 
 Funkcia nieje sprístupnená v nadstaveniach!
 Tlač je zakázaná. Povoľte ju v ponuke Nastavenie → Tlač → Povolená.
 
+Nie je nainštalovaná žiadna tlačiareň.
+Tlačiť sa nedá: tlačový systém (CUPS) nemá žiadnu tlačiareň. V ponuke Nastavenie → Tlačiareň ... možno zvoliť tlač do súboru PDF.
+
 Ukončiť program?
 Otázka pri ukončení, keď je v ponuke Nastavenie → Ukončenie programu vybrané „Opítať sa“.)txt";
 
@@ -154,7 +159,7 @@ constexpr std::string_view Export = R"txt(Export:
 
 Pred premenovaním uložte register do súboru; len tak sa dá premenovanie neskôr vrátiť (pozri Režim UNDO). Register obsahuje pracovný adresár a dvojice starých a nových mien.
 
-Register uloží tlačidlo „Ulož“, alebo „Štart“ po otázke „Chcete uložiť staré mená súborov do registra?“, ak je zapnuté Nastavenie → Ukladanie registra. Dialóg ponúkne meno default.kd2 v pracovnom adresári; pred prepísaním existujúceho súboru sa opýta. Po uložení ukáže stavový riadok Register SAVE.
+Register uloží tlačidlo „Ulož“, alebo „Štart“ po otázke „Chcete uložiť staré mená súborov do registra?“, ak je zapnuté Nastavenie → Ukladanie registra. Dialóg ponúkne meno default.kd2 v pracovnom adresári; pred prepísaním existujúceho súboru sa opýta. Po uložení ukáže stavový riadok Register SAVE; ukáže ho aj vtedy, keď dialóg zrušíte, a „Štart“ sa potom na uloženie už nepýta.
 
 Z príkazového riadka uloží register voľba --register SÚBOR príkazu kodrava2 run; existujúci súbor prepíše len s voľbou --force, a súbor s menom z plánu ani vtedy.)txt";
 
@@ -178,12 +183,12 @@ Ovládanie
 Vľavo vyberte jednotku a adresár, do poľa „Prípona:“ napíšte alebo vyberte príponu a v zozname kliknite na súbor; obrázok sa zobrazí vpravo. Po zozname sa dá pohybovať aj šípkami. Okno zatvorí tlačidlo „Koniec“ alebo krížik v rohu.
 
 Nadstavenie
-Auto Zoom – obrázok sa roztiahne na celú plochu (pomer strán sa nezachová). Bez neho sa ukáže v skutočnej veľkosti od ľavého horného rohu: ak bola zapnutá voľba Centrovať, plocha ostane veľká ako pole a väčší obrázok sa oreže; inak sa plocha prispôsobí obrázku a veľký obrázok sa dá posúvať posuvníkmi.
-Centrovať – dostupná len so zapnutým Auto Zoom: zapnutá vráti obrázku skutočnú veľkosť, vypnutá ho znova roztiahne na celú plochu.
+Auto Zoom – obrázok sa roztiahne na celú plochu (pomer strán sa nezachová). Bez neho sa ukáže v skutočnej veľkosti od ľavého horného rohu: ak bola zapnutá voľba Centrovať, plocha ostane veľká ako celé pole i s jeho okrajom, posuvníky ju posunú len o niekoľko bodov a väčší obrázok sa oreže; inak sa plocha prispôsobí obrázku a veľký obrázok sa dá posúvať posuvníkmi.
+Centrovať – dostupná len so zapnutým Auto Zoom: jej zapnutím dostane obrázok skutočnú veľkosť, vypnutím sa znova roztiahne na celú plochu. Ak sú obe voľby zapnuté už od spustenia programu, obrázok je roztiahnutý; skutočnú veľkosť mu dá až vypnutie a nové zapnutie voľby Centrovať.
 Speed load – veľký obrázok sa kreslí postupne, ako sa načítava.
 Voľby sa uložia do nastavení pri zatvorení okna.
 
-Stavový riadok ukazuje adresár prehliadača; políčka CETR, ZOOM a SPEED sú vtlačené, keď je voľba zapnutá.
+Stavový riadok ukazuje adresár prehliadača od prvej zmeny adresára; políčka CETR, ZOOM a SPEED sú vtlačené, keď je voľba zapnutá.
 
 Pracovný adresár...
 Tlačidlo odovzdá adresár prehliadača hlavnému oknu ako pracovný adresár; hlavné okno hneď zostaví nový plán pre jeho súbory. Prehliadač zostane otvorený.)txt";
