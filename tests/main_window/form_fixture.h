@@ -55,7 +55,8 @@ class FormTest : public ::testing::Test {
     void SetUp() override {
         setenv("KODRAVA_HOME", home.path().c_str(), 1);
         installSupportFiles(SupportFiles::fromEnvironment());
-        app = std::make_unique<Application>(dialogs, SupportFiles::fromEnvironment(), startDir.path());
+        app = std::make_unique<Application>(dialogs, SupportFiles::fromEnvironment(), startDir.path(),
+                                            devices());
         form().dispatch([&] { form().FormShow(); });
         form().dispatch([&] { form().Timer1.tick(); });
         ASSERT_THAT(dialogs.texts(), ::testing::IsEmpty());
@@ -64,6 +65,9 @@ class FormTest : public ::testing::Test {
     }
 
     TForm1& form() { return app->form1; }
+    // What the side windows are given to show pictures and play sound with: nothing, unless a test
+    // needs them.
+    virtual Devices devices() { return {}; }
 
     // A short line template, so that the duplicate report's end can be reached.
     void useTemplate(std::size_t lines) { writeFile(home.file("kd2.for"), installedTemplateText(lines)); }
