@@ -2,7 +2,8 @@
 <!DOCTYPE TS>
 <!-- SPDX-FileCopyrightText: 2026 The Kodrava 2 developers -->
 <!-- SPDX-License-Identifier: GPL-2.0-or-later -->
-<!-- Slovak texts of Qt's own dialogs that Qt's Slovak catalogue lacks; loaded after it. -->
+<!-- Slovak texts of Qt's own dialogs that Qt's Slovak catalogue lacks, or says in other words than the
+     tool's (a folder is an "adresár" here, as in the windows and the help); loaded after it. -->
 <TS version="2.1" language="sk_SK">
 <context>
     <name>QPlatformTheme</name>
@@ -71,7 +72,7 @@
     </message>
     <message>
         <source>Folder</source>
-        <translation>Priečinok</translation>
+        <translation>Adresár</translation>
     </message>
     <message>
         <source>File</source>
@@ -83,7 +84,52 @@
     </message>
 </context>
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Nadradený adresár</translation>
+    </message>
+    <message>
+        <source>Go to the parent directory</source>
+        <translation>Prejsť do nadradeného adresára</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Vytvoriť nový adresár</translation>
+    </message>
+    <message>
+        <source>Create a New Folder</source>
+        <translation>Vytvoriť nový adresár</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nový adresár</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nový adresár</translation>
+    </message>
+    <message>
+        <source>Could not delete directory.</source>
+        <translation>Adresár sa nedá zmazať.</translation>
+    </message>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Adresár sa nenašiel.
+Overte, či ste zadali správne meno adresára.</translation>
+    </message>
+</context>
+<context>
     <name>QPrintDialog</name>
+    <message>
+        <source>%1 is a directory.
+Please choose a different file name.</source>
+        <translation>%1 je adresár.
+Zvoľte iné meno súboru.</translation>
+    </message>
     <message>
         <source>All Pages</source>
         <translation>Všetky strany</translation>

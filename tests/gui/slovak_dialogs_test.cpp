@@ -5,6 +5,7 @@
 #include "support/temp_dir.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QDialogButtonBox>
@@ -28,11 +29,11 @@ QString translated(const char* context, const char* text) {
 TEST(SlovakTexts, SupplyWhatQtsCatalogueLacks) {
     gui::SlovakTexts slovak;
     EXPECT_EQ(translated("QPlatformTheme", "Cancel"), "Zrušiť");
-    EXPECT_EQ(translated("QAbstractFileIconProvider", "Folder"), "Priečinok");
+    EXPECT_EQ(translated("QAbstractFileIconProvider", "Folder"), "Adresár");
     EXPECT_EQ(translated("QPrintDialog", "All Pages"), "Všetky strany");
     EXPECT_EQ(translated("QPrintSettingsOutput", "Double Sided Printing"), "Obojstranná tlač");
     // Qt's own catalogue still answers for the rest.
-    EXPECT_EQ(translated("QFileDialog", "New Folder"), "Nový priečinok");
+    EXPECT_EQ(translated("QFileDialog", "Look in:"), "Hľadať v:");
     EXPECT_EQ(QLocale().toString(QDate(2024, 12, 3), QStringLiteral("MMM")), "dec");
 }
 
@@ -68,7 +69,27 @@ TEST(SlovakTexts, AFileDialogNamesAFolderInSlovak) {
             if (model->index(row, 0, root).data().toString() == "fotky")
                 type = model->index(row, 2, root).data().toString();
     }
-    EXPECT_EQ(type, "Priečinok");
+    EXPECT_EQ(type, "Adresár");
+}
+
+// A folder is an "adresár" throughout the dialog, as in the windows and the help, not Qt's "priečinok".
+TEST(SlovakTexts, AFileDialogSaysAdresarAsTheToolDoes) {
+    gui::SlovakTexts slovak;
+    TempDir dir;
+    QFileDialog dialog(nullptr, QStringLiteral("Uložiť register"), QString::fromStdString(dir.path()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    QApplication::processEvents();
+    QStringList texts;
+    for (QWidget* w : dialog.findChildren<QWidget*>())
+        texts << w->toolTip() << w->accessibleName();
+    for (QAction* a : dialog.findChildren<QAction*>())
+        texts << a->text();
+    EXPECT_TRUE(texts.contains("Nadradený adresár"));
+    EXPECT_TRUE(texts.contains("Vytvoriť nový adresár"));
+    EXPECT_TRUE(texts.contains("&Nový adresár"));
+    for (const QString& t : texts)
+        EXPECT_FALSE(t.contains("riečin", Qt::CaseInsensitive)) << t.toStdString();
 }
 
 } // namespace
