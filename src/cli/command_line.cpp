@@ -29,7 +29,9 @@ struct Verbs {
 };
 
 void addPlanOptions(CLI::App& verb, PlanOptions& o) {
-    verb.add_option("DIR", o.directory, english("The directory to plan (default: the current one)").msgid);
+    // The positional's name says what it is: no type after it.
+    verb.add_option("DIR", o.directory, english("The directory to plan (default: the current one)").msgid)
+        ->type_name("");
     verb.add_option("--base", o.base, english("The base name of the new names").msgid)->capture_default_str();
     verb.add_option("--start", o.start, english("The start index, 0 to 9999").msgid)->capture_default_str();
     verb.add_option("--ext", o.extension, english("The extension, without a dot; letter case ignored").msgid)
@@ -48,7 +50,8 @@ struct UndoOptions {
 void addResumeOption(CLI::App& run, UndoOptions& undo) {
     auto* resume =
         run.add_option("--resume", undo.runResumeFile,
-                       english("Finish the run that the register FILE records and that was cut off").msgid);
+                       english("Finish the run that the register FILE records and that was cut off").msgid)
+            ->type_name("FILE");
     for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force", "--atomic"})
         resume->excludes(run.get_option(other));
 }
@@ -60,8 +63,10 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
     v.run = app.add_subcommand(
         "run", english("Plan, export the register when asked, then carry the plan out").msgid);
     addPlanOptions(*v.run, runOptions);
-    v.run->add_option("--register", runOptions.registerFile,
-                      english("Export the register to FILE before the run").msgid);
+    v.run
+        ->add_option("--register", runOptions.registerFile,
+                     english("Export the register to FILE before the run").msgid)
+        ->type_name("FILE");
     v.run->add_flag("--force", runOptions.force, english("Replace FILE when it exists").msgid);
     v.run->add_flag(
         "--atomic", runOptions.atomic,
@@ -70,7 +75,7 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
             .msgid);
     addResumeOption(*v.run, undo);
     v.undo = app.add_subcommand("undo", english("Import a register file and rename its files back").msgid);
-    v.undo->add_option("FILE", undo.file, english("The register file").msgid)->required();
+    v.undo->add_option("FILE", undo.file, english("The register file").msgid)->required()->type_name("");
     v.undo->add_flag(
         "--resume", undo.resume,
         english("Rename back only what a run cut off part-way renamed, after checking every pair").msgid);
