@@ -82,7 +82,7 @@ Timing measure(const std::string& home, std::size_t n, int reps) {
         plain.push_back(hashAll(listing, plainHash));
         blurred.push_back(hashAll(listing, hashIgnoringCase));
         probe.push_back(milliseconds(
-            [&] { check(probeLetterCase(dir.path(), entries) == LetterCase::Significant, "probe"); }));
+            [&] { check(probeVolume(dir.path(), entries).letterCase == LetterCase::Significant, "probe"); }));
     }
     // Past 10 000 files no new name is formed: each file is its own duplicate. Below, none exists.
     check(found == (n > 10000 ? n : 0) && foundExactly == found, "the duplicates found");

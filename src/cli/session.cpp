@@ -108,7 +108,7 @@ std::vector<std::string> Session::duplicates() const {
     if (undoing()) return out;
     for (std::int32_t k = 0; k < f.FileCount; ++k) {
         std::string name = f.Memo2.get(k);
-        if (!name.empty() && f.FileListBox1.snapshot().contains(name, f.CollisionLetterCase))
+        if (!name.empty() && volumeFinds(f.FileListBox1.snapshot(), name, f.CollisionVolume))
             out.push_back(name);
     }
     return out;

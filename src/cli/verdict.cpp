@@ -37,11 +37,15 @@ std::vector<std::string> startTooHigh(long long lowered) {
     return {tr("The plan cannot run with this start index: plan again with --start {0} or lower.", lowered)};
 }
 
+const char* chooseAnotherName() {
+    return tr("Choose another --base or --ext.");
+}
+
 std::vector<std::string> notAFileName(const std::string& name) {
     return {tr("The plan cannot run: \"{0}\" cannot be a file name (a \"/\", a line break, or longer "
                "than {1} bytes).",
                name, NAME_MAX),
-            tr("Choose another --base or --ext.")};
+            chooseAnotherName()};
 }
 
 } // namespace
@@ -53,7 +57,9 @@ std::vector<std::string> planRefusal(const Session& session) {
     if (f.DupLine > ReportHeaderLines)
         return duplicatesFound(visibleRegister(f.RichEdit1),
                                static_cast<std::size_t>(f.DupLine - ReportHeaderLines), dir);
-    if (f.mode() != Mode::Rename) return startTooHigh(f.SpinEdit1.value());
+    if (f.mode() != Mode::Rename && !f.NewNameRefused) return startTooHigh(f.SpinEdit1.value());
+    // The window's message has said what the volume refuses.
+    if (f.NewNameRefused) return {chooseAnotherName()};
     if (auto name = badName(session); !name.empty()) return notAFileName(name);
     return {};
 }
@@ -71,6 +77,10 @@ std::vector<std::string> planRefusal(const DirectoryPlan& p, const std::string& 
         return duplicatesFound(std::move(report), p.plan.duplicates.size(), dir);
     }
     if (p.plan.lowered) return startTooHigh(p.plan.start);
+    if (p.volume.kind != FileSystemKind::Other)
+        for (const std::string& name : p.plan.newNames)
+            if (auto why = refusedByVolume(name, p.volume.kind))
+                return {refusalText(name, p.directory, p.volume.kind, *why), chooseAnotherName()};
     for (const std::string& name : p.plan.newNames)
         if (!isPlainFileName(name) || name.size() > NAME_MAX) return notAFileName(name);
     return {};

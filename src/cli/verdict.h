@@ -24,7 +24,7 @@ enum ExitStatus {
 
 // Why a plan cannot run, in words for stderr (what happened and what to do); empty when it can.
 // A plan can run when it found files, no new name exists, its start index was not lowered and every
-// new name can be a file name.
+// new name can be a file name, on the directory's volume too (a card refuses ":" and "?").
 std::vector<std::string> planRefusal(const Session& session);
 // The same of a plan made by the engine alone; `dir` is the directory as the command line names it.
 std::vector<std::string> planRefusal(const DirectoryPlan& plan, const std::string& dir);

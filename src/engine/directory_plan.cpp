@@ -24,8 +24,8 @@ DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs) {
     p.mask = "*." + inputs.extension;
     DirectorySnapshot entries = DirectorySnapshot::read(p.directory);
     p.names = entries.listing(Wildcard(p.mask));
-    p.letterCase = probeLetterCase(p.directory, entries);
-    p.plan = planRename(p.names, inputs, entries, p.letterCase);
+    p.volume = probeVolume(p.directory, entries);
+    p.plan = planRename(p.names, inputs, entries, p.volume);
     return p;
 }
 

@@ -12,13 +12,13 @@ namespace kd2 {
 
 // A plan of one directory as the main window's first plan makes it, in plain values: the directory
 // read once, its files of the extension listed as the file list lists them, planned, and their new
-// names looked up in that same reading as the directory's volume compares names.
+// names looked up in that same reading as the directory's volume finds names.
 struct DirectoryPlan {
     std::string directory; // canonical, as the directory list takes it
     std::string mask;      // "*." and the extension as the field keeps it ("*", "?" and "??" mean none)
     std::vector<std::string> names;
     RenamePlan plan;
-    LetterCase letterCase = LetterCase::Significant;
+    VolumeRules volume;
 };
 
 // The inputs as the three fields would take them: the start index brought into 0 to 9999, the

@@ -37,26 +37,26 @@ std::vector<std::string> newNamesOf(std::span<const std::string> names, const Pl
 }
 
 std::vector<std::int32_t> duplicatesOf(std::span<const std::string> newNames,
-                                       const DirectorySnapshot& entries, LetterCase rule,
+                                       const DirectorySnapshot& entries, const VolumeRules& volume,
                                        const PlanProgress& progress) {
     std::vector<std::int32_t> out;
     const auto count = static_cast<std::int32_t>(newNames.size());
     for (std::int32_t k = 0; k < count; ++k) {
         const std::string& name = newNames[static_cast<std::size_t>(k)];
-        if (!name.empty() && entries.contains(name, rule)) out.push_back(k);
+        if (!name.empty() && volumeFinds(entries, name, volume)) out.push_back(k);
         if (progress) progress(k);
     }
     return out;
 }
 
 RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inputs,
-                      const DirectorySnapshot& entries, LetterCase rule) {
+                      const DirectorySnapshot& entries, const VolumeRules& volume) {
     RenamePlan plan;
     auto lowered = loweredStartIndex(inputs.start, static_cast<std::int32_t>(names.size()));
     plan.lowered = lowered.has_value();
     plan.start = lowered.value_or(inputs.start);
     plan.newNames = newNamesOf(names, inputs, plan.start);
-    plan.duplicates = duplicatesOf(plan.newNames, entries, rule);
+    plan.duplicates = duplicatesOf(plan.newNames, entries, volume);
     return plan;
 }
 

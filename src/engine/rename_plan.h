@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "file_system/case_probe.h"
 #include "file_system/directory.h"
 
 #include <cstdint>
@@ -52,17 +53,18 @@ std::optional<long long> loweredStartIndex(long long start, std::int32_t fileCou
 std::vector<std::string> newNamesOf(std::span<const std::string> names, const PlanInputs& inputs,
                                     long long start, const PlanProgress& progress = {});
 
-// The collision pass: the files whose new name stands in `entries`, any kind of entry, compared as
-// the directory's volume compares names (`rule`, from probeLetterCase): byte for byte, or with letter
-// case ignored, where a file's own old name that differs from its new one only in case counts too.
+// The collision pass: the files whose new name stands in `entries`, any kind of entry, found as the
+// directory's volume finds names (`volume`, from probeVolume, by volumeFinds): byte for byte, or with
+// letter case ignored, where a file's own old name that differs from its new one only in case counts
+// too.
 std::vector<std::int32_t> duplicatesOf(std::span<const std::string> newNames,
-                                       const DirectorySnapshot& entries, LetterCase rule,
+                                       const DirectorySnapshot& entries, const VolumeRules& volume,
                                        const PlanProgress& progress = {});
 
 // The whole plan of `names` (the listing of a directory, in its order) against `entries` (that
-// directory as read, its names compared by `rule`): the start index lowered where it must be, the
-// names, the duplicates.
+// directory as read, its names found as `volume` finds them): the start index lowered where it must
+// be, the names, the duplicates.
 RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inputs,
-                      const DirectorySnapshot& entries, LetterCase rule = LetterCase::Significant);
+                      const DirectorySnapshot& entries, const VolumeRules& volume = {});
 
 } // namespace kd2

@@ -5,6 +5,7 @@
 
 #include "file_system/letter_case.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -23,19 +24,52 @@ bool hasCasefoldAttribute(const std::string& directory) {
     return folds;
 }
 
-} // namespace
+bool exists(const std::string& directory, const std::string& name) {
+    struct stat st {};
+    return ::fstatat(AT_FDCWD, joinPath(directory, name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
 
-LetterCase probeLetterCase(const std::string& directory, const DirectorySnapshot& entries) {
+bool hasAsciiLetter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
+}
+
+// With no ASCII letter to ask with: only a found spelling tells, as the volume may keep the letter
+// apart whichever way it folds others.
+bool foundTurned(const std::string& directory, const DirectorySnapshot& entries) {
     for (std::size_t i = 0, n = entries.entryCount(); i < n; ++i) {
         std::string_view name = entries.entryName(i);
         std::string other = caseTurned(name);
         if (other == name) continue;
-        if (entries.contains(other)) return LetterCase::Significant;
-        struct stat st {};
-        bool found = ::fstatat(AT_FDCWD, joinPath(directory, other).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-        return found ? LetterCase::Ignored : LetterCase::Significant;
+        return !entries.contains(other) && exists(directory, other);
     }
-    return hasCasefoldAttribute(directory) ? LetterCase::Ignored : LetterCase::Significant;
+    return false;
+}
+
+} // namespace
+
+VolumeRules probeVolume(const std::string& directory, const DirectorySnapshot& entries) {
+    VolumeRules rules(LetterCase::Significant, fileSystemKind(directory), directory);
+    for (std::size_t i = 0, n = entries.entryCount(); i < n; ++i) {
+        std::string_view name = entries.entryName(i);
+        if (!hasAsciiLetter(name)) continue;
+        std::string other = asciiCaseTurned(name);
+        if (!entries.contains(other) && exists(directory, other)) rules.letterCase = LetterCase::Ignored;
+        return rules;
+    }
+    // No ASCII letter: no clash can come of ASCII letters' case, and every other clash is asked of the
+    // volume, so a folding volume costs a question per clash, never a wrong answer.
+    if (rules.kind != FileSystemKind::Other || hasCasefoldAttribute(directory) ||
+        foundTurned(directory, entries))
+        rules.letterCase = LetterCase::Ignored;
+    return rules;
+}
+
+bool volumeFinds(const DirectorySnapshot& entries, std::string_view name, const VolumeRules& rules) {
+    if (entries.contains(name)) return true;
+    if (rules.letterCase == LetterCase::Significant || !entries.containsIgnoringCase(name)) return false;
+    if (rules.directory.empty() || entries.containsIgnoringAsciiCase(name)) return true;
+    return exists(rules.directory, std::string(name));
 }
 
 } // namespace kd2

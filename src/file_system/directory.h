@@ -33,6 +33,8 @@ class DirectorySnapshot {
     bool contains(std::string_view name) const { return index_.contains(name); }
     // An entry whose name equals this one with letter case ignored (by caseFolded).
     bool containsIgnoringCase(std::string_view name) const { return index_.contains(Folded{name}); }
+    // An entry whose name equals this one but for the case of ASCII letters.
+    bool containsIgnoringAsciiCase(std::string_view name) const { return index_.contains(AsciiFolded{name}); }
     // An entry of this name as a volume that compares names so reads it.
     bool contains(std::string_view name, LetterCase rule) const {
         return rule == LetterCase::Ignored ? containsIgnoringCase(name) : contains(name);
@@ -53,8 +55,11 @@ class DirectorySnapshot {
             return {chars + starts[i], starts[i + 1] - starts[i] - 1};
         }
     };
-    // A name looked up with letter case ignored.
+    // A name looked up with letter case ignored, and with that of ASCII letters only.
     struct Folded {
+        std::string_view name;
+    };
+    struct AsciiFolded {
         std::string_view name;
     };
     // Hashed with letter case ignored, so that one index serves both lookups.
@@ -63,6 +68,8 @@ class DirectorySnapshot {
         Names names;
         std::size_t operator()(std::string_view n) const { return hashIgnoringCase(n); }
         std::size_t operator()(Folded f) const { return hashIgnoringCase(f.name); }
+        // Names alike but for ASCII letters' case fold alike, so they share this hash too.
+        std::size_t operator()(AsciiFolded f) const { return hashIgnoringCase(f.name); }
         std::size_t operator()(std::uint32_t i) const { return (*this)(names(i)); }
     };
     struct NameEq {
@@ -78,6 +85,10 @@ class DirectorySnapshot {
             return f.name == names(i) || equalIgnoringCase(f.name, names(i));
         }
         bool operator()(std::uint32_t i, Folded f) const { return (*this)(f, i); }
+        bool operator()(AsciiFolded f, std::uint32_t i) const {
+            return equalIgnoringAsciiCase(f.name, names(i));
+        }
+        bool operator()(std::uint32_t i, AsciiFolded f) const { return (*this)(f, i); }
     };
 
     // Every name, each followed by a NUL, in the order the directory gave them; where each begins,

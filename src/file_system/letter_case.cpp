@@ -118,6 +118,13 @@ std::string caseTurned(std::string_view name) {
     return mapped(name, turnedAscii, turned);
 }
 
+std::string asciiCaseTurned(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        c = turnedAscii(c);
+    return out;
+}
+
 namespace {
 
 constexpr std::uint64_t highBits = 0x8080808080808080ULL, bit5 = 0x2020202020202020ULL;
@@ -163,6 +170,13 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
         for (char c : s)
             if (static_cast<unsigned char>(c) >= 0x80) return caseFolded(a) == caseFolded(b);
     return false;
+}
+
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && upperAscii(a[i]) != upperAscii(b[i])) return false;
+    return true;
 }
 
 namespace {

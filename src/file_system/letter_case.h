@@ -22,8 +22,14 @@ std::string caseFolded(std::string_view name);
 // no letter.
 std::string caseTurned(std::string_view name);
 
+// The name with the case of its ASCII letters turned round, every other byte kept (ı.jpg -> ı.JPG).
+std::string asciiCaseTurned(std::string_view name);
+
 // caseFolded(a) == caseFolded(b), without building either for ASCII names.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
+// The same bytes but for the case of ASCII letters: names that every volume ignoring letter case
+// takes for one, whatever it makes of other letters.
+bool equalIgnoringAsciiCase(std::string_view a, std::string_view b);
 // A hash that names equal by equalIgnoringCase share, so one index serves the exact lookup and the
 // one ignoring case. ASCII names cost a pass of eight bytes at a time on the stack.
 std::size_t hashIgnoringCase(std::string_view name);

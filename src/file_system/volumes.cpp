@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/sysmacros.h>
 
 namespace kd2 {
 namespace {
@@ -67,6 +68,16 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
     return fields;
 }
 
+// Each mount of the text, in its order, lines that are none left out.
+template <class Take> void eachMount(std::string_view mountInfo, Take take) {
+    std::size_t start = 0;
+    while (start < mountInfo.size()) {
+        std::size_t end = std::min(mountInfo.find('\n', start), mountInfo.size());
+        if (auto m = parseMountInfoLine(mountInfo.substr(start, end - start))) take(std::move(*m));
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 std::optional<Mount> parseMountInfoLine(std::string_view line) {
@@ -75,17 +86,22 @@ std::optional<Mount> parseMountInfoLine(std::string_view line) {
     if (f.size() < 9) return std::nullopt;
     auto dash = std::find(f.begin() + 6, f.end(), "-");
     if (dash == f.end() || f.end() - dash < 3) return std::nullopt;
-    return Mount{unescape(f[4]), unescape(dash[1]), unescape(dash[2])};
+    return Mount{unescape(f[4]), unescape(dash[1]), unescape(dash[2]), std::string(f[2])};
+}
+
+std::optional<Mount> mountOfDevice(std::string_view mountInfo, unsigned long device) {
+    const std::string wanted = std::to_string(major(device)) + ":" + std::to_string(minor(device));
+    std::optional<Mount> found;
+    // A device mounted at several points is one file system: the later line is as good as any.
+    eachMount(mountInfo, [&](Mount m) {
+        if (m.device == wanted) found = std::move(m);
+    });
+    return found;
 }
 
 std::vector<std::string> userVolumes(std::string_view mountInfo, const std::string& home) {
     std::map<std::string, Mount> seen;
-    std::size_t start = 0;
-    while (start < mountInfo.size()) {
-        std::size_t end = std::min(mountInfo.find('\n', start), mountInfo.size());
-        if (auto m = parseMountInfoLine(mountInfo.substr(start, end - start))) seen[m->point] = *m;
-        start = end + 1;
-    }
+    eachMount(mountInfo, [&](Mount m) { seen[m.point] = std::move(m); });
     std::vector<std::string> all, out{"/"};
     for (const auto& [point, m] : seen) {
         all.push_back(point);
@@ -97,13 +113,17 @@ std::vector<std::string> userVolumes(std::string_view mountInfo, const std::stri
     return out;
 }
 
-std::vector<std::string> mountedVolumes() {
-    const char* home = std::getenv("HOME");
-    // Without /proc the text is empty and the root is still a volume.
+std::string mountInfoText() {
     std::ifstream file("/proc/self/mountinfo");
     std::stringstream text;
     text << file.rdbuf();
-    return userVolumes(text.str(), home ? home : "");
+    return text.str();
+}
+
+std::vector<std::string> mountedVolumes() {
+    const char* home = std::getenv("HOME");
+    // Without /proc the text is empty and the root is still a volume.
+    return userVolumes(mountInfoText(), home ? home : "");
 }
 
 std::string mountPointOf(const std::string& path, const std::vector<std::string>& mounts) {

@@ -16,6 +16,8 @@ struct Mount {
     std::string point;
     std::string type;
     std::string source;
+    // "major:minor", the st_dev that stat gives of every entry on it.
+    std::string device;
 };
 
 // The mount on one mountinfo line, its paths unescaped; nothing for a line that is not one.
@@ -26,8 +28,15 @@ std::optional<Mount> parseMountInfoLine(std::string_view line);
 // Where two mounts share a point, the later line, the newer mount, is the one seen there.
 std::vector<std::string> userVolumes(std::string_view mountInfo, const std::string& home);
 
+// This process's /proc/self/mountinfo; empty where there is none.
+std::string mountInfoText();
+
 // The user's volumes of this system, read afresh from /proc/self/mountinfo: the desktop's drives.
 std::vector<std::string> mountedVolumes();
+
+// The newest mount of the file system whose entries stat gives `device` as st_dev; nothing when
+// none is listed.
+std::optional<Mount> mountOfDevice(std::string_view mountInfo, unsigned long device);
 
 // The mount point holding `path`.
 std::string mountPointOf(const std::string& path, const std::vector<std::string>& mounts);

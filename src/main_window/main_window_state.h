@@ -9,6 +9,7 @@
 #include "controls/line_list.h"
 #include "controls/spin_edit.h"
 #include "engine/rename_run.h"
+#include "file_system/case_probe.h"
 #include "main_window/main_window_texts.h"
 #include "settings/stored_settings.h"
 #include "settings/support_files.h"
@@ -65,8 +66,10 @@ class MainWindowState {
     bool RegisterSaved = false;
     std::uint8_t CaptionStep = 0;
     std::string SearchRecName;
-    // How the last plan's collision pass compared names: as the working directory's volume does.
-    LetterCase CollisionLetterCase = LetterCase::Significant;
+    // How the last plan's collision pass found names: as the working directory's volume does.
+    VolumeRules CollisionVolume;
+    // The last plan made a new name that the volume refuses (a card's ":" or "?").
+    bool NewNameRefused = false;
 
     // What the last run did with each pair, for the caller that pressed "Štart" (the view carries
     // the same marks); nothing when "Štart" renamed nothing.
@@ -133,11 +136,14 @@ class MainWindowState {
 
   private:
     Mode mode_ = Mode::Rename;
+    // Plans running, the inner plan of a mask change included.
+    int plansRunning_ = 0;
     enum class PlanEntry { List, Button };
     void plan(PlanEntry entry);
     void namePass(const std::vector<std::string>& listing);
     void collisionPass(PlanEntry entry, const DirectorySnapshot& directory);
     void reportDuplicate(PlanEntry entry);
+    bool refuseNamesOfTheVolume();
     void lowerStartIndex(long long lowered);
     void carryOut(std::int32_t count, const std::string& directory, const LineList& from, const LineList& to);
     void showDiskFigures();

@@ -23,6 +23,11 @@ void MainWindowState::Button6Click() {
 }
 
 void MainWindowState::plan(PlanEntry entry) {
+    ++plansRunning_;
+    struct Ended {
+        int& running;
+        ~Ended() { --running; }
+    } ended{plansRunning_};
     // A plan started by a reading, or whose mask change reads the list, looks names up in that reading.
     bool startedByReading = entry == PlanEntry::List && FileListBox1.lastChangeWasReading();
     auto readsBefore = FileListBox1.readCount();
@@ -71,7 +76,8 @@ void MainWindowState::plan(PlanEntry entry) {
     ScanPos = FileCount;
     Cursor = CursorShape::Arrow;
     Gauge1.Position = 0;
-    Button3.Enabled = DupLine == ReportHeaderLines && !Memo1.get(0).empty();
+    NewNameRefused = DupLine == ReportHeaderLines && refuseNamesOfTheVolume();
+    Button3.Enabled = DupLine == ReportHeaderLines && !NewNameRefused && !Memo1.get(0).empty();
 }
 
 void MainWindowState::showDiskFigures() {
@@ -113,8 +119,8 @@ void MainWindowState::namePass(const std::vector<std::string>& listing) {
 void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& directory) {
     std::span<const std::string> newNames(Memo2.lines().data(), static_cast<std::size_t>(FileCount));
     // A card ignores letter case: there Obrazok1.jpg is taken by obrazok1.jpg, as the run would find.
-    CollisionLetterCase = probeLetterCase(workingDirectory(), directory);
-    auto duplicates = duplicatesOf(newNames, directory, CollisionLetterCase,
+    CollisionVolume = probeVolume(workingDirectory(), directory);
+    auto duplicates = duplicatesOf(newNames, directory, CollisionVolume,
                                    [this](std::int32_t k) { Gauge1.Position = k + 2; });
     // The shared variable ends as the last search leaves it: the last name found, or empty.
     bool lastFound = !duplicates.empty() && duplicates.back() == FileCount - 1;
@@ -128,6 +134,25 @@ void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& di
         SearchRecName = Memo2.get(FileCount - 1);
     else
         SearchRecName.clear();
+}
+
+// A card refuses ":" or "?" in a name, where the run could only mark every pair " ERR": the plan
+// says so, as for a lowered start index, and "Štart" stays disabled. An inner plan says nothing: the
+// outer one repeats it on the same names. Other volumes take every name the plan makes, and nothing
+// is looked at there.
+bool MainWindowState::refuseNamesOfTheVolume() {
+    if (FileCount == 0 || CollisionVolume.kind == FileSystemKind::Other) return false;
+    for (std::int32_t k = 0; k < FileCount; ++k) {
+        std::string_view name = Memo2.view(k);
+        if (auto why = refusedByVolume(name, CollisionVolume.kind)) {
+            setMode(Mode::Error);
+            if (plansRunning_ == 1)
+                dialogs.message(
+                    refusalText(std::string(name), workingDirectory(), CollisionVolume.kind, *why));
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainWindowState::reportDuplicate(PlanEntry entry) {

@@ -82,10 +82,10 @@ std::optional<RegisterPairs> registerPairsOf(const LineList& file) {
 UndoCheck checkUndo(const RegisterPairs& reg) {
     DirectorySnapshot directory = readRegisterDirectory(reg.directory);
     // On a card that ignores letter case a new name is there when the card finds it, as the run will.
-    LetterCase rule = probeLetterCase(reg.directory, directory);
+    VolumeRules volume = probeVolume(reg.directory, directory);
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
         const std::string& name = reg.pairs[k].newName;
-        if (name.empty() || !directory.contains(name, rule)) return {k};
+        if (name.empty() || !volumeFinds(directory, name, volume)) return {k};
     }
     return {};
 }

@@ -53,6 +53,18 @@ TEST(LetterCase, NamesFoldAndTurnLetterByLetter) {
     }
 }
 
+TEST(LetterCase, AsciiLettersTurnAloneWhereEveryCaseIgnoringVolumeAgrees) {
+    EXPECT_EQ(asciiCaseTurned("\xc4\xb1.Jpg"), "\xc4\xb1.jPG"); // ı.Jpg: the ı stays
+    EXPECT_EQ(asciiCaseTurned("\xc4\x8d@[`{"), "\xc4\x8d@[`{"); // č and the bytes beside the letters
+    EXPECT_EQ(asciiCaseTurned(""), "");
+}
+
+std::string asciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 TEST(LetterCase, EqualityAndHashFollowTheFoldedNames) {
     // Eight bytes at a time: the bytes that differ from a letter only in bit 5 (@ `, [ {, ^ ~, _ DEL)
     // must not pass for letters, in the first word, across words and in the tail.
@@ -88,6 +100,12 @@ TEST(LetterCase, EqualityAndHashFollowTheFoldedNames) {
             SCOPED_TRACE(std::string(a) + " / " + b);
             bool same = caseFolded(a) == caseFolded(b);
             EXPECT_EQ(equalIgnoringCase(a, b), same);
+            bool sameAscii = asciiLower(a) == asciiLower(b);
+            EXPECT_EQ(equalIgnoringAsciiCase(a, b), sameAscii);
+            // One index finds both: names alike in ASCII letters are alike in every letter.
+            if (sameAscii) {
+                EXPECT_TRUE(same);
+            }
             if (same) {
                 EXPECT_EQ(hashIgnoringCase(a), hashIgnoringCase(b));
             }
@@ -134,7 +152,8 @@ TEST(LetterCaseProbe, AnOrdinaryFolderTellsCaseApart) {
         TempDir dir;
         for (const auto& n : row.names)
             dir.touch(n);
-        EXPECT_EQ(probeLetterCase(dir.path(), DirectorySnapshot::read(dir.path())), LetterCase::Significant);
+        EXPECT_EQ(probeVolume(dir.path(), DirectorySnapshot::read(dir.path())).letterCase,
+                  LetterCase::Significant);
         EXPECT_EQ(dir.names().size(), row.names.size()) << "the probe created a file";
     }
 }
@@ -151,17 +170,74 @@ TEST_F(ExfatTest, TheProbeFindsThatACardIgnoresCaseAndCreatesNothing) {
         ASSERT_EQ(::mkdir(onCard.c_str(), 0755), 0) << errno;
         for (const auto& n : row.names)
             writeFile(onCard + "/" + n, n);
-        EXPECT_EQ(probeLetterCase(onCard, DirectorySnapshot::read(onCard)), LetterCase::Ignored);
+        EXPECT_EQ(probeVolume(onCard, DirectorySnapshot::read(onCard)).letterCase, LetterCase::Ignored);
         EXPECT_EQ(DirectorySnapshot::read(onCard).entryCount(), row.names.size())
             << "the probe created a file";
     }
 }
 
-// With no letter in any name, exact comparison is what the card would do: no existing name has a
-// letter whose case could differ from a new name's. FUSE reports no casefold attribute.
-TEST_F(ExfatTest, ACardFolderWithoutLettersIsComparedExactly) {
-    writeFile(file("0001"), "1");
-    EXPECT_EQ(probeLetterCase(mountPoint, DirectorySnapshot::read(mountPoint)), LetterCase::Significant);
+// The card lists the newest entry first, and the name it lists first may hold a letter whose case the
+// card does not fold (its upcase table keeps ı apart from I, ſ from S, Deseret and Cherokee letters
+// from their capitals): the probe still asks with an ASCII letter, which every such volume folds.
+TEST_F(ExfatTest, TheProbeIsNotFooledByALetterTheCardDoesNotFold) {
+    const ProbeRow rows[] = {
+        {"dotless i", {"DSC1.JPG", "\xc4\xb1.jpg"}},           {"long s", {"DSC1.JPG", "\xc5\xbf.jpg"}},
+        {"Deseret", {"DSC1.JPG", "\xf0\x90\x90\xa8.jpg"}},     {"Cherokee", {"DSC1.JPG", "\xea\xad\xb0.jpg"}},
+        {"a folder of such a name", {"DSC1.JPG", "\xc4\xb1"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string onCard = file(row.what);
+        ASSERT_EQ(::mkdir(onCard.c_str(), 0755), 0) << errno;
+        writeFile(onCard + "/" + row.names[0], "older");
+        std::string newest = onCard + "/" + row.names[1];
+        if (row.names[1].find('.') == std::string::npos)
+            ASSERT_EQ(::mkdir(newest.c_str(), 0755), 0) << errno;
+        else
+            writeFile(newest, "newest");
+        DirectorySnapshot entries = DirectorySnapshot::read(onCard);
+        ASSERT_EQ(entries.entryName(0), row.names[1]) << "the card no longer lists the newest entry first";
+        EXPECT_EQ(probeVolume(onCard, entries).letterCase, LetterCase::Ignored);
+        EXPECT_EQ(DirectorySnapshot::read(onCard).entryCount(), 2u) << "the probe created a file";
+    }
+}
+
+// No ASCII letter to ask with: the volume's kind says it ignores case, and each name the tool's
+// folding takes for an entry is asked of the card, which finds exactly the letters it folds.
+TEST_F(ExfatTest, WithoutAnAsciiLetterTheCardIsAskedAboutEachClash) {
+    for (const char* n : {"0001", "\xc4\xb1", "\xc4\x8d"}) // 0001, ı, č
+        writeFile(file(n), n);
+    DirectorySnapshot entries = DirectorySnapshot::read(mountPoint);
+    VolumeRules card = probeVolume(mountPoint, entries);
+    EXPECT_EQ(card.kind, FileSystemKind::Exfat);
+    ASSERT_EQ(card.letterCase, LetterCase::Ignored);
+    EXPECT_TRUE(volumeFinds(entries, "\xc4\x8c", card)); // Č: the card folds č
+    EXPECT_FALSE(volumeFinds(entries, "I", card));       // the card keeps ı apart
+    EXPECT_TRUE(volumeFinds(entries, "\xc4\xb1", card)); // ı itself
+    EXPECT_FALSE(volumeFinds(entries, "0002", card));
+    // Without a volume to ask, the tool's folding decides; where case counts, only the bytes.
+    EXPECT_TRUE(volumeFinds(entries, "I", VolumeRules(LetterCase::Ignored)));
+    EXPECT_FALSE(volumeFinds(entries, "\xc4\x8c", VolumeRules(LetterCase::Significant)));
+}
+
+// On a case-ignoring volume a name that differs from an entry only in ASCII letters' case is there,
+// whatever else the entry holds; one that differs in another letter is there only where the volume
+// finds it.
+TEST(LetterCaseLookup, AsciiLettersFoldAloneAndOtherLettersAsTheVolumeFindsThem) {
+    TempDir dir;
+    for (const char* n : {"obr\xc3\xa1zok1.jpg", "\xc4\xb1.jpg"}) // obrázok1.jpg, ı.jpg
+        dir.touch(n);
+    DirectorySnapshot entries = DirectorySnapshot::read(dir.path());
+    EXPECT_TRUE(entries.containsIgnoringAsciiCase("OBR\xc3\xa1ZOK1.JPG"));
+    EXPECT_FALSE(entries.containsIgnoringAsciiCase("OBR\xc3\x81ZOK1.JPG")); // Á is no ASCII letter
+    EXPECT_TRUE(entries.containsIgnoringCase("OBR\xc3\x81ZOK1.JPG"));
+    EXPECT_FALSE(entries.containsIgnoringAsciiCase("obrazok1.jpg"));
+    // An ordinary folder asked as if it ignored case answers for itself: Á is not á there.
+    VolumeRules askTheFolder(LetterCase::Ignored, FileSystemKind::Other, dir.path());
+    EXPECT_TRUE(volumeFinds(entries, "OBR\xc3\xa1ZOK1.JPG", askTheFolder));
+    EXPECT_FALSE(volumeFinds(entries, "OBR\xc3\x81ZOK1.JPG", askTheFolder));
+    EXPECT_FALSE(volumeFinds(entries, "I.jpg", askTheFolder));
+    EXPECT_TRUE(volumeFinds(entries, "\xc4\xb1.JPG", askTheFolder));
 }
 
 } // namespace

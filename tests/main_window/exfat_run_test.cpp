@@ -67,5 +67,26 @@ TEST_F(ExfatWindow, ARunOnACardThatIgnoresLetterCaseReplacesNothing) {
     EXPECT_EQ(readFile(file("obrazok2.jpg/inside")), "inside");
 }
 
+// A card refuses ":" in a name: the plan says so, as for a lowered start index, and "Štart" stays
+// disabled, where the run could only mark every pair ERR. The base typed again plans as before.
+TEST_F(ExfatWindow, APlanOnACardRefusesANameTheCardCannotHold) {
+    f.dispatch([&] { f.Edit1.Text = "a:b"; });
+    planTheCard();
+    EXPECT_FALSE(f.Button3.Enabled());
+    EXPECT_EQ(f.StatusBar1.panel(1)(), "ERROR");
+    EXPECT_TRUE(f.NewNameRefused);
+    ASSERT_EQ(dialogs.texts().size(), 1u);
+    EXPECT_THAT(dialogs.texts()[0],
+                ::testing::HasSubstr("the exFAT volume of " + mountPoint + " refuses \":\""));
+    EXPECT_EQ(f.RichEdit1.get(1), "DSC1.JPG >>> a:b1.JPG");
+
+    f.dispatch([&] { f.Edit1.Text = "Obrazok"; });
+    f.dispatch([&] { f.Button6.click(); });
+    EXPECT_TRUE(f.Button3.Enabled());
+    EXPECT_EQ(f.StatusBar1.panel(1)(), "RENAME");
+    EXPECT_FALSE(f.NewNameRefused);
+    EXPECT_EQ(dialogs.texts().size(), 1u) << ::testing::PrintToString(dialogs.texts());
+}
+
 } // namespace
 } // namespace kd2::test

@@ -49,6 +49,29 @@ inline bool isMountPoint(const std::string& path) {
     return false;
 }
 
+// An empty image file of `bytes`, made with the file system `mkfs` makes (its command and options).
+inline bool makeImage(const std::string& image, off_t bytes, const std::string& mkfs) {
+    int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
+    bool sized = ::ftruncate(fd, bytes) == 0;
+    ::close(fd);
+    return sized && runQuietly(mkfs + " " + image + " >/dev/null");
+}
+
+// A FUSE volume mounted by a test taken off again: by umount as root, else by the user's fusermount.
+// The tool makes each directory it lists the current one; `away` is where to stand, so that a busy
+// mount does not stay.
+inline void unmountFuse(const std::string& point, const std::string& away) {
+    ::chdir(away.c_str());
+    std::string fusermount = findProgram("fusermount3");
+    if (fusermount.empty()) fusermount = findProgram("fusermount");
+    if (::geteuid() == 0 || fusermount.empty())
+        runQuietly("umount " + point);
+    else
+        runQuietly(fusermount + " -u " + point);
+    EXPECT_FALSE(isMountPoint(point)) << "the image is still mounted at " << point;
+}
+
 // An exFAT image of its own, mounted through FUSE for the test's length: the file system that
 // refuses both RENAME_NOREPLACE and hard links. Skips where the machine cannot mount one.
 class ExfatTest : public ::testing::Test {
@@ -65,11 +88,7 @@ class ExfatTest : public ::testing::Test {
             GTEST_SKIP() << "mkfs.exfat or mount.exfat-fuse is not installed (exfatprogs, exfat-fuse)";
         std::string image = work.file("card.img");
         mountPoint = work.mkdir("card");
-        int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, 16 << 20), 0);
-        ::close(fd);
-        ASSERT_TRUE(runQuietly(mkfs + " " + image + " >/dev/null"));
+        ASSERT_TRUE(makeImage(image, 16 << 20, mkfs));
         // As root FUSE wants a block device; a user mounts the image file itself.
         std::string device = image;
         if (::geteuid() == 0) {
@@ -85,17 +104,7 @@ class ExfatTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        if (mounted) {
-            // The tool makes each directory it lists the current one; a busy mount would stay.
-            ::chdir(work.path().c_str());
-            std::string fusermount = findProgram("fusermount3");
-            if (fusermount.empty()) fusermount = findProgram("fusermount");
-            if (::geteuid() == 0 || fusermount.empty())
-                runQuietly("umount " + mountPoint);
-            else
-                runQuietly(fusermount + " -u " + mountPoint);
-            EXPECT_FALSE(isMountPoint(mountPoint)) << "the exFAT image is still mounted at " << mountPoint;
-        }
+        if (mounted) unmountFuse(mountPoint, work.path());
         if (!loopDevice.empty()) runQuietly(findProgram("losetup") + " -d " + loopDevice);
     }
 
