@@ -23,6 +23,8 @@ const std::string shortFolder = "Dovolenka";
 const std::string longFolder = "Dovolenka v Tatrách";
 // Wider than the widest file list (the viewer's, 145 pixels).
 const std::string longStem = "Dovolenka v Tatrách – Štrbské pleso, chata pod Rysmi, 2001";
+// Wider still, in ASCII letters alone, which the lists measure a byte at a time.
+const std::string longAsciiStem = "Dovolenka v Tatrach - Strbske pleso, chata pod Rysmi, 2001, kopia druha";
 
 void makeFolders(const TempDir& dir) {
     dir.mkdir(shortFolder);
@@ -76,11 +78,12 @@ class MainWindowNames : public MainWindowTest {
 
 TEST_F(MainWindowNames, TheFoldersAndFilesAreShownWhole) {
     makeFolders(pictures);
-    show({"a.JPG", longStem + ".JPG"});
+    show({"a.JPG", longStem + ".JPG", longAsciiStem + ".JPG"});
     for (const std::string& folder : {shortFolder, longFolder})
         expectWhole(list("DirectoryListBox1"), folder);
     expectWhole(list("FileListBox1"), "a.JPG");
     expectWhole(list("FileListBox1"), longStem + ".JPG");
+    expectWhole(list("FileListBox1"), longAsciiStem + ".JPG");
 }
 
 TEST_F(MainWindowNames, TheFileListScrollsSidewaysOnlyWhileANameIsTooWide) {

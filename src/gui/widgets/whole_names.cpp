@@ -14,22 +14,33 @@ void WholeNamesDelegate::measure(const std::vector<std::string>& names, const QF
     // the widths of its characters, each measured once, takes a fiftieth of that. Kerning only draws
     // letters closer, so the sum is no narrower than the name; the widest is then measured exactly.
     std::vector<int> charWidths(0x10000, -1);
-    QString widestName;
+    auto widthOf = [&](QChar c) {
+        int& w = charWidths[c.unicode()];
+        if (w < 0) w = font.horizontalAdvance(c);
+        return w;
+    };
+    const std::string* widestName = nullptr;
     widest_ = 0;
     for (const std::string& name : names) {
-        QString text = QString::fromUtf8(name.data(), qsizetype(name.size()));
         int width = 0;
-        for (QChar c : text) {
-            int& w = charWidths[c.unicode()];
-            if (w < 0) w = font.horizontalAdvance(c);
-            width += w;
+        // Most names are ASCII, a byte a character: summed without making a QString of each.
+        bool ascii = std::all_of(name.begin(), name.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) {
+            for (char c : name)
+                width += widthOf(QLatin1Char(c));
+        } else {
+            for (QChar c : QString::fromUtf8(name.data(), qsizetype(name.size())))
+                width += widthOf(c);
         }
         if (width > widest_) {
             widest_ = width;
-            widestName = std::move(text);
+            widestName = &name;
         }
     }
-    widest_ = std::max(widest_, font.horizontalAdvance(widestName));
+    if (!widestName) return;
+    widest_ = std::max(widest_, font.horizontalAdvance(
+                                    QString::fromUtf8(widestName->data(), qsizetype(widestName->size()))));
 }
 
 QSize WholeNamesDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
