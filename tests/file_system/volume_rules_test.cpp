@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -63,7 +64,14 @@ TEST(MountOfDevice, TheNewestMountOfTheDeviceIsFound) {
 TEST(MountOfDevice, FindsTheMountOfThisSystemsRoot) {
     struct stat st {};
     ASSERT_EQ(::stat("/", &st), 0);
-    auto root = mountOfDevice(mountInfoText(), st.st_dev);
+    // In a chroot the kernel lists only the mounts inside it, and the root's own is not one of them.
+    const std::string mounts = mountInfoText();
+    bool rootListed = false;
+    std::istringstream lines(mounts);
+    for (std::string line; std::getline(lines, line);)
+        if (auto m = parseMountInfoLine(line); m && m->point == "/") rootListed = true;
+    if (!rootListed) GTEST_SKIP() << "no mount at / is listed: this runs in a chroot";
+    auto root = mountOfDevice(mounts, st.st_dev);
     ASSERT_TRUE(root);
     EXPECT_FALSE(root->type.empty());
 }
