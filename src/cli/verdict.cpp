@@ -77,10 +77,8 @@ std::vector<std::string> planRefusal(const DirectoryPlan& p, const std::string& 
         return duplicatesFound(std::move(report), p.plan.duplicates.size(), dir);
     }
     if (p.plan.lowered) return startTooHigh(p.plan.start);
-    if (p.volume.kind != FileSystemKind::Other)
-        for (const std::string& name : p.plan.newNames)
-            if (auto why = refusedByVolume(name, p.volume.kind))
-                return {refusalText(name, p.directory, p.volume.kind, *why), chooseAnotherName()};
+    if (auto refusal = firstRefusal(p.plan.newNames, p.directory, p.volume.kind))
+        return {*refusal, chooseAnotherName()};
     for (const std::string& name : p.plan.newNames)
         if (!isPlainFileName(name) || name.size() > NAME_MAX) return notAFileName(name);
     return {};

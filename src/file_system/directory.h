@@ -35,10 +35,6 @@ class DirectorySnapshot {
     bool containsIgnoringCase(std::string_view name) const { return index_.contains(Folded{name}); }
     // An entry whose name equals this one but for the case of ASCII letters.
     bool containsIgnoringAsciiCase(std::string_view name) const { return index_.contains(AsciiFolded{name}); }
-    // An entry of this name as a volume that compares names so reads it.
-    bool contains(std::string_view name, LetterCase rule) const {
-        return rule == LetterCase::Ignored ? containsIgnoringCase(name) : contains(name);
-    }
     // Every entry, in the order the directory gave them.
     std::size_t entryCount() const { return listable_.size(); }
     std::string_view entryName(std::size_t i) const { return name(i); }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,5 +48,10 @@ std::optional<RefusedName> refusedByVolume(std::string_view name, FileSystemKind
 // and its rule.
 std::string refusalText(const std::string& name, const std::string& directory, FileSystemKind kind,
                         const RefusedName& why);
+
+// The refusal, in words, of the first of `names` that the volume of `directory` refuses; nothing
+// where it takes them all (on every kind but FAT and exFAT, without looking at a name).
+std::optional<std::string> firstRefusal(std::span<const std::string> names, const std::string& directory,
+                                        FileSystemKind kind);
 
 } // namespace kd2

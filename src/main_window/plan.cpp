@@ -141,18 +141,12 @@ void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& di
 // outer one repeats it on the same names. Other volumes take every name the plan makes, and nothing
 // is looked at there.
 bool MainWindowState::refuseNamesOfTheVolume() {
-    if (FileCount == 0 || CollisionVolume.kind == FileSystemKind::Other) return false;
-    for (std::int32_t k = 0; k < FileCount; ++k) {
-        std::string_view name = Memo2.view(k);
-        if (auto why = refusedByVolume(name, CollisionVolume.kind)) {
-            setMode(Mode::Error);
-            if (plansRunning_ == 1)
-                dialogs.message(
-                    refusalText(std::string(name), workingDirectory(), CollisionVolume.kind, *why));
-            return true;
-        }
-    }
-    return false;
+    std::span<const std::string> newNames(Memo2.lines().data(), static_cast<std::size_t>(FileCount));
+    auto refusal = firstRefusal(newNames, workingDirectory(), CollisionVolume.kind);
+    if (!refusal) return false;
+    setMode(Mode::Error);
+    if (plansRunning_ == 1) dialogs.message(*refusal);
+    return true;
 }
 
 void MainWindowState::reportDuplicate(PlanEntry entry) {
