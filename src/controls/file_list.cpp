@@ -23,18 +23,55 @@ void FileListBox::refresh() {
     if (announcingReading_ && snapshotDirectory_ == Directory()) {
         items_ = snapshot_.listing(Wildcard(Mask()));
     } else {
-        DirectorySnapshot fresh = DirectorySnapshot::read(Directory());
+        takeReadAhead(Directory());
+        bool readAhead = unlisted_ && snapshotDirectory_ == Directory();
+        unlisted_ = false;
+        if (!readAhead) {
+            DirectorySnapshot fresh = DirectorySnapshot::read(Directory());
+            // Folders are given out once for each new directory; the same one read again (a click on
+            // the file count) leaves the directory list as it is.
+            if (snapshotDirectory_ != Directory()) foldersUntaken_ = true;
+            snapshot_ = std::move(fresh);
+            snapshotDirectory_ = Directory();
+        }
         if (::chdir(Directory().c_str()) != 0)
             throw PlatformError(
                 describeSystemError(english("Cannot enter the directory"), Directory(), errno));
-        items_ = fresh.listing(Wildcard(Mask()));
-        snapshot_ = std::move(fresh);
-        snapshotDirectory_ = Directory();
+        items_ = snapshot_.listing(Wildcard(Mask()));
     }
     // A fresh listing has no selected entry; the first click selects one.
     itemIndex_ = -1;
     ++readCount_;
     fireChange(true);
+}
+
+void FileListBox::readAhead() {
+    aheadDirectory_ = Directory();
+    ahead_ = std::async(std::launch::async, [directory = aheadDirectory_] {
+        DirectorySnapshot reading = DirectorySnapshot::read(directory);
+        reading.sortListable();
+        return reading;
+    });
+}
+
+void FileListBox::takeReadAhead(const std::string& directory) {
+    if (!ahead_.valid() || aheadDirectory_ != directory) return;
+    try {
+        snapshot_ = ahead_.get();
+    } catch (const PlatformError&) {
+        // The refresh reads again and reports the error as it happens then.
+        return;
+    }
+    snapshotDirectory_ = directory;
+    unlisted_ = true;
+    foldersUntaken_ = true;
+}
+
+std::optional<std::vector<std::string>> FileListBox::takeFolders(const std::string& directory) {
+    takeReadAhead(directory);
+    if (!foldersUntaken_ || snapshotDirectory_ != directory) return std::nullopt;
+    foldersUntaken_ = false;
+    return snapshot_.folders();
 }
 
 void FileListBox::select(int index) {
@@ -54,6 +91,12 @@ void FileListBox::fireChange(bool fromReading) {
         throw;
     }
     announcingReading_ = outer;
+}
+
+std::vector<std::string> DirectoryListBox::folders() {
+    if (files_)
+        if (auto shared = files_->takeFolders(Directory())) return std::move(*shared);
+    return subdirectoryNames(Directory());
 }
 
 void DirectoryListBox::setDirectory(const std::string& path) {

@@ -8,6 +8,7 @@
 #include "file_system/volumes.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,14 @@ class FileListBox : public Control {
     // A user's choice of entry; the change event fires when the selection moves.
     void select(int index);
     void refresh();
+    // Reads Directory on another thread, at once; the next refresh of that directory lists this
+    // reading instead of reading again. The window starts it before it builds its controls, so that
+    // its first listing costs nothing.
+    void readAhead();
+    // The folders of `directory` from a reading that the directory list has not yet been given: the
+    // read-ahead one, or one that a change of directory made. None otherwise: a directory list shown
+    // again reads afresh.
+    std::optional<std::vector<std::string>> takeFolders(const std::string& directory);
 
     // The directory as the last reading saw it, whole: every entry of any kind.
     const DirectorySnapshot& snapshot() const { return snapshot_; }
@@ -43,11 +52,19 @@ class FileListBox : public Control {
 
   private:
     void fireChange(bool fromReading);
+    // Makes the read-ahead reading of `directory`, once it is there, the list's snapshot.
+    void takeReadAhead(const std::string& directory);
 
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     DirectorySnapshot snapshot_;
     std::string snapshotDirectory_;
+    std::string aheadDirectory_;
+    std::future<DirectorySnapshot> ahead_;
+    // A reading of snapshotDirectory_ whose folders have not been taken yet.
+    bool foldersUntaken_ = false;
+    // snapshot_ is the read-ahead reading, not yet listed.
+    bool unlisted_ = false;
     // While the change event of a reading runs.
     bool announcingReading_ = false;
     unsigned long long readCount_ = 0;
@@ -64,6 +81,13 @@ class DirectoryListBox : public Control {
     Prop<std::string> Directory;
     // Throws PlatformError when `path` is not a directory that can be listed.
     void setDirectory(const std::string& path);
+    // The folders of Directory, sorted as the file list sorts. A list chained to a file list takes them
+    // from that list's fresh reading (takeFolders) instead of reading the directory a second time.
+    std::vector<std::string> folders();
+    void shareReadingsOf(FileListBox& files) { files_ = &files; }
+
+  private:
+    FileListBox* files_ = nullptr;
 };
 
 // The drive selector: the mounted volumes, each remembering the last directory used on it.

@@ -19,15 +19,25 @@
 namespace kd2 {
 namespace {
 
-bool isListable(int dirFd, const dirent* e) {
-    if (e->d_name[0] == '.') return false;
+enum class EntryKind { Listable, Folder, Other };
+
+// Regular files and links to them, not hidden, with a name that can stand on one register line, are
+// listable; directories and links to them, not hidden, are folders. Only an entry whose kind the
+// directory does not tell (links, unknown) is stat'ed.
+EntryKind kindOf(int dirFd, const dirent* e) {
+    if (e->d_name[0] == '.') return EntryKind::Other;
+    unsigned char type = e->d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+        struct stat st {};
+        if (::fstatat(dirFd, e->d_name, &st, 0) != 0) return EntryKind::Other;
+        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+    }
+    if (type == DT_DIR) return EntryKind::Folder;
+    if (type != DT_REG) return EntryKind::Other;
     // A line break in a name would split its register line and shift every pair after it; a single
     // blank is the register's end mark.
-    if (std::strpbrk(e->d_name, "\r\n") || std::strcmp(e->d_name, " ") == 0) return false;
-    if (e->d_type == DT_REG) return true;
-    if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) return false;
-    struct stat st {};
-    return ::fstatat(dirFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+    if (std::strpbrk(e->d_name, "\r\n") || std::strcmp(e->d_name, " ") == 0) return EntryKind::Other;
+    return EntryKind::Listable;
 }
 
 struct DirCloser {
@@ -60,7 +70,9 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
         s.chars_.insert(s.chars_.end(), name.data(), name.data() + name.size() + 1);
         if (s.chars_.size() > UINT32_MAX) cannotRead(directory, EOVERFLOW);
         s.starts_.push_back(static_cast<std::uint32_t>(s.chars_.size()));
-        s.listable_.push_back(isListable(fd, e));
+        EntryKind kind = kindOf(fd, e);
+        s.listable_.push_back(kind == EntryKind::Listable);
+        s.folder_.push_back(kind == EntryKind::Folder);
     }
     // The blocks are complete: from here on the index may point into them.
     Names names{s.chars_.data(), s.starts_.data()};
@@ -73,31 +85,51 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
 }
 
 std::vector<std::string> subdirectoryNames(const std::string& directory) {
-    DirCloser dir{::opendir(directory.c_str())};
-    std::vector<std::string> names;
-    if (!dir.d) return names;
-    int fd = ::dirfd(dir.d);
-    while (const dirent* e = ::readdir(dir.d)) {
-        if (e->d_name[0] == '.') continue;
-        bool folder = e->d_type == DT_DIR;
-        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
-            struct stat st {};
-            folder = ::fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
-        }
-        if (folder) names.emplace_back(e->d_name);
+    try {
+        return DirectorySnapshot::read(directory).folders();
+    } catch (const PlatformError&) {
+        return {};
     }
-    sortIgnoringCase(names);
-    return names;
+}
+
+std::vector<std::string> DirectorySnapshot::folders() const {
+    std::vector<CaseKey> keys;
+    for (std::size_t i = 0; i < folder_.size(); ++i)
+        if (folder_[i]) keys.push_back(caseKey(name(i), i));
+    sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
+    std::vector<std::string> out;
+    out.reserve(keys.size());
+    for (const auto& k : keys)
+        out.emplace_back(name(k.index));
+    return out;
+}
+
+void DirectorySnapshot::sortListable() {
+    std::vector<CaseKey> keys;
+    keys.reserve(listable_.size());
+    for (std::size_t i = 0; i < listable_.size(); ++i)
+        if (listable_[i]) keys.push_back(caseKey(name(i), i));
+    sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
+    sorted_.clear();
+    sorted_.reserve(keys.size());
+    for (const auto& k : keys)
+        sorted_.push_back(static_cast<std::uint32_t>(k.index));
+    isSorted_ = true;
 }
 
 std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
+    std::vector<std::string> out;
+    if (isSorted_) {
+        for (std::uint32_t i : sorted_)
+            if (mask.matches(name(i))) out.emplace_back(name(i));
+        return out;
+    }
     std::vector<CaseKey> keys;
     keys.reserve(listable_.size());
     for (std::size_t i = 0; i < listable_.size(); ++i)
         if (listable_[i] && mask.matches(name(i))) keys.push_back(caseKey(name(i), i));
     // The strings are made once, already in order.
     sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
-    std::vector<std::string> out;
     out.reserve(keys.size());
     for (const auto& k : keys)
         out.emplace_back(name(k.index));

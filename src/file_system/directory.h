@@ -40,6 +40,12 @@ class DirectorySnapshot {
     std::string_view entryName(std::size_t i) const { return name(i); }
     // Listable names matching the mask, sorted by lessIgnoringCase.
     std::vector<std::string> listing(const Wildcard& mask) const;
+    // Sorts every listable name once, so that each later listing only filters: worth it where one
+    // reading is listed under more than one mask, and done where it costs nothing (a thread that reads
+    // ahead). Listings are the same with or without it.
+    void sortListable();
+    // The folders a directory list shows (subdirectoryNames), from this reading.
+    std::vector<std::string> folders() const;
 
   private:
     // The index holds entry numbers and finds them by name. It reads the names through the blocks'
@@ -93,6 +99,10 @@ class DirectorySnapshot {
     std::vector<char> chars_;
     std::vector<std::uint32_t> starts_{0};
     std::vector<bool> listable_;
+    std::vector<bool> folder_;
+    // Listable entries in lessIgnoringCase's order, once sortListable has run.
+    std::vector<std::uint32_t> sorted_;
+    bool isSorted_ = false;
     // Open addressing over four-byte entries keeps the table of 100 000 names in the cache the
     // collision pass works in.
     tsl::robin_set<std::uint32_t, NameHash, NameEq> index_;

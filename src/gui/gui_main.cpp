@@ -112,6 +112,8 @@ int runWindow(int argc, char** argv) {
     }
     Application app(dialogs, *support, ".",
                     {&deferredPictures(), deferredWavReader(), deferredAudioOutput()});
+    // The directory is read while the window is built; its first showing lists that reading.
+    app.form1.FileListBox1.readAhead();
     QtPrinter printer;
     app.form1.usePrinter(printer);
     MainWindow window(app, sideWindows(app, dialogs, printer));

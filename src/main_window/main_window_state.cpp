@@ -25,6 +25,7 @@ MainWindowState::MainWindowState(Dialogs& d, SupportFiles s, std::string initial
 
 void MainWindowState::wire() {
     wiring_.add(chainFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1));
+    DirectoryListBox1.shareReadingsOf(FileListBox1);
     wiring_ += DirectoryListBox1.Directory.onChange([this] { DirectoryListBox1Change(); });
     wiring_ += FileListBox1.onChange([this] { FileListBox1Change(); });
     wiring_ += Edit1.Text.onChange([this] { Edit1Change(); });

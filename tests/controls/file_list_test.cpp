@@ -68,6 +68,10 @@ TEST(DirectorySnapshot, ListsRegularNonHiddenFilesSortedByMask) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(snap.listing(Wildcard(c.mask)), c.listing) << "mask " << c.mask;
+    // Sorted once ahead, each listing only filters: the same lists.
+    snap.sortListable();
+    for (const auto& c : cases)
+        EXPECT_EQ(snap.listing(Wildcard(c.mask)), c.listing) << "sorted ahead, mask " << c.mask;
 }
 
 // The listing's order is lessIgnoringCase's, also where names differ only past their 16th byte, only
@@ -92,8 +96,12 @@ TEST(DirectorySnapshot, ListingIsInTheCaseIgnoringOrderOfItsComparison) {
     for (const auto& n : names)
         d.touch(n);
     Names expected = names;
+    d.touch("other.png");
     std::sort(expected.begin(), expected.end(), kd2::lessIgnoringCase);
-    EXPECT_EQ(DirectorySnapshot::read(d.path()).listing(Wildcard("*.jpg")), expected);
+    DirectorySnapshot snap = DirectorySnapshot::read(d.path());
+    EXPECT_EQ(snap.listing(Wildcard("*.jpg")), expected);
+    snap.sortListable();
+    EXPECT_EQ(snap.listing(Wildcard("*.jpg")), expected);
 }
 
 TEST(DirectorySnapshot, ContainsExactNamesOfAnyKind) {
@@ -255,6 +263,73 @@ TEST(FileListBox, UnreadableDirectoryThrowsWithoutChangeEvent) {
     fs::remove(gone);
     EXPECT_THROW(w.list.refresh(), PlatformError);
     EXPECT_EQ(w.events, 1);
+}
+
+// The window reads its start directory while it builds itself: the first refresh lists that reading
+// (a file made after it is not seen), the next one reads again.
+TEST(FileListBox, TheFirstRefreshListsTheReadAheadReading) {
+    Sample s;
+    Watched w;
+    w.list.Mask.initialize("*.jpg");
+    w.list.Directory.initialize(s.dir.path());
+    w.list.readAhead();
+    ASSERT_TRUE(w.list.takeFolders(s.dir.path())); // waits for the reading
+    s.dir.touch("late.jpg");
+    ASSERT_EQ(::chdir("/"), 0);
+    w.list.refresh();
+    EXPECT_EQ(w.events, 1);
+    EXPECT_EQ(w.seen, jpgListing);
+    EXPECT_EQ(cwd(), canonical(s.dir.path()));
+    EXPECT_TRUE(w.list.snapshot().contains("b.jpg"));
+    EXPECT_FALSE(w.list.snapshot().contains("late.jpg"));
+
+    w.list.refresh();
+    EXPECT_EQ(w.seen, (Names{"A.JPG", "b.jpg", "c.Jpg", "late.jpg", "link.jpg", notUtf8}));
+}
+
+// A read-ahead of another directory, or one that failed, is not used: the refresh reads, and reports
+// the error of its own reading.
+TEST(FileListBox, AReadAheadOfAnotherOrAnUnreadableDirectoryIsNotUsed) {
+    Sample s;
+    TempDir other;
+    other.touch("x.jpg");
+    Watched w;
+    w.list.Mask.initialize("*.jpg");
+    w.list.Directory.initialize(other.path());
+    w.list.readAhead();
+    w.list.Directory = s.dir.path();
+    EXPECT_EQ(w.seen, jpgListing);
+
+    Watched missing;
+    missing.list.Directory.initialize(other.file("absent"));
+    missing.list.readAhead();
+    EXPECT_FALSE(missing.list.takeFolders(other.file("absent")));
+    EXPECT_THROW(missing.list.refresh(), PlatformError);
+    EXPECT_EQ(missing.events, 0);
+}
+
+// A directory list chained to a file list takes its folders from the reading that a change of
+// directory has just made, once; shown again, it reads afresh.
+TEST(DirectoryListBox, TakesTheFoldersOfTheFileListsNewReadingOnce) {
+    Sample s;
+    TempDir start;
+    kd2::DriveComboBox drive("drive");
+    DirectoryListBox dirs("dirs");
+    FileListBox files("files");
+    kd2::startFileControls(drive, dirs, files, canonical(start.path()));
+    kd2::Subscriptions chain = kd2::chainFileControls(drive, dirs, files);
+    dirs.shareReadingsOf(files);
+
+    dirs.setDirectory(s.dir.path());
+    s.dir.mkdir("later");
+    const Names read = {"dir.jpg", "dirlink.jpg", "sub"};
+    EXPECT_EQ(dirs.folders(), read);
+    EXPECT_EQ(dirs.folders(), (Names{"dir.jpg", "dirlink.jpg", "later", "sub"}));
+
+    // The same directory read again (a click on the file count) gives the directory list nothing.
+    files.refresh();
+    s.dir.mkdir("newest");
+    EXPECT_EQ(dirs.folders(), (Names{"dir.jpg", "dirlink.jpg", "later", "newest", "sub"}));
 }
 
 TEST(DirectoryListBox, SetDirectoryMakesThePathAbsoluteAndRefusesNonDirectories) {

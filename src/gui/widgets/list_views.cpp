@@ -192,7 +192,7 @@ void DirectoryListWidget::showModel() {
     QTreeWidgetItem* here = item;
     const std::string& directory = model_.Directory();
     const std::string prefix = directory == "/" ? "" : directory;
-    for (const std::string& name : subdirectoryNames(directory))
+    for (const std::string& name : model_.folders())
         directoryEntry(here, toQt(name), toQt(prefix + "/" + name), closed);
     expandAll();
     setCurrentItem(here);
