@@ -115,7 +115,68 @@ QIcon pictureButtonIcon(Picture picture) {
 }
 
 QIcon applicationIcon() {
-    return QIcon(QStringLiteral(":/kodrava2.svg"));
+    // Pictures drawn from the SVG at build time, in the sizes an X11 window manager asks for: set from
+    // the SVG, each start would read it and draw it six times.
+    static const QIcon icon = [] {
+        QIcon sized;
+        for (int size : {16, 24, 32, 48, 64, 128})
+            sized.addFile(QStringLiteral(":/window_icon/kodrava2-%1.png").arg(size), QSize(size, size));
+        return sized;
+    }();
+    return icon;
+}
+
+namespace {
+
+QPixmap drawn16(void (*draw)(QPainter&)) {
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+void drawClosedFolder(QPainter& p) {
+    p.setPen(QColor(150, 110, 20));
+    p.setBrush(QColor(235, 190, 70));
+    p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(14.5, 5),
+                             QPointF(14.5, 13.5), QPointF(1.5, 13.5)}));
+    p.setPen(QColor(250, 220, 130));
+    p.drawLine(QPointF(2.5, 6.5), QPointF(13.5, 6.5));
+}
+
+void drawOpenFolder(QPainter& p) {
+    p.setPen(QColor(150, 110, 20));
+    p.setBrush(QColor(215, 165, 50));
+    p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(13.5, 5),
+                             QPointF(13.5, 7.5), QPointF(1.5, 13.5)}));
+    p.setBrush(QColor(245, 205, 95));
+    p.drawPolygon(QPolygonF({QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(12.5, 13.5), QPointF(1.5, 13.5)}));
+}
+
+void drawDrive(QPainter& p) {
+    p.setPen(QColor(70, 70, 70));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 170, 60));
+    p.drawEllipse(QRectF(11, 7.5, 2, 2));
+}
+
+} // namespace
+
+// Drawn here rather than taken from the desktop's icon theme: looking a name up in the theme reads
+// its index files, some milliseconds at every start.
+QIcon folderIcon(bool open) {
+    static const QIcon closed(drawn16(drawClosedFolder)), opened(drawn16(drawOpenFolder));
+    return open ? opened : closed;
+}
+
+QIcon driveIcon() {
+    static const QIcon drive(drawn16(drawDrive));
+    return drive;
 }
 
 } // namespace kd2::gui

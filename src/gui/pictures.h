@@ -14,5 +14,9 @@ enum class Picture { Help, Viewer, Player, Author, Exit };
 QIcon pictureButtonIcon(Picture picture);
 // The window's icon (the one installed for the desktop's menu).
 QIcon applicationIcon();
+// The directory list's folders, open (the path down to the current one) and closed, and the drive
+// selector's volumes.
+QIcon folderIcon(bool open);
+QIcon driveIcon();
 
 } // namespace kd2::gui

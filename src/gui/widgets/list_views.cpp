@@ -4,6 +4,7 @@
 #include "gui/widgets/list_views.h"
 
 #include "file_system/directory.h"
+#include "gui/pictures.h"
 #include "gui/widgets/focus_frame.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -180,8 +180,8 @@ void DirectoryListWidget::showModel() {
     clear();
     QString current = toQt(model_.Directory());
     if (current.isEmpty()) return;
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon open = folderIcon(true);
+    const QIcon closed = folderIcon(false);
     QTreeWidgetItem* item =
         directoryEntry(invisibleRootItem(), QStringLiteral("/"), QStringLiteral("/"), open);
     QString path;
@@ -223,7 +223,7 @@ void DriveComboWidget::showPopup() {
 void DriveComboWidget::showDrives() {
     QSignalBlocker block(this);
     clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    const QIcon icon = driveIcon();
     for (const std::string& drive : model_.drives()) {
         addItem(icon, toQt(drive));
         setItemData(count() - 1, toQt(drive), Qt::ToolTipRole);
