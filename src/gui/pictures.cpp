@@ -119,8 +119,10 @@ QIcon applicationIcon() {
     // the SVG, each start would read it and draw it six times.
     static const QIcon icon = [] {
         QIcon sized;
+        // Read as PNG by name: a file handed to the icon is first offered to every image plugin.
         for (int size : {16, 24, 32, 48, 64, 128})
-            sized.addFile(QStringLiteral(":/window_icon/kodrava2-%1.png").arg(size), QSize(size, size));
+            sized.addPixmap(
+                QPixmap::fromImage(QImage(QStringLiteral(":/window_icon/kodrava2-%1.png").arg(size), "PNG")));
         return sized;
     }();
     return icon;
