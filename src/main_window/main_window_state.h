@@ -138,8 +138,11 @@ class MainWindowState {
     Mode mode_ = Mode::Rename;
     // Plans running, the inner plan of a mask change included.
     int plansRunning_ = 0;
+    // While a plan sets the file list's mask, which may run an inner plan.
+    bool settingMask_ = false;
     enum class PlanEntry { List, Button };
     void plan(PlanEntry entry);
+    void finishInnerPlan();
     void namePass(const std::vector<std::string>& listing);
     void collisionPass(PlanEntry entry, const DirectorySnapshot& directory);
     void reportDuplicate(PlanEntry entry);

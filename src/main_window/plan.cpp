@@ -39,7 +39,18 @@ void MainWindowState::plan(PlanEntry entry) {
     if (entry == PlanEntry::Button) Button6.Enabled = false;
     setMode(Mode::Rename);
     Label11.Caption = main_window_texts::RenameMode;
-    FileListBox1.Mask = "*." + Edit2.Text();
+    if (settingMask_) {
+        finishInnerPlan();
+        return;
+    }
+    settingMask_ = true;
+    try {
+        FileListBox1.Mask = "*." + Edit2.Text();
+    } catch (...) {
+        settingMask_ = false;
+        throw;
+    }
+    settingMask_ = false;
 
     const auto& listing = FileListBox1.items();
     Memo1.assign(listing);
@@ -78,6 +89,18 @@ void MainWindowState::plan(PlanEntry entry) {
     Gauge1.Position = 0;
     NewNameRefused = DupLine == ReportHeaderLines && refuseNamesOfTheVolume();
     Button3.Enabled = DupLine == ReportHeaderLines && !NewNameRefused && !Memo1.get(0).empty();
+}
+
+// A plan run by the new mask of an outer plan: the outer one then repeats every later step on the
+// same listing with the same inputs and rebuilds the lists, the view and the variables. What outlives
+// it is only the start index lowered, with its panel and message; the lists, the passes and the
+// buttons would be overwritten, so they are not built twice.
+void MainWindowState::finishInnerPlan() {
+    FileCount = static_cast<std::int32_t>(FileListBox1.items().size());
+    Label1.Caption = main_window_texts::fileCount(FileCount);
+    Gauge1.Max = FileCount;
+    NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
+    if (auto lowered = loweredStartIndex(NextIndex, FileCount)) lowerStartIndex(*lowered);
 }
 
 void MainWindowState::showDiskFigures() {

@@ -159,6 +159,27 @@ TEST_F(PlanTest, AStartIndexPastTenThousandIsLoweredAndTheNextPlanKeepsIt) {
     EXPECT_FALSE(f.Button6.Enabled());
 }
 
+// The inner plan of a new mask lowers the index, says so once and leaves the panel at ERROR; the outer
+// plan finds the index already lowered and writes the file count over the message's line.
+TEST_F(PlanTest, AnInnerPlanLowersTheStartIndexOnceForBoth) {
+    touchAll(dir, numbered("f", 10, 19, ".png"));
+    show(dir.path());
+    act([&] {
+        form().SpinEdit1.setValue(9995);
+        form().Edit2.Text = "png";
+    });
+    refresh();
+
+    auto& f = form();
+    EXPECT_THAT(takeTexts(), ElementsAre("Index presiahol max. hodnotu. Upravený na 9990"));
+    EXPECT_EQ(f.SpinEdit1.Text(), "9990");
+    EXPECT_EQ(f.Label1.Caption(), main_window_texts::fileCount(10));
+    EXPECT_EQ(f.StatusBar1.panel(1)(), "ERROR");
+    EXPECT_EQ(newNames(), numbered("Obrazok", 9990, 9999, ".png"));
+    EXPECT_EQ(f.DupLine, 9);
+    EXPECT_TRUE(f.Button3.Enabled());
+}
+
 TEST_F(PlanTest, MoreThanTenThousandFilesAreEachTheirOwnDuplicate) {
     TempDir big;
     std::vector<std::string> files;
@@ -348,7 +369,9 @@ TEST_F(PlanTest, TheExtensionFieldSetsTheMask) {
     EXPECT_THAT(takeTexts(), IsEmpty());
 }
 
-TEST_F(PlanTest, AChangedMaskRunsAWholeInnerPlanAndTheOuterPlanHasTheLastWord) {
+// The inner plan that the new mask's reading runs leaves the passes to the outer plan, which repeats
+// them on the same listing: when the list's later listeners hear the reading, no pass has run yet.
+TEST_F(PlanTest, AChangedMaskRunsAnInnerPlanAndTheOuterPlanHasTheLastWord) {
     touchAll(dir, {"a.png", "b.png", "c.JPG"});
     dir.mkdir("Obrazok1.png");
     show(dir.path());
@@ -363,7 +386,7 @@ TEST_F(PlanTest, AChangedMaskRunsAWholeInnerPlanAndTheOuterPlanHasTheLastWord) {
     refresh();
 
     EXPECT_EQ(f.FileListBox1.readCount(), readsBefore + 1);
-    EXPECT_THAT(seenByInnerPlan, ElementsAre(ListEntryError));
+    EXPECT_THAT(seenByInnerPlan, ElementsAre(RenameMode));
     EXPECT_EQ(f.Label11.Caption(), ButtonEntryError);
     EXPECT_EQ(oldNames(), std::vector<std::string>({"a.png", "b.png"}));
     EXPECT_EQ(newNames(), std::vector<std::string>({"Obrazok1.png", "Obrazok2.png"}));
