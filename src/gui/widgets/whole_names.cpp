@@ -6,6 +6,8 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace kd2::gui {
 
@@ -13,9 +15,14 @@ void WholeNamesDelegate::measure(const std::vector<std::string>& names, const QF
     // Shaping each name takes 8 microseconds, most of a second for a hundred thousand names; adding up
     // the widths of its characters, each measured once, takes a fiftieth of that. Kerning only draws
     // letters closer, so the sum is no narrower than the name; the widest is then measured exactly.
-    std::vector<int> charWidths(0x10000, -1);
+    // A table for ASCII, which most names are, and a map for the rest: a table of every character
+    // would cost more to fill than a thousand names to measure.
+    std::array<int, 128> asciiWidths;
+    asciiWidths.fill(-1);
+    std::unordered_map<char16_t, int> otherWidths;
     auto widthOf = [&](QChar c) {
-        int& w = charWidths[c.unicode()];
+        char16_t u = c.unicode();
+        int& w = u < 128 ? asciiWidths[u] : otherWidths.try_emplace(u, -1).first->second;
         if (w < 0) w = font.horizontalAdvance(c);
         return w;
     };
