@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +24,13 @@
 namespace kd2::bench {
 namespace {
 
-double runProcess(const QString& program, const QStringList& args, const QString& directory) {
+double runProcess(const QString& program, const QStringList& args, const QString& directory,
+                  const QString& platform) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     return milliseconds([&] {
         QProcess p;
+        p.setProcessEnvironment(environment);
         p.setWorkingDirectory(directory);
         p.start(program, args);
         if (!p.waitForFinished(120000) || p.exitCode() != 0) {
@@ -65,7 +70,7 @@ void benchRefresh(const std::string& home, std::size_t n, int reps) {
                 median(floor), median(ours) / median(floor));
 }
 
-void benchStart(const QString& tool, int reps) {
+void benchStart(const QString& tool, int reps, const QString& platform) {
     ScratchDir dir("gui-start");
     // 9 999 files: with the start index 1 that a fresh start has, 10 000 would lower it and stop the
     // window at that message box.
@@ -73,14 +78,15 @@ void benchStart(const QString& tool, int reps) {
     const QString where = QString::fromStdString(dir.path());
     std::vector<double> window, plan, empty;
     for (int i = 0; i < reps; ++i) {
-        window.push_back(runProcess(tool, {QStringLiteral("--quit-when-shown")}, where));
-        plan.push_back(runProcess(tool, {QStringLiteral("plan"), where}, where));
-        empty.push_back(runProcess(QStringLiteral(EMPTY_QT_WINDOW), {}, where));
+        window.push_back(runProcess(tool, {QStringLiteral("--quit-when-shown")}, where, platform));
+        plan.push_back(runProcess(tool, {QStringLiteral("plan"), where}, where, platform));
+        empty.push_back(runProcess(QStringLiteral(EMPTY_QT_WINDOW), {}, where, platform));
     }
     double floor = median(plan) + median(empty);
-    std::printf("start 9999 files: window %8.2f ms; plan %8.2f ms + empty Qt window %8.2f ms = %8.2f ms; "
-                "ratio %.2f\n",
-                median(window), median(plan), median(empty), floor, median(window) / floor);
+    std::printf("start 9999 files (%s): window %8.2f ms; plan %8.2f ms + empty Qt window %8.2f ms = "
+                "%8.2f ms; ratio %.2f\n",
+                qPrintable(platform), median(window), median(plan), median(empty), floor,
+                median(window) / floor);
 }
 
 } // namespace
@@ -100,6 +106,9 @@ int main(int argc, char** argv) {
     if (QProcess::execute(tool, {QStringLiteral("install-support-files")}) != 0) return 1;
     benchRefresh(home.path(), 10000, 7);
     benchRefresh(home.path(), 100000, 5);
-    benchStart(tool, 9);
+    // In turns, many times: a start of some 50 ms varies by several from one to the next.
+    benchStart(tool, 31, QStringLiteral("offscreen"));
+    // As a user starts it, on the X server the bench runs under (xvfb-run, or a desktop's).
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) benchStart(tool, 31, QStringLiteral("xcb"));
     return 0;
 }
