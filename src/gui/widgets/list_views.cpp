@@ -75,6 +75,9 @@ void RegisterView::listen() {
 }
 
 void RegisterView::refresh() {
+    // Still listening: no line has changed since the view last showed them (a handler that wrote
+    // none, such as the start-up step's).
+    if (listening_.listening()) return;
     widths_->measure(source_.lines(), fontMetrics());
     lines_.refresh();
     if (!listening_.listening()) listen();
