@@ -15,30 +15,45 @@ void WholeNamesDelegate::measure(const std::vector<std::string>& names, const QF
     // Shaping each name takes 8 microseconds, most of a second for a hundred thousand names; adding up
     // the widths of its characters, each measured once, takes a fiftieth of that. Kerning only draws
     // letters closer, so the sum is no narrower than the name; the widest is then measured exactly.
-    // A table for ASCII, which most names are, and a map for the rest: a table of every character
-    // would cost more to fill than a thousand names to measure.
-    std::array<int, 128> asciiWidths;
-    asciiWidths.fill(-1);
-    std::unordered_map<char16_t, int> otherWidths;
-    auto widthOf = [&](QChar c) {
-        char16_t u = c.unicode();
-        int& w = u < 128 ? asciiWidths[u] : otherWidths.try_emplace(u, -1).first->second;
-        if (w < 0) w = font.horizontalAdvance(c);
+    if (names.empty()) {
+        widest_ = 0;
+        return;
+    }
+    if (!asciiFont_ || !(*asciiFont_ == font)) {
+        // Asked for when first met: each glyph the font loads costs as much as summing a thousand.
+        asciiWidths_.fill(-1);
+        asciiFont_ = font;
+    }
+    auto asciiWidth = [&](unsigned char c) {
+        int& w = asciiWidths_[c];
+        if (w < 0) w = font.horizontalAdvance(QLatin1Char(static_cast<char>(c)));
         return w;
+    };
+    std::unordered_map<char16_t, int> others;
+    auto otherWidth = [&](QChar c) {
+        auto [it, added] = others.try_emplace(c.unicode(), 0);
+        if (added) it->second = font.horizontalAdvance(c);
+        return it->second;
     };
     const std::string* widestName = nullptr;
     widest_ = 0;
     for (const std::string& name : names) {
-        int width = 0;
         // Most names are ASCII, a byte a character: summed without making a QString of each.
-        bool ascii = std::all_of(name.begin(), name.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii) {
-            for (char c : name)
-                width += widthOf(QLatin1Char(c));
-        } else {
+        int width = 0;
+        bool ascii7 = true;
+        for (char c : name) {
+            auto byte = static_cast<unsigned char>(c);
+            if (byte >= 128) {
+                ascii7 = false;
+                break;
+            }
+            width += asciiWidth(byte);
+        }
+        if (!ascii7) {
+            width = 0;
             for (QChar c : QString::fromUtf8(name.data(), qsizetype(name.size())))
-                width += widthOf(c);
+                width +=
+                    c.unicode() < 128 ? asciiWidth(static_cast<unsigned char>(c.unicode())) : otherWidth(c);
         }
         if (width > widest_) {
             widest_ = width;

@@ -5,8 +5,11 @@
 
 #include "gui/widgets/focus_frame.h"
 
+#include <QFontMetrics>
 #include <QTreeView>
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,10 @@ class WholeNamesDelegate : public FocusFrameDelegate {
 
   private:
     int widest_ = 0;
+    // The widths of the ASCII characters in the font last measured with, kept from one measure to
+    // the next: asking the font for them costs as much as summing ten thousand names.
+    std::optional<QFontMetrics> asciiFont_;
+    std::array<int, 128> asciiWidths_{};
 };
 
 // A tree list sized to its widest entry, with a horizontal scroll bar where that is wider than the
