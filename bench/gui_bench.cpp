@@ -76,17 +76,21 @@ void benchStart(const QString& tool, int reps, const QString& platform) {
     // window at that message box.
     dir.recreate(makeNames("IMG_", 9999, 6, "JPG"));
     const QString where = QString::fromStdString(dir.path());
-    std::vector<double> window, plan, empty;
+    std::vector<double> window, plan, empty, text;
     for (int i = 0; i < reps; ++i) {
         window.push_back(runProcess(tool, {QStringLiteral("--quit-when-shown")}, where, platform));
         plan.push_back(runProcess(tool, {QStringLiteral("plan"), where}, where, platform));
         empty.push_back(runProcess(QStringLiteral(EMPTY_QT_WINDOW), {}, where, platform));
+        text.push_back(
+            runProcess(QStringLiteral(EMPTY_QT_WINDOW), {QStringLiteral("--text")}, where, platform));
     }
-    double floor = median(plan) + median(empty);
+    double floor = median(plan) + median(empty), withText = median(plan) + median(text);
     std::printf("start 9999 files (%s): window %8.2f ms; plan %8.2f ms + empty Qt window %8.2f ms = "
                 "%8.2f ms; ratio %.2f\n",
                 qPrintable(platform), median(window), median(plan), median(empty), floor,
                 median(window) / floor);
+    std::printf("  against a window with a line of text (%8.2f ms): %8.2f ms; ratio %.2f\n", median(text),
+                withText, median(window) / withText);
 }
 
 } // namespace
