@@ -21,12 +21,14 @@ std::vector<std::string> newNamesOf(std::span<const std::string> names, const Pl
     std::vector<std::string> out;
     // One more: a line list that takes the names over adds its trailing line without moving them.
     out.reserve(names.size() + 1);
+    std::string index;
     for (std::int32_t k = 0; k < count; ++k) {
-        if (auto index = indexText(sum, start + k)) {
+        index.clear();
+        if (appendIndexText(index, sum, start + k)) {
             // Built in one allocation, with no temporaries.
             std::string name;
-            name.reserve(inputs.base.size() + index->size() + 1 + inputs.extension.size());
-            name.append(inputs.base).append(*index).append(".").append(inputs.extension);
+            name.reserve(inputs.base.size() + index.size() + 1 + inputs.extension.size());
+            name.append(inputs.base).append(index).append(".").append(inputs.extension);
             out.push_back(std::move(name));
         } else {
             out.push_back(names[static_cast<std::size_t>(k)]);

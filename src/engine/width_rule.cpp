@@ -3,15 +3,30 @@
 
 #include "engine/width_rule.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace kd2 {
 
 std::optional<std::string> indexText(long long sum, long long index) {
-    if (sum <= 10) return std::to_string(index);
-    if (sum > 10000 || index < 0) return std::nullopt;
+    std::string text;
+    if (!appendIndexText(text, sum, index)) return std::nullopt;
+    return text;
+}
+
+bool appendIndexText(std::string& out, long long sum, long long index) {
+    char digits[24];
+    auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), index);
+    auto count = static_cast<std::size_t>(end - digits);
+    if (sum <= 10) {
+        out.append(digits, count);
+        return true;
+    }
+    if (sum > 10000 || index < 0) return false;
     std::size_t width = sum <= 100 ? 2 : sum <= 1000 ? 3 : 4;
-    std::string digits = std::to_string(index);
-    if (digits.size() > width) return std::nullopt;
-    return std::string(width - digits.size(), '0') + digits;
+    if (count > width) return false;
+    out.append(width - count, '0').append(digits, count);
+    return true;
 }
 
 } // namespace kd2

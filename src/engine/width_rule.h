@@ -12,5 +12,8 @@ namespace kd2 {
 // number going into the name. Pads with zeros to the digits of the largest index. No text (the
 // name keeps the old one) for a negative index with a sum above 10, and for any sum above 10000.
 std::optional<std::string> indexText(long long sum, long long index);
+// The same text appended to `out`; false, with `out` unchanged, where there is none. A plan of ten
+// thousand names makes no string of its own for each index.
+bool appendIndexText(std::string& out, long long sum, long long index);
 
 } // namespace kd2
