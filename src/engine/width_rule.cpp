@@ -15,6 +15,7 @@ std::optional<std::string> indexText(long long sum, long long index) {
 }
 
 bool appendIndexText(std::string& out, long long sum, long long index) {
+    if (sum > 10 && (sum > 10000 || index < 0)) return false;
     char digits[24];
     auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), index);
     auto count = static_cast<std::size_t>(end - digits);
@@ -22,7 +23,6 @@ bool appendIndexText(std::string& out, long long sum, long long index) {
         out.append(digits, count);
         return true;
     }
-    if (sum > 10000 || index < 0) return false;
     std::size_t width = sum <= 100 ? 2 : sum <= 1000 ? 3 : 4;
     if (count > width) return false;
     out.append(width - count, '0').append(digits, count);

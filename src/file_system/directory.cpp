@@ -19,27 +19,6 @@
 namespace kd2 {
 namespace {
 
-enum class EntryKind { Listable, Folder, Other };
-
-// Regular files and links to them, not hidden, with a name that can stand on one register line, are
-// listable; directories and links to them, not hidden, are folders. Only an entry whose kind the
-// directory does not tell (links, unknown) is stat'ed.
-EntryKind kindOf(int dirFd, const dirent* e) {
-    if (e->d_name[0] == '.') return EntryKind::Other;
-    unsigned char type = e->d_type;
-    if (type == DT_LNK || type == DT_UNKNOWN) {
-        struct stat st {};
-        if (::fstatat(dirFd, e->d_name, &st, 0) != 0) return EntryKind::Other;
-        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
-    }
-    if (type == DT_DIR) return EntryKind::Folder;
-    if (type != DT_REG) return EntryKind::Other;
-    // A line break in a name would split its register line and shift every pair after it; a single
-    // blank is the register's end mark.
-    if (std::strpbrk(e->d_name, "\r\n") || std::strcmp(e->d_name, " ") == 0) return EntryKind::Other;
-    return EntryKind::Listable;
-}
-
 struct DirCloser {
     DIR* d;
     ~DirCloser() {
@@ -52,6 +31,25 @@ struct DirCloser {
 }
 
 } // namespace
+
+// Regular files and links to them, not hidden, with a name that can stand on one register line, are
+// listable; directories and links to them, not hidden, are folders. Only an entry whose kind the
+// directory does not tell (links, unknown) is stat'ed.
+DirectorySnapshot::Kind DirectorySnapshot::kindOf(int dirFd, const dirent* e) {
+    if (e->d_name[0] == '.') return Kind::Other;
+    unsigned char type = e->d_type;
+    if (type == DT_LNK || type == DT_UNKNOWN) {
+        struct stat st {};
+        if (::fstatat(dirFd, e->d_name, &st, 0) != 0) return Kind::Other;
+        type = S_ISREG(st.st_mode) ? DT_REG : S_ISDIR(st.st_mode) ? DT_DIR : DT_UNKNOWN;
+    }
+    if (type == DT_DIR) return Kind::Folder;
+    if (type != DT_REG) return Kind::Other;
+    // A line break in a name would split its register line and shift every pair after it; a single
+    // blank is the register's end mark.
+    if (std::strpbrk(e->d_name, "\r\n") || std::strcmp(e->d_name, " ") == 0) return Kind::Other;
+    return Kind::Listable;
+}
 
 DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
     DirCloser dir{::opendir(directory.c_str())};
@@ -70,16 +68,14 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
         s.chars_.insert(s.chars_.end(), name.data(), name.data() + name.size() + 1);
         if (s.chars_.size() > UINT32_MAX) cannotRead(directory, EOVERFLOW);
         s.starts_.push_back(static_cast<std::uint32_t>(s.chars_.size()));
-        EntryKind kind = kindOf(fd, e);
-        s.listable_.push_back(kind == EntryKind::Listable);
-        s.folder_.push_back(kind == EntryKind::Folder);
+        s.kinds_.push_back(kindOf(fd, e));
     }
     // The blocks are complete: from here on the index may point into them.
     Names names{s.chars_.data(), s.starts_.data()};
     s.index_ = decltype(s.index_)(0, NameHash{names}, NameEq{names});
     // Room for every name at once: growing would hash every name again.
-    s.index_.reserve(s.listable_.size());
-    for (std::uint32_t i = 0; i < s.listable_.size(); ++i)
+    s.index_.reserve(s.kinds_.size());
+    for (std::uint32_t i = 0; i < s.kinds_.size(); ++i)
         s.index_.insert(i);
     return s;
 }
@@ -94,8 +90,8 @@ std::vector<std::string> subdirectoryNames(const std::string& directory) {
 
 std::vector<std::string> DirectorySnapshot::folders() const {
     std::vector<CaseKey> keys;
-    for (std::size_t i = 0; i < folder_.size(); ++i)
-        if (folder_[i]) keys.push_back(caseKey(name(i), i));
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+        if (kinds_[i] == Kind::Folder) keys.push_back(caseKey(name(i), i));
     sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
     std::vector<std::string> out;
     out.reserve(keys.size());
@@ -106,9 +102,9 @@ std::vector<std::string> DirectorySnapshot::folders() const {
 
 void DirectorySnapshot::sortListable() {
     std::vector<CaseKey> keys;
-    keys.reserve(listable_.size());
-    for (std::size_t i = 0; i < listable_.size(); ++i)
-        if (listable_[i]) keys.push_back(caseKey(name(i), i));
+    keys.reserve(kinds_.size());
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+        if (kinds_[i] == Kind::Listable) keys.push_back(caseKey(name(i), i));
     sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
     sorted_.clear();
     sorted_.reserve(keys.size());
@@ -125,9 +121,9 @@ std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const 
         return out;
     }
     std::vector<CaseKey> keys;
-    keys.reserve(listable_.size());
-    for (std::size_t i = 0; i < listable_.size(); ++i)
-        if (listable_[i] && mask.matches(name(i))) keys.push_back(caseKey(name(i), i));
+    keys.reserve(kinds_.size());
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+        if (kinds_[i] == Kind::Listable && mask.matches(name(i))) keys.push_back(caseKey(name(i), i));
     // The strings are made once, already in order.
     sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
     out.reserve(keys.size());

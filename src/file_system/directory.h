@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+struct dirent;
+
 namespace kd2 {
 
 // One read of a directory: every entry's name (hidden ones and directories included, "." and ".."
@@ -36,7 +38,7 @@ class DirectorySnapshot {
     // An entry whose name equals this one but for the case of ASCII letters.
     bool containsIgnoringAsciiCase(std::string_view name) const { return index_.contains(AsciiFolded{name}); }
     // Every entry, in the order the directory gave them.
-    std::size_t entryCount() const { return listable_.size(); }
+    std::size_t entryCount() const { return kinds_.size(); }
     std::string_view entryName(std::size_t i) const { return name(i); }
     // Listable names matching the mask, sorted by lessIgnoringCase.
     std::vector<std::string> listing(const Wildcard& mask) const;
@@ -98,8 +100,11 @@ class DirectorySnapshot {
     // names reads and hashes them in a third of the memory.
     std::vector<char> chars_;
     std::vector<std::uint32_t> starts_{0};
-    std::vector<bool> listable_;
-    std::vector<bool> folder_;
+    // Each entry's kind, a byte each: listable by the file list, a folder the directory list shows,
+    // or neither.
+    enum class Kind : std::uint8_t { Listable, Folder, Other };
+    std::vector<Kind> kinds_;
+    static Kind kindOf(int dirFd, const dirent* e);
     // Listable entries in lessIgnoringCase's order, once sortListable has run.
     std::vector<std::uint32_t> sorted_;
     bool isSorted_ = false;
