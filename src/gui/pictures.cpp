@@ -4,6 +4,7 @@
 #include "gui/pictures.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -119,10 +120,13 @@ QIcon applicationIcon() {
     // the SVG, each start would read it and draw it six times.
     static const QIcon icon = [] {
         QIcon sized;
-        // Read as PNG by name: a file handed to the icon is first offered to every image plugin.
-        for (int size : {16, 24, 32, 48, 64, 128})
-            sized.addPixmap(
-                QPixmap::fromImage(QImage(QStringLiteral(":/window_icon/kodrava2-%1.png").arg(size), "PNG")));
+        // Read as PNG and nothing else: a reader left to find the format loads every image plugin to
+        // ask it.
+        for (int size : {16, 24, 32, 48, 64, 128}) {
+            QImageReader reader(QStringLiteral(":/window_icon/kodrava2-%1.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            sized.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         return sized;
     }();
     return icon;
