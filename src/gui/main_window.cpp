@@ -22,7 +22,9 @@ MainWindow::MainWindow(Application& app, const SideWindowOpeners& sideWindows)
     installAccessibility();
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setObjectName(QStringLiteral("TForm1"));
-    setWindowIcon(applicationIcon());
+    // The tool sets it for all its windows at its start; a window built without it (the tests) sets
+    // its own.
+    if (QApplication::windowIcon().isNull()) setWindowIcon(applicationIcon());
     setFont(windowFont());
     auto opener = [this](const std::function<void(QWidget*)>& open) {
         return open ? std::function<void()>([this, open] { open(this); }) : std::function<void()>();

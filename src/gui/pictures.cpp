@@ -118,18 +118,15 @@ QIcon pictureButtonIcon(Picture picture) {
 QIcon applicationIcon() {
     // Pictures drawn from the SVG at build time, in the sizes an X11 window manager asks for: set from
     // the SVG, each start would read it and draw it six times.
-    static const QIcon icon = [] {
-        QIcon sized;
-        // Read as PNG and nothing else: a reader left to find the format loads every image plugin to
-        // ask it.
-        for (int size : {16, 24, 32, 48, 64, 128}) {
-            QImageReader reader(QStringLiteral(":/window_icon/kodrava2-%1.png").arg(size), "png");
-            reader.setAutoDetectImageFormat(false);
-            sized.addPixmap(QPixmap::fromImage(reader.read()));
-        }
-        return sized;
-    }();
-    return icon;
+    QIcon sized;
+    // Read as PNG and nothing else: a reader left to find the format loads every image plugin to ask
+    // it.
+    for (int size : {16, 24, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/window_icon/kodrava2-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        sized.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return sized;
 }
 
 namespace {
@@ -176,13 +173,11 @@ void drawDrive(QPainter& p) {
 // Drawn here rather than taken from the desktop's icon theme: looking a name up in the theme reads
 // its index files, some milliseconds at every start.
 QIcon folderIcon(bool open) {
-    static const QIcon closed(drawn16(drawClosedFolder)), opened(drawn16(drawOpenFolder));
-    return open ? opened : closed;
+    return QIcon(drawn16(open ? drawOpenFolder : drawClosedFolder));
 }
 
 QIcon driveIcon() {
-    static const QIcon drive(drawn16(drawDrive));
-    return drive;
+    return QIcon(drawn16(drawDrive));
 }
 
 } // namespace kd2::gui
