@@ -11,6 +11,7 @@
 #include "gui/qt_dialogs.h"
 #include "gui/qt_printer.h"
 #include "gui/slovak_texts.h"
+#include "gui/tool_style.h"
 #include "messages/texts.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ int runWindow(int argc, char** argv) {
     DeveloperSwitches switches = readSwitches(argc, argv);
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
+    QApplication::setStyle(new ToolStyle);
     QApplication::setApplicationName(QStringLiteral("kodrava2"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("kodrava2"));

@@ -168,7 +168,18 @@ void drawDrive(QPainter& p) {
     p.drawEllipse(QRectF(11, 7.5, 2, 2));
 }
 
+void drawOverflowArrow(QPainter& p) {
+    p.setPen(QPen(QColor(60, 60, 60), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(3.5, 4.5), QPointF(7, 8), QPointF(3.5, 11.5)}));
+    p.drawPolyline(QPolygonF({QPointF(8.5, 4.5), QPointF(12, 8), QPointF(8.5, 11.5)}));
+}
+
 } // namespace
+
+QIcon overflowArrowIcon() {
+    return QIcon(drawn16(drawOverflowArrow));
+}
 
 // Drawn here rather than taken from the desktop's icon theme: looking a name up in the theme reads
 // its index files, some milliseconds at every start.

@@ -18,5 +18,7 @@ QIcon applicationIcon();
 // selector's volumes.
 QIcon folderIcon(bool open);
 QIcon driveIcon();
+// The menu bar's arrow to the entries that do not fit: »
+QIcon overflowArrowIcon();
 
 } // namespace kd2::gui
