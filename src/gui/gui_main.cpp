@@ -112,8 +112,17 @@ int runWindow(int argc, char** argv) {
         dialogs.message(*refusal);
         return 2;
     }
-    Application app(dialogs, *support, ".",
-                    {&deferredPictures(), deferredWavReader(), deferredAudioOutput()});
+    std::optional<Application> started;
+    try {
+        started.emplace(dialogs, *support, ".",
+                        Devices{&deferredPictures(), deferredWavReader(), deferredAudioOutput()});
+    } catch (const PlatformError& e) {
+        // Started in a directory that has been removed: there is no directory to begin in.
+        std::fprintf(stderr, "kodrava2: %s\n", e.what());
+        dialogs.message(e.what());
+        return 2;
+    }
+    Application& app = *started;
     // The directory is read while the window is built; its first showing lists that reading.
     app.form1.FileListBox1.readAhead();
     QtPrinter printer;

@@ -36,6 +36,20 @@ class Start : public CliTest {
     const std::vector<std::string> noDisplay{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="};
 };
 
+// A window started in a directory that has since been removed has no directory to begin in: it says
+// so on stderr (in Slovak, as the window speaks) and in a message box, which waits for a user, so the
+// tool is stopped after a while; as the command line says it, instead of ending on an uncaught error.
+TEST_F(Start, AWindowStartedInARemovedDirectorySaysSo) {
+    std::string gone = dir.file("gone");
+    ToolResult r =
+        runToolAt("/bin/sh",
+                  {"-c", "mkdir \"$1\" && cd \"$1\" && rmdir \"$1\" && exec timeout 3 \"$2\" \"$3\"", "sh",
+                   gone, toolPath(), "--quit-when-shown"},
+                  home.path(), dir.path(), {"QT_QPA_PLATFORM=offscreen"});
+    EXPECT_THAT(r.err, HasSubstr("kodrava2: Aktuálny adresár sa nedá prečítať: .: "));
+    EXPECT_THAT(r.err, Not(HasSubstr("terminate")));
+}
+
 TEST_F(Start, TheCommandLineLoadsNoneOfTheWindowsLibraries) {
     for (const char* verb : {"plan", "run"}) {
         ToolResult r = tool({verb, dir.path()}, {"LD_DEBUG=libs"});
