@@ -35,8 +35,8 @@ class FileListBox : public Control {
     void select(int index);
     void refresh();
     // Reads Directory on another thread, at once; the next refresh of that directory lists this
-    // reading instead of reading again. The window starts it before it builds its controls, so that
-    // its first listing costs nothing.
+    // reading instead of reading again. Meant for the start, before the list's first reading: the
+    // window starts it before it builds its controls, so that its first listing costs nothing.
     void readAhead();
     // The folders of `directory` from a reading that the directory list has not yet been given: the
     // read-ahead one, or one that a change of directory made. None otherwise: a directory list shown

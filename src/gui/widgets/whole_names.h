@@ -28,7 +28,7 @@ class WholeNamesDelegate : public FocusFrameDelegate {
   private:
     int widest_ = 0;
     // The widths of the ASCII characters in the font last measured with, kept from one measure to
-    // the next: asking the font for them costs as much as summing ten thousand names.
+    // the next: each one the font is first asked for loads a glyph.
     std::optional<QFontMetrics> asciiFont_;
     std::array<int, 128> asciiWidths_{};
 };
