@@ -81,11 +81,16 @@ DirectorySnapshot DirectorySnapshot::read(const std::string& directory) {
 }
 
 std::vector<std::string> subdirectoryNames(const std::string& directory) {
-    try {
-        return DirectorySnapshot::read(directory).folders();
-    } catch (const PlatformError&) {
-        return {};
-    }
+    // A pass of its own, with no index of every name: the side windows' lists ask for folders alone.
+    DirCloser dir{::opendir(directory.c_str())};
+    std::vector<std::string> names;
+    if (!dir.d) return names;
+    int fd = ::dirfd(dir.d);
+    while (const dirent* e = ::readdir(dir.d))
+        if (DirectorySnapshot::kindOf(fd, e) == DirectorySnapshot::Kind::Folder)
+            names.emplace_back(e->d_name);
+    sortIgnoringCase(names);
+    return names;
 }
 
 std::vector<std::string> DirectorySnapshot::folders() const {

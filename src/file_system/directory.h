@@ -49,6 +49,11 @@ class DirectorySnapshot {
     // The folders a directory list shows (subdirectoryNames), from this reading.
     std::vector<std::string> folders() const;
 
+    // What an entry is to the lists: listable by the file list, a folder the directory list shows,
+    // or neither. Only an entry whose kind the directory does not tell (links, unknown) is stat'ed.
+    enum class Kind : std::uint8_t { Listable, Folder, Other };
+    static Kind kindOf(int dirFd, const dirent* e);
+
   private:
     // The index holds entry numbers and finds them by name. It reads the names through the blocks'
     // own storage, which a move hands over unchanged.
@@ -100,11 +105,8 @@ class DirectorySnapshot {
     // names reads and hashes them in a third of the memory.
     std::vector<char> chars_;
     std::vector<std::uint32_t> starts_{0};
-    // Each entry's kind, a byte each: listable by the file list, a folder the directory list shows,
-    // or neither.
-    enum class Kind : std::uint8_t { Listable, Folder, Other };
+    // Each entry's kind, a byte each.
     std::vector<Kind> kinds_;
-    static Kind kindOf(int dirFd, const dirent* e);
     // Listable entries in lessIgnoringCase's order, once sortListable has run.
     std::vector<std::uint32_t> sorted_;
     bool isSorted_ = false;

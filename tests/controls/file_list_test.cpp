@@ -441,6 +441,8 @@ TEST(SubdirectoryNames, ListsVisibleFoldersAndLinksToThemInTheCaseIgnoringOrder)
     s.dir.mkdir("alpha");
     EXPECT_EQ(kd2::subdirectoryNames(s.dir.path()),
               (Names{"alpha", "dir.jpg", "dirlink.jpg", "sub", "Zeta"}));
+    // A reading of the directory, which the main window's list shares with its file list, says the same.
+    EXPECT_EQ(DirectorySnapshot::read(s.dir.path()).folders(), kd2::subdirectoryNames(s.dir.path()));
 }
 
 TEST(SubdirectoryNames, AnUnreadableOrMissingDirectoryShowsNoFolders) {
