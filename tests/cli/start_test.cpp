@@ -62,6 +62,20 @@ TEST_F(Start, TheCommandLineLoadsNoneOfTheWindowsLibraries) {
     }
 }
 
+// The window's start loads what the main window shows: not the player's sound stack nor the viewer's
+// decoders, which their windows load when first needed, nor any of Qt's image or icon plugins.
+TEST_F(Start, TheWindowStartsWithoutTheLibrariesOnlyItsSideWindowsOrPluginsNeed) {
+    dir.touch("a.JPG");
+    ToolResult r = runTool({"--quit-when-shown"}, home.path(), dir.path(),
+                           {"LD_DEBUG=libs", "QT_QPA_PLATFORM=offscreen"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The loader does report what it loads.
+    ASSERT_THAT(r.err, HasSubstr("libkodrava2-window"));
+    for (const char* library : {"libkodrava2-sound", "libkodrava2-pictures", "libSDL2", "libsndfile",
+                                "libwmf", "libemf2svg", "libjpeg", "/imageformats/", "/iconengines/"})
+        EXPECT_THAT(r.err, Not(HasSubstr(library))) << "the window's start loads " << library;
+}
+
 TEST_F(Start, WithoutItsWindowModuleTheToolSaysSoInOneLineAndItsCommandLineStillWorks) {
     TempDir alone;
     std::string tool = copyTool(alone.file("kodrava2"));
