@@ -93,48 +93,45 @@ std::vector<std::string> subdirectoryNames(const std::string& directory) {
     return names;
 }
 
-std::vector<std::string> DirectorySnapshot::folders() const {
+template <class Keep> std::vector<CaseKey> DirectorySnapshot::sortedEntries(const Keep& keep) const {
     std::vector<CaseKey> keys;
+    keys.reserve(kinds_.size());
     for (std::size_t i = 0; i < kinds_.size(); ++i)
-        if (kinds_[i] == Kind::Folder) keys.push_back(caseKey(name(i), i));
+        if (keep(i)) keys.push_back(caseKey(name(i), i));
     sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
+    return keys;
+}
+
+std::vector<std::string> DirectorySnapshot::namesOf(const std::vector<CaseKey>& keys) const {
     std::vector<std::string> out;
     out.reserve(keys.size());
     for (const auto& k : keys)
         out.emplace_back(name(k.index));
     return out;
+}
+
+std::vector<std::string> DirectorySnapshot::folders() const {
+    return namesOf(sortedEntries([this](std::size_t i) { return kinds_[i] == Kind::Folder; }));
 }
 
 void DirectorySnapshot::sortListable() {
-    std::vector<CaseKey> keys;
-    keys.reserve(kinds_.size());
-    for (std::size_t i = 0; i < kinds_.size(); ++i)
-        if (kinds_[i] == Kind::Listable) keys.push_back(caseKey(name(i), i));
-    sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
-    sorted_.clear();
-    sorted_.reserve(keys.size());
+    auto keys = sortedEntries([this](std::size_t i) { return kinds_[i] == Kind::Listable; });
+    sorted_.emplace();
+    sorted_->reserve(keys.size());
     for (const auto& k : keys)
-        sorted_.push_back(static_cast<std::uint32_t>(k.index));
-    isSorted_ = true;
+        sorted_->push_back(static_cast<std::uint32_t>(k.index));
 }
 
 std::vector<std::string> DirectorySnapshot::listing(const Wildcard& mask) const {
-    std::vector<std::string> out;
-    if (isSorted_) {
-        for (std::uint32_t i : sorted_)
+    if (sorted_) {
+        std::vector<std::string> out;
+        for (std::uint32_t i : *sorted_)
             if (mask.matches(name(i))) out.emplace_back(name(i));
         return out;
     }
-    std::vector<CaseKey> keys;
-    keys.reserve(kinds_.size());
-    for (std::size_t i = 0; i < kinds_.size(); ++i)
-        if (kinds_[i] == Kind::Listable && mask.matches(name(i))) keys.push_back(caseKey(name(i), i));
     // The strings are made once, already in order.
-    sortCaseKeys(keys, [this](std::size_t i) { return name(i); });
-    out.reserve(keys.size());
-    for (const auto& k : keys)
-        out.emplace_back(name(k.index));
-    return out;
+    return namesOf(
+        sortedEntries([&](std::size_t i) { return kinds_[i] == Kind::Listable && mask.matches(name(i)); }));
 }
 
 std::string absolutePath(const std::string& path) {

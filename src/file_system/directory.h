@@ -9,6 +9,7 @@
 #include <tsl/robin_set.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,12 +109,14 @@ class DirectorySnapshot {
     // Each entry's kind, a byte each.
     std::vector<Kind> kinds_;
     // Listable entries in lessIgnoringCase's order, once sortListable has run.
-    std::vector<std::uint32_t> sorted_;
-    bool isSorted_ = false;
+    std::optional<std::vector<std::uint32_t>> sorted_;
     // Open addressing over four-byte entries keeps the table of 100 000 names in the cache the
     // collision pass works in.
     tsl::robin_set<std::uint32_t, NameHash, NameEq> index_;
 
+    // The entries `keep` takes, in lessIgnoringCase's order of their names; their names.
+    template <class Keep> std::vector<CaseKey> sortedEntries(const Keep& keep) const;
+    std::vector<std::string> namesOf(const std::vector<CaseKey>& keys) const;
     std::string_view name(std::size_t i) const {
         return Names{chars_.data(), starts_.data()}(static_cast<std::uint32_t>(i));
     }

@@ -143,6 +143,7 @@ class MainWindowState {
     enum class PlanEntry { List, Button };
     void plan(PlanEntry entry);
     void finishInnerPlan();
+    void countFilesFromTheStartIndex(std::int32_t count);
     void namePass(const std::vector<std::string>& listing);
     void collisionPass(PlanEntry entry, const DirectorySnapshot& directory);
     void reportDuplicate(PlanEntry entry);

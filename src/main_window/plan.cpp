@@ -43,14 +43,14 @@ void MainWindowState::plan(PlanEntry entry) {
         finishInnerPlan();
         return;
     }
-    settingMask_ = true;
-    try {
+    {
+        settingMask_ = true;
+        struct Set {
+            bool& flag;
+            ~Set() { flag = false; }
+        } set{settingMask_};
         FileListBox1.Mask = "*." + Edit2.Text();
-    } catch (...) {
-        settingMask_ = false;
-        throw;
     }
-    settingMask_ = false;
 
     const auto& listing = FileListBox1.items();
     Memo1.assign(listing);
@@ -66,11 +66,7 @@ void MainWindowState::plan(PlanEntry entry) {
         StatusBar1.panel(2) = main_window_texts::RegisterEdited;
     }
     DupLine = ReportHeaderLines;
-    FileCount = static_cast<std::int32_t>(Memo1.countToFirstEmpty());
-    Label1.Caption = main_window_texts::fileCount(FileCount);
-    Gauge1.Max = FileCount;
-    NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
-    if (auto lowered = loweredStartIndex(NextIndex, FileCount)) lowerStartIndex(*lowered);
+    countFilesFromTheStartIndex(static_cast<std::int32_t>(Memo1.countToFirstEmpty()));
 
     Cursor = CursorShape::Wait;
     namePass(listing);
@@ -96,7 +92,13 @@ void MainWindowState::plan(PlanEntry entry) {
 // it is only the start index lowered, with its panel and message; the lists, the passes and the
 // buttons would be overwritten, so they are not built twice.
 void MainWindowState::finishInnerPlan() {
-    FileCount = static_cast<std::int32_t>(FileListBox1.items().size());
+    countFilesFromTheStartIndex(static_cast<std::int32_t>(FileListBox1.items().size()));
+}
+
+// The file count, its line and the gauge's maximum; the next index from the start index, lowered
+// where the last would pass 9 999.
+void MainWindowState::countFilesFromTheStartIndex(std::int32_t count) {
+    FileCount = count;
     Label1.Caption = main_window_texts::fileCount(FileCount);
     Gauge1.Max = FileCount;
     NextIndex = static_cast<std::int32_t>(SpinEdit1.value());

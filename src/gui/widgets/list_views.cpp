@@ -80,7 +80,7 @@ void RegisterView::refresh() {
     if (listening_.listening()) return;
     widths_->measure(source_.lines(), fontMetrics());
     lines_.refresh();
-    if (!listening_.listening()) listen();
+    listen();
 }
 
 void RegisterView::changeEvent(QEvent* event) {
