@@ -3,6 +3,7 @@
 
 #include "cli/session.h"
 
+#include "engine/rename_plan.h"
 #include "file_system/whole_file.h"
 #include "messages/errors.h"
 
@@ -106,11 +107,9 @@ std::vector<std::string> Session::duplicates() const {
     const TForm1& f = form1_;
     std::vector<std::string> out;
     if (undoing()) return out;
-    for (std::int32_t k = 0; k < f.FileCount; ++k) {
-        std::string name = f.Memo2.get(k);
-        if (!name.empty() && volumeFinds(f.FileListBox1.snapshot(), name, f.CollisionVolume))
-            out.push_back(name);
-    }
+    std::span<const std::string> newNames(f.Memo2.lines().data(), static_cast<std::size_t>(f.FileCount));
+    for (std::int32_t k : duplicatesOf(newNames, f.FileListBox1.snapshot(), f.CollisionVolume))
+        out.push_back(newNames[static_cast<std::size_t>(k)]);
     return out;
 }
 

@@ -160,12 +160,15 @@ TEST(WholeFile, ACreatedFileIsSeenWholeOrNotAtAll) {
                     // removed between the look and the read
                 }
     });
-    for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(kd2::createWholeFile(path, whole));
+    // A failure stops the writing but not the test: the reader must be joined first.
+    int created = 0;
+    while (created < 300 && kd2::createWholeFile(path, whole)) {
+        ++created;
         std::filesystem::remove(path);
     }
     done = true;
     reader.join();
+    EXPECT_EQ(created, 300);
     EXPECT_EQ(torn, 0);
 }
 
