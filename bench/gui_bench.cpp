@@ -3,7 +3,8 @@
 
 // Times what the screen adds to the main window's work: "Obnoviť" until the register view has painted
 // the plan, against the same plan without a window; and a process start until the window shows its
-// first plan, against the command line's plan plus the start of an empty Qt window. Offscreen.
+// first plan, against the command line's plan plus the start of an empty Qt window: offscreen, and
+// on the X server of DISPLAY both as whole processes and up to the moment the window is mapped.
 #include "bench_support.h"
 
 #include "controls/scripted_dialogs.h"
@@ -17,6 +18,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <xcb/xcb.h>
+
+#include <poll.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -40,6 +46,58 @@ double runProcess(const QString& program, const QStringList& args, const QString
         }
     });
 }
+
+// The moment a top-level window is mapped, seen by a client of the X server that watches the root
+// window: what a user sees as "the window is there", without the process's own exit.
+class MapWatch {
+  public:
+    MapWatch() : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_)) {
+            std::fprintf(stderr, "cannot connect to the X server\n");
+            std::exit(1);
+        }
+        xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(connection_);
+    }
+    ~MapWatch() { xcb_disconnect(connection_); }
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+    // Milliseconds from the start of `program` to the map of its first window; then waits for it to end.
+    double timeToMapped(const QString& program, const QStringList& args, const QString& directory) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(connection_))
+            std::free(e);
+        QProcess p;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        p.setProcessEnvironment(environment);
+        p.setWorkingDirectory(directory);
+        auto start = std::chrono::steady_clock::now();
+        p.start(program, args);
+        double mapped = -1;
+        while (mapped < 0) {
+            pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            if (poll(&fd, 1, 120000) <= 0) break;
+            while (xcb_generic_event_t* e = xcb_poll_for_event(connection_)) {
+                if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY && mapped < 0)
+                    mapped =
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                            .count();
+                std::free(e);
+            }
+        }
+        if (mapped < 0 || !p.waitForFinished(120000) || p.exitCode() != 0) {
+            std::fprintf(stderr, "%s did not map a window and end\n", qPrintable(program));
+            std::exit(1);
+        }
+        return mapped;
+    }
+
+  private:
+    xcb_connection_t* connection_;
+};
 
 // "Obnoviť" with the window shown, up to the register view's repaint, beside the headless handler.
 void benchRefresh(const std::string& home, std::size_t n, int reps) {
@@ -93,6 +151,29 @@ void benchStart(const QString& tool, int reps, const QString& platform) {
                 withText, median(window) / withText);
 }
 
+// As the window is seen: from exec until the X server maps it, against the same moment of the empty
+// windows plus the whole command line's plan.
+void benchMapped(const QString& tool, int reps) {
+    ScratchDir dir("gui-mapped");
+    dir.recreate(makeNames("IMG_", 9999, 6, "JPG"));
+    const QString where = QString::fromStdString(dir.path());
+    MapWatch watch;
+    std::vector<double> window, plan, empty, text;
+    for (int i = 0; i < reps; ++i) {
+        window.push_back(watch.timeToMapped(tool, {QStringLiteral("--quit-when-shown")}, where));
+        plan.push_back(runProcess(tool, {QStringLiteral("plan"), where}, where, QStringLiteral("xcb")));
+        empty.push_back(watch.timeToMapped(QStringLiteral(EMPTY_QT_WINDOW), {}, where));
+        text.push_back(
+            watch.timeToMapped(QStringLiteral(EMPTY_QT_WINDOW), {QStringLiteral("--text")}, where));
+    }
+    double floor = median(plan) + median(empty), withText = median(plan) + median(text);
+    std::printf("mapped 9999 files (xcb): window %8.2f ms; plan %8.2f ms + empty Qt window %8.2f ms = "
+                "%8.2f ms; ratio %.2f\n",
+                median(window), median(plan), median(empty), floor, median(window) / floor);
+    std::printf("  against a window with a line of text (%8.2f ms): %8.2f ms; ratio %.2f\n", median(text),
+                withText, median(window) / withText);
+}
+
 } // namespace
 } // namespace kd2::bench
 
@@ -113,6 +194,9 @@ int main(int argc, char** argv) {
     // In turns, many times: a start of some 50 ms varies by several from one to the next.
     benchStart(tool, 31, QStringLiteral("offscreen"));
     // As a user starts it, on the X server the bench runs under (xvfb-run, or a desktop's).
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) benchStart(tool, 31, QStringLiteral("xcb"));
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        benchStart(tool, 31, QStringLiteral("xcb"));
+        benchMapped(tool, 31);
+    }
     return 0;
 }
