@@ -6,6 +6,7 @@
 #include "gui/deferred_pictures.h"
 #include "gui/deferred_sound.h"
 #include "gui/developer_open.h"
+#include "gui/font_config_warm_up.h"
 #include "gui/main_window.h"
 #include "gui/pictures.h"
 #include "gui/qt_dialogs.h"
@@ -87,6 +88,7 @@ int runWindow(int argc, char** argv) {
         return 2;
     }
     DeveloperSwitches switches = readSwitches(argc, argv);
+    FontConfigWarmUp fonts;
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     QApplication::setStyle(new ToolStyle);
@@ -127,6 +129,7 @@ int runWindow(int argc, char** argv) {
     app.form1.FileListBox1.readAhead();
     QtPrinter printer;
     app.form1.usePrinter(printer);
+    fonts.finish();
     MainWindow window(app, sideWindows(app, dialogs, printer));
     dialogs.setParent(&window);
     printer.setDialogParent(&window);
