@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace kd2::gui {
 
@@ -53,14 +56,29 @@ void MainWindow::followForm() {
     follow(model_.Closed, this, [](MainWindow* w) {
         if (w->model_.Closed()) w->close();
     });
-    follow(model_.Cursor, this, [](MainWindow* w) {
-        if (w->model_.Cursor() == CursorShape::Wait)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    });
+    follow(model_.Cursor, this, [](MainWindow* w) { w->showCursor(); });
     driveTimer(model_.Timer1, dispatch_, this);
     driveTimer(model_.Timer2, dispatch_, this);
+}
+
+namespace {
+bool anyWindowOnScreen() {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const QWindow* w) { return w->isExposed(); });
+}
+} // namespace
+
+// The first plan runs while the window is being shown, before it is on the screen: a wait cursor
+// there is seen by no one, and only reading it from the cursor theme costs a few milliseconds.
+void MainWindow::showCursor() {
+    bool wait = model_.Cursor() == CursorShape::Wait;
+    if (wait && !waitCursorShown_ && anyWindowOnScreen()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        waitCursorShown_ = true;
+    } else if (!wait && waitCursorShown_) {
+        QApplication::restoreOverrideCursor();
+        waitCursorShown_ = false;
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

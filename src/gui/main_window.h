@@ -42,6 +42,7 @@ class MainWindow : public QMainWindow {
     void buildStatusBar(QWidget* client);
     void buildMenu();
     void followForm();
+    void showCursor();
 
     Application& app_;
     TForm1& model_;
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow {
     FileListWidget* fileList_ = nullptr;
     QWidget* firstFocus_ = nullptr;
     bool shown_ = false;
+    bool waitCursorShown_ = false;
 };
 
 } // namespace kd2::gui

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace kd2::test {
 namespace {
@@ -222,6 +223,29 @@ TEST_F(MainWindowTest, TheWaitCursorAndTheBarsFollowAPassWhileItRuns) {
     EXPECT_TRUE(waited);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(percents, (std::vector<int>{25, 50, 75, 100}));
+}
+
+// The first plan runs while the window is being shown, when no one can see a cursor; a plan of a
+// window on the screen shows the wait cursor. The form says "wait" in both.
+TEST_F(MainWindowTest, TheWaitCursorShowsOnlyOnceTheWindowIsOnTheScreen) {
+    pictures.touch("a.JPG");
+    app = std::make_unique<Application>(dialogs, SupportFiles{home.path()}, pictures.path());
+    window = std::make_unique<gui::MainWindow>(*app, gui::SideWindowOpeners{});
+    std::vector<std::pair<bool, bool>> waits; // (on the screen, wait cursor shown)
+    Subscription watch = form().Cursor.onChange([&] {
+        if (form().Cursor() == CursorShape::Wait)
+            waits.emplace_back(window->windowHandle() && window->windowHandle()->isExposed(),
+                               QApplication::overrideCursor() != nullptr);
+    });
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_THAT(waits, ::testing::ElementsAre(std::pair(false, false)));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    form().Edit1.Text = "Foto";
+    window->run([&] { form().Button6Click(); });
+    EXPECT_THAT(waits, ::testing::ElementsAre(std::pair(false, false), std::pair(true, true)));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindowTest, AnErrorInAPassPutsTheArrowBack) {
