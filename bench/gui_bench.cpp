@@ -30,15 +30,21 @@
 namespace kd2::bench {
 namespace {
 
-double runProcess(const QString& program, const QStringList& args, const QString& directory,
+// Starts `program` in `directory` on the Qt platform `platform`.
+void startProcess(QProcess& p, const QString& program, const QStringList& args, const QString& directory,
                   const QString& platform) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    p.setProcessEnvironment(environment);
+    p.setWorkingDirectory(directory);
+    p.start(program, args);
+}
+
+double runProcess(const QString& program, const QStringList& args, const QString& directory,
+                  const QString& platform) {
     return milliseconds([&] {
         QProcess p;
-        p.setProcessEnvironment(environment);
-        p.setWorkingDirectory(directory);
-        p.start(program, args);
+        startProcess(p, program, args, directory, platform);
         if (!p.waitForFinished(120000) || p.exitCode() != 0) {
             std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
                          p.readAllStandardError().constData());
@@ -70,12 +76,8 @@ class MapWatch {
         while (xcb_generic_event_t* e = xcb_poll_for_event(connection_))
             std::free(e);
         QProcess p;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        p.setProcessEnvironment(environment);
-        p.setWorkingDirectory(directory);
         auto start = std::chrono::steady_clock::now();
-        p.start(program, args);
+        startProcess(p, program, args, directory, QStringLiteral("xcb"));
         double mapped = -1;
         while (mapped < 0) {
             pollfd fd{xcb_get_file_descriptor(connection_), POLLIN, 0};

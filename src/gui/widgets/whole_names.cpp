@@ -15,10 +15,6 @@ void WholeNamesDelegate::measure(const std::vector<std::string>& names, const QF
     // Shaping each name takes 8 microseconds, most of a second for a hundred thousand names; adding up
     // the widths of its characters, each measured once, takes a fiftieth of that. Kerning only draws
     // letters closer, so the sum is no narrower than the name; the widest is then measured exactly.
-    if (names.empty()) {
-        widest_ = 0;
-        return;
-    }
     if (!asciiFont_ || !(*asciiFont_ == font)) {
         // Asked for when first met: each glyph the font loads costs as much as summing a thousand.
         asciiWidths_.fill(-1);
@@ -35,26 +31,23 @@ void WholeNamesDelegate::measure(const std::vector<std::string>& names, const QF
         if (added) it->second = font.horizontalAdvance(c);
         return it->second;
     };
+    // Most names are ASCII, a byte a character: summed without making a QString of each.
+    auto summedWidth = [&](const std::string& name) {
+        int width = 0;
+        auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 128; };
+        if (std::all_of(name.begin(), name.end(), isAscii)) {
+            for (char c : name)
+                width += asciiWidth(static_cast<unsigned char>(c));
+            return width;
+        }
+        for (QChar q : QString::fromUtf8(name.data(), qsizetype(name.size())))
+            width += q.unicode() < 128 ? asciiWidth(static_cast<unsigned char>(q.unicode())) : otherWidth(q);
+        return width;
+    };
     const std::string* widestName = nullptr;
     widest_ = 0;
     for (const std::string& name : names) {
-        // Most names are ASCII, a byte a character: summed without making a QString of each.
-        int width = 0;
-        bool ascii7 = true;
-        for (char c : name) {
-            auto byte = static_cast<unsigned char>(c);
-            if (byte >= 128) {
-                ascii7 = false;
-                break;
-            }
-            width += asciiWidth(byte);
-        }
-        if (!ascii7) {
-            width = 0;
-            for (QChar c : QString::fromUtf8(name.data(), qsizetype(name.size())))
-                width +=
-                    c.unicode() < 128 ? asciiWidth(static_cast<unsigned char>(c.unicode())) : otherWidth(c);
-        }
+        int width = summedWidth(name);
         if (width > widest_) {
             widest_ = width;
             widestName = &name;
