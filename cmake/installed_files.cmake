@@ -50,6 +50,8 @@ add_custom_command(OUTPUT ${templates}/kd2.for ${templates}/kd2.sys
   COMMAND ${CMAKE_COMMAND} -E env KODRAVA_HOME=${templates} $<TARGET_FILE:kodrava2> install-support-files
   DEPENDS kodrava2 VERBATIM)
 install(FILES ${templates}/kd2.for ${templates}/kd2.sys DESTINATION share/kodrava2)
+# The schema of the command line's JSON, for the scripts that read it.
+install(FILES doc/kodrava2.schema.json DESTINATION share/kodrava2)
 
 add_custom_target(installed_files ALL DEPENDS ${icon_files} ${templates}/kd2.for
   ${CMAKE_BINARY_DIR}/share/man/man1/kodrava2.1.gz ${CMAKE_BINARY_DIR}/share/man/sk/man1/kodrava2.1.gz

@@ -3,12 +3,14 @@
 
 #include "cli/command_line.h"
 
+#include "cli/output.h"
 #include "cli/parser_words.h"
-#include "cli/paths.h"
-#include "cli/report.h"
+#include "cli/plan_verbs.h"
 #include "cli/resume_verbs.h"
-#include "cli/verbs.h"
-#include "cli/verdict.h"
+#include "cli/start_up.h"
+#include "cli/undo_verb.h"
+#include "file_system/directory.h"
+#include "file_system/paths.h"
 #include "messages/texts.h"
 
 #include <CLI/CLI.hpp>
@@ -92,6 +94,17 @@ void makeAbsolute(PlanOptions& o, const std::string& start) {
     if (o.registerFile) o.registerFile = absoluteFrom(start, *o.registerFile);
 }
 
+int installVerb() {
+    SupportFiles files = SupportFiles::fromEnvironment();
+    try {
+        installSupportFiles(files);
+    } catch (const std::exception& e) {
+        return failUsage(e.what());
+    }
+    std::cerr << tr("The support files are in {0}", files.directory) << '\n';
+    return Done;
+}
+
 } // namespace
 
 bool answerVersionQuery(int argc, char** argv) {
@@ -127,7 +140,7 @@ int runCommandLine(int argc, char** argv, void (*firstStart)()) {
     }
     if (firstStart && (*verbs.plan || *verbs.run || *verbs.undo)) firstStart();
     try {
-        std::string start = currentDirectory();
+        std::string start = absolutePath(".");
         makeAbsolute(planOptions, start);
         makeAbsolute(runOptions, start);
         if (*verbs.plan) return planVerb(planOptions);

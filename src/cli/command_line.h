@@ -5,8 +5,8 @@
 
 namespace kd2 {
 
-// The command line: `kodrava2 plan|run|undo …` drives the main window's handlers as a user would and
-// prints what the window would show. Returns the process's exit status. `firstStart` is called once
+// The command line: `kodrava2 plan|run|undo …` calls the engine with the values given and prints what
+// it returns, as text or as JSON for scripts. Returns the process's exit status. `firstStart` is called once
 // the command line is parsed, before a verb that reads the support files (plan, run, undo) starts.
 int runCommandLine(int argc, char** argv, void (*firstStart)() = nullptr);
 // `kodrava2 --version` alone needs neither the catalogue nor the parser: answered before either is

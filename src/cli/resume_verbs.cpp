@@ -3,53 +3,15 @@
 
 #include "cli/resume_verbs.h"
 
-#include "cli/report.h"
-#include "cli/session.h"
-#include "cli/verdict.h"
+#include "cli/output.h"
+#include "cli/run_notes.h"
+#include "cli/start_up.h"
 #include "messages/errors.h"
 
 #include <algorithm>
-#include <iostream>
-#include <nlohmann/json.hpp>
 
 namespace kd2 {
 namespace {
-
-struct Resumed {
-    RegisterPairs reg;
-    std::vector<ResumedPair> marks; // empty when stopped
-    std::vector<std::string> messages;
-};
-
-void printText(const Resumed& r, ResumeDirection direction) {
-    bool back = direction == ResumeDirection::Back;
-    std::string text;
-    for (std::size_t k = 0; k < r.marks.size(); ++k) {
-        const auto& p = r.reg.pairs[k];
-        text += back ? p.newName + " undo " + p.oldName : p.oldName + " >>> " + p.newName;
-        (text += ' ') += markText(r.marks[k].mark);
-        text += '\n';
-    }
-    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-void printJson(const Resumed& r, ResumeDirection direction) {
-    nlohmann::json pairs = nlohmann::json::array();
-    for (std::size_t k = 0; k < r.marks.size(); ++k) {
-        nlohmann::json pair = {{"old", r.reg.pairs[k].oldName},
-                               {"new", r.reg.pairs[k].newName},
-                               {"mark", markText(r.marks[k].mark)}};
-        addFailureFields(pair, {r.marks[k].mark, r.marks[k].error});
-        if (r.marks[k].reservationRemoved) pair["removedReservation"] = r.marks[k].reservation;
-        pairs.push_back(std::move(pair));
-    }
-    nlohmann::json j = {{"mode", direction == ResumeDirection::Back ? "UNDO" : "RENAME"},
-                        {"directory", r.reg.directory},
-                        {"pairs", std::move(pairs)},
-                        {"duplicates", nlohmann::json::array()},
-                        {"messages", r.messages}};
-    std::cout << j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-}
 
 std::ptrdiff_t countOf(const std::vector<ResumedPair>& marks, PairMark mark) {
     return std::count_if(marks.begin(), marks.end(), [mark](const ResumedPair& p) { return p.mark == mark; });
@@ -57,24 +19,22 @@ std::ptrdiff_t countOf(const std::vector<ResumedPair>& marks, PairMark mark) {
 
 // A line for each reservation removed, and for each pair that failed, naming it and why, as the
 // run's failures are named.
-void notePairs(Resumed& r, ResumeDirection direction) {
-    bool back = direction == ResumeDirection::Back;
-    for (std::size_t k = 0; k < r.marks.size(); ++k) {
-        const ResumedPair& m = r.marks[k];
+void notePairs(Outcome& out, const RegisterPairs& reg, const std::vector<ResumedPair>& marks) {
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        const ResumedPair& m = marks[k];
         if (m.reservationRemoved)
-            r.messages.push_back(tr("Removed {0}: an empty file kodrava2 had made to reserve that name for "
+            out.note(tr("Removed {0}: an empty file kodrava2 had made to reserve that name for "
                                     "{1}, left by a run cut off before its rename.",
-                                    m.reservation, describePair(r.reg, k)));
+                        m.reservation, describePair(reg, k)));
         if (m.mark != PairMark::Err) continue;
-        const auto& p = r.reg.pairs[k];
-        std::string why(failureText({PairMark::Err, m.error}));
+        const auto& p = reg.pairs[k];
+        std::string why = failureText({PairMark::Err, m.error});
         if (!m.reservation.empty() && !m.reservationRemoved)
-            r.messages.push_back(tr("The empty file {0} that kodrava2 had made to reserve that name for {1} "
+            out.note(tr("The empty file {0} that kodrava2 had made to reserve that name for {1} "
                                     "could not be removed: {2}. The pair was left as it is.",
-                                    m.reservation, describePair(r.reg, k), why));
+                        m.reservation, describePair(reg, k), why));
         else
-            r.messages.push_back((back ? p.newName + " -> " + p.oldName : p.oldName + " -> " + p.newName) +
-                                 ": " + why);
+            out.note((out.undo ? p.newName + " -> " + p.oldName : p.oldName + " -> " + p.newName) + ": " + why);
     }
 }
 
@@ -98,39 +58,51 @@ std::string summary(const std::vector<ResumedPair>& marks, ResumeDirection direc
                      ok, marks.size());
 }
 
-int finish(const Resumed& r, ResumeDirection direction, bool json, int status) {
-    std::string text;
-    for (const auto& m : r.messages)
-        text += m + '\n';
-    std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (json)
-        printJson(r, direction);
-    else
-        printText(r, direction);
-    return status;
+// The marks as a run's results, in the outcome's pairs.
+void takeMarks(Outcome& out, RegisterPairs& reg, const std::vector<ResumedPair>& marks) {
+    RunResult run;
+    run.pairs.reserve(marks.size());
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        run.pairs.push_back({marks[k].mark, marks[k].error});
+        if (marks[k].mark == PairMark::Err) ++run.failed;
+        if (marks[k].reservationRemoved) out.removedReservations.emplace_back(k, marks[k].reservation);
+        out.oldNames.push_back(std::move(reg.pairs[k].oldName));
+        out.newNames.push_back(std::move(reg.pairs[k].newName));
+    }
+    out.run = std::move(run);
 }
 
 } // namespace
 
 int resumeVerb(const std::string& file, ResumeDirection direction, bool json) {
-    if (auto missing = missingSupportFiles(SupportFiles::fromEnvironment())) return failUsage(*missing);
-    Resumed r;
+    if (auto refusal = startUpRefusal(SupportFiles::fromEnvironment())) return failUsage(*refusal);
+    bool back = direction == ResumeDirection::Back;
+    Outcome out{back ? "undo" : "run"};
+    out.resume = true;
+    out.undo = back;
+    RegisterPairs reg;
+    std::vector<ResumedPair> marks;
     try {
-        r.reg = readRegisterPairs(file);
-        ResumeCheck check = checkCutOffRun(r.reg);
+        reg = readRegisterPairs(file);
+        out.directory = reg.directory;
+        ResumeCheck check = checkCutOffRun(reg);
         if (check.stop) {
-            r.messages.push_back(*check.stop);
-            return finish(r, direction, json, Refused);
+            out.refuse({"resume-refused", {{"", *check.stop}}, {{"file", file}}});
+            return finish(out, json);
         }
-        r.marks = resumeRun(r.reg, check, direction);
+        marks = resumeRun(reg, check, direction);
+    } catch (const NotARegister& e) {
+        out.refuse({"not-a-register", {{"", e.what()}}, {{"file", file}}});
+        return finish(out, json);
     } catch (const PlatformError& e) {
-        r.messages.push_back(e.what());
-        return finish(r, direction, json, Refused);
+        out.refuse({"unreadable-register", {{"", e.what()}}, {{"file", file}}});
+        return finish(out, json);
     }
-    notePairs(r, direction);
-    r.messages.push_back(summary(r.marks, direction));
-    bool failed = countOf(r.marks, PairMark::Err) > 0;
-    return finish(r, direction, json, failed ? Partial : Done);
+    notePairs(out, reg, marks);
+    out.note(summary(marks, direction));
+    takeMarks(out, reg, marks);
+    out.status = out.run->failed > 0 ? Partial : Done;
+    return finish(out, json);
 }
 
 std::vector<std::string> reservationNotes(const std::string& file) {
@@ -147,12 +119,16 @@ std::vector<std::string> reservationNotes(const std::string& file) {
     return notes;
 }
 
-std::vector<std::string> resumeHint(const std::string& file) {
-    RegisterSeen seen = RegisterSeen::Other;
+RegisterSeen registerSeen(const std::string& file) {
     try {
-        seen = seenInDirectory(readRegisterPairs(file));
+        return seenInDirectory(readRegisterPairs(file));
     } catch (const PlatformError&) {
+        return RegisterSeen::Other;
     }
+}
+
+std::vector<std::string> resumeHint(const std::string& file) {
+    RegisterSeen seen = registerSeen(file);
     std::vector<std::string> hint;
     if (seen == RegisterSeen::Undone)
         hint.push_back(

@@ -14,6 +14,8 @@ namespace kd2 {
 // against its directory, then renames back or carries forward. Returns the exit status.
 int resumeVerb(const std::string& file, ResumeDirection direction, bool json);
 
+// What the register's directory shows of the register FILE; Other when it cannot be read.
+RegisterSeen registerSeen(const std::string& file);
 // The lines the plain undo adds when its check failed on a register that is already undone, or that
 // a cut-off run left behind, with the reservationNotes; none otherwise.
 std::vector<std::string> resumeHint(const std::string& file);

@@ -3,15 +3,13 @@
 
 #include "cli/start_up.h"
 
+#include "file_system/paths.h"
 #include "file_system/whole_file.h"
 #include "messages/errors.h"
 #include "messages/texts.h"
-#include "settings/stored_settings.h"
-
-#include <cerrno>
-#include <dirent.h>
 
 namespace kd2 {
+namespace {
 
 std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
     if (auto notAFolder = support.notAFolder()) return notAFolder;
@@ -19,38 +17,21 @@ std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
     for (const auto& path : {support.templatePath(), support.settingsPath()}) {
         if (regularFileExists(path)) continue;
         if (!missing.empty()) missing += "\n";
-        missing += missingSupportFileText(path.substr(path.rfind('/') + 1)) + " (" + path + ")";
+        missing += missingSupportFileText(nameOf(path)) + " (" + path + ")";
     }
     if (missing.empty()) return std::nullopt;
     return missing + "\n" + tr("Create the missing support files with: kodrava2 install-support-files");
 }
 
-std::optional<std::string> unreadableDirectory(const std::string& directory) {
-    DIR* d = ::opendir(directory.c_str());
-    if (!d) return describeSystemError(english("Cannot read the directory"), directory, errno);
-    ::closedir(d);
-    return std::nullopt;
-}
+} // namespace
 
-StartedUp startUp(const SupportFiles& support, const std::string& directory) {
-    StartedUp s;
-    if ((s.refusal = missingSupportFiles(support))) return s;
-    if (!directory.empty() && (s.refusal = unreadableDirectory(directory))) return s;
-    if (support.templateTooLong()) {
-        s.refusal = tooLongTemplateText();
-        return s;
-    }
-    s.settings = StoredSettings(support.settingsPath());
-    try {
-        s.settings.load();
-        // Applied at start-up, the register offer's line is rewritten "True" where it reads as on
-        // then; settings that could not be read are not applied, as in the window.
-        if (s.settings.onAtStartUp(&Settings::saveRegisterOffer))
-            s.settings.set(&Settings::saveRegisterOffer, true);
-    } catch (const std::exception& e) {
-        s.messages.push_back(e.what());
-    }
-    return s;
+std::optional<std::string> startUpRefusal(const SupportFiles& support, const std::string& directory) {
+    if (auto missing = missingSupportFiles(support)) return missing;
+    if (!directory.empty())
+        if (int error = directoryReadError(directory))
+            return describeSystemError(english("Cannot read the directory"), directory, error);
+    if (support.templateTooLong()) return tooLongTemplateText();
+    return std::nullopt;
 }
 
 } // namespace kd2

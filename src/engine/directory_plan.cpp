@@ -10,7 +10,7 @@
 
 namespace kd2 {
 
-DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs) {
+DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs, const PlanObserver& observer) {
     DirectoryPlan p;
     p.directory = absolutePath(directory);
     try {
@@ -25,8 +25,17 @@ DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs) {
     DirectorySnapshot entries = DirectorySnapshot::read(p.directory);
     p.names = entries.listing(Wildcard(p.mask));
     p.volume = probeVolume(p.directory, entries);
-    p.plan = planRename(p.names, inputs, entries, p.volume);
+    p.plan = planRename(p.names, inputs, entries, p.volume, observer);
     return p;
+}
+
+PlanProblem problemOf(const DirectoryPlan& p) {
+    if (p.names.empty()) return PlanProblem::NoMatch;
+    if (!p.plan.duplicates.empty()) return PlanProblem::Duplicates;
+    if (p.plan.lowered) return PlanProblem::StartLowered;
+    if (p.plan.volumeRefusal) return PlanProblem::VolumeRefuses;
+    if (p.plan.badName) return PlanProblem::BadName;
+    return PlanProblem::None;
 }
 
 } // namespace kd2

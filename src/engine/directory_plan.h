@@ -23,6 +23,11 @@ struct DirectoryPlan {
 
 // The inputs as the three fields would take them: the start index brought into 0 to 9999, the
 // extension's wildcards cleared. Throws PlatformError when the directory cannot be read.
-DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs);
+DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs, const PlanObserver& observer = {});
+
+// Why a plan cannot run, the first that holds in this order: it found no file; a new name exists;
+// its start index was lowered; the volume refuses a new name; a new name can be no file name.
+enum class PlanProblem { None, NoMatch, Duplicates, StartLowered, VolumeRefuses, BadName };
+PlanProblem problemOf(const DirectoryPlan& plan);
 
 } // namespace kd2

@@ -4,8 +4,10 @@
 #include "engine/rename_plan.h"
 
 #include "engine/width_rule.h"
+#include "file_system/rename.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace kd2 {
 
@@ -51,14 +53,37 @@ std::vector<std::int32_t> duplicatesOf(std::span<const std::string> newNames,
     return out;
 }
 
+namespace {
+
+template <class F> void call(const F& f) {
+    if (f) f();
+}
+
+// Only FAT and exFAT refuse names that Linux takes: elsewhere no name is looked at.
+void findRefusedNames(RenamePlan& plan, FileSystemKind kind) {
+    const auto count = static_cast<std::int32_t>(plan.newNames.size());
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::string& name = plan.newNames[static_cast<std::size_t>(k)];
+        if (!plan.badName && (!isPlainFileName(name) || name.size() > NAME_MAX)) plan.badName = k;
+        if (kind == FileSystemKind::Other || plan.volumeRefusal) continue;
+        if (auto why = refusedByVolume(name, kind)) plan.volumeRefusal = {k, *why};
+    }
+}
+
+} // namespace
+
 RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inputs,
-                      const DirectorySnapshot& entries, const VolumeRules& volume) {
+                      const DirectorySnapshot& entries, const VolumeRules& volume, const PlanObserver& observer) {
     RenamePlan plan;
     auto lowered = loweredStartIndex(inputs.start, static_cast<std::int32_t>(names.size()));
     plan.lowered = lowered.has_value();
     plan.start = lowered.value_or(inputs.start);
-    plan.newNames = newNamesOf(names, inputs, plan.start);
-    plan.duplicates = duplicatesOf(plan.newNames, entries, volume);
+    if (lowered && observer.startLowered) observer.startLowered(*lowered);
+    call(observer.passesBegin);
+    plan.newNames = newNamesOf(names, inputs, plan.start, observer.named);
+    call(observer.namesDone);
+    plan.duplicates = duplicatesOf(plan.newNames, entries, volume, observer.looked);
+    findRefusedNames(plan, volume.kind);
     return plan;
 }
 

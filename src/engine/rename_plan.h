@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kd2 {
@@ -34,6 +35,11 @@ struct RenamePlan {
     std::vector<std::string> newNames;
     // The files whose new name already stands in the directory, in plan order.
     std::vector<std::int32_t> duplicates;
+    // The first file whose new name the directory's volume refuses (a card's ":" or "?"), and why.
+    std::optional<std::pair<std::int32_t, RefusedName>> volumeRefusal;
+    // The first file whose new name can be no file name anywhere: empty, "." or "..", a "/" or a
+    // line break in it, or longer than the system takes.
+    std::optional<std::int32_t> badName;
 };
 
 // An extension typed as "*", "?" or "??": wildcards alone would list every file, and mean "no
@@ -44,6 +50,19 @@ inline bool meansNoExtension(std::string_view typed) {
 
 // Called after each file of a pass with the file's number.
 using PlanProgress = std::function<void(std::int32_t file)>;
+
+// What a face is told while a plan runs, each at its moment: a window moves its gauge and says a
+// lowered start index before the names are made.
+struct PlanObserver {
+    // The start index had to be lowered to this one; before anything else.
+    std::function<void(long long lowered)> startLowered;
+    // The start index is settled and the passes begin.
+    std::function<void()> passesBegin;
+    PlanProgress named;
+    // Between the name pass and the collision pass.
+    std::function<void()> namesDone;
+    PlanProgress looked;
+};
 
 // The start index a plan of `fileCount` files must take instead of `start`, when start + fileCount
 // passes 10 000: 10 000 - fileCount, brought into 0 to 9999. Nothing when `start` can stay.
@@ -63,8 +82,9 @@ std::vector<std::int32_t> duplicatesOf(std::span<const std::string> newNames,
 
 // The whole plan of `names` (the listing of a directory, in its order) against `entries` (that
 // directory as read, its names found as `volume` finds them): the start index lowered where it must
-// be, the names, the duplicates.
+// be, the names, the duplicates, and the first new name the volume or the system refuses.
 RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inputs,
-                      const DirectorySnapshot& entries, const VolumeRules& volume = {});
+                      const DirectorySnapshot& entries, const VolumeRules& volume = {},
+                      const PlanObserver& observer = {});
 
 } // namespace kd2

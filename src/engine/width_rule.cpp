@@ -8,12 +8,6 @@
 
 namespace kd2 {
 
-std::optional<std::string> indexText(long long sum, long long index) {
-    std::string text;
-    if (!appendIndexText(text, sum, index)) return std::nullopt;
-    return text;
-}
-
 bool appendIndexText(std::string& out, long long sum, long long index) {
     if (sum > 10 && (sum > 10000 || index < 0)) return false;
     char digits[24];

@@ -124,18 +124,21 @@ std::optional<RefusedName> refusedByVolume(std::string_view name, FileSystemKind
 }
 
 std::string refusalText(const std::string& name, const std::string& directory, FileSystemKind kind,
-                        const RefusedName& why) {
+                        const RefusedName& why, bool inEnglish) {
+    auto say = [inEnglish](EnglishText text, const auto&... args) {
+        return fmt::format(fmt::runtime(inEnglish ? text.msgid : tr(text)), args...);
+    };
     if (why.character == 0)
-        return tr("The plan cannot run: \"{0}\" is {1} UTF-16 units long, and the {2} volume of {3} takes "
-                  "names of at most 255.",
-                  name, why.units, kindName(kind), directory);
+        return say(english("The plan cannot run: \"{0}\" is {1} UTF-16 units long, and the {2} volume of {3} "
+                           "takes names of at most 255."),
+                   name, why.units, kindName(kind), directory);
     if (why.character < 0x20)
-        return tr("The plan cannot run: the {0} volume of {1} refuses control characters in a file name, "
-                  "and \"{2}\" holds U+{3:04X}.",
-                  kindName(kind), directory, name, static_cast<unsigned>(why.character));
-    return tr("The plan cannot run: the {0} volume of {1} refuses \"{2}\" in a file name, as in \"{3}\" "
-              "(it refuses \" * / : < > ? \\ | and control characters).",
-              kindName(kind), directory, std::string(1, static_cast<char>(why.character)), name);
+        return say(english("The plan cannot run: the {0} volume of {1} refuses control characters in a file "
+                           "name, and \"{2}\" holds U+{3:04X}."),
+                   kindName(kind), directory, name, static_cast<unsigned>(why.character));
+    return say(english("The plan cannot run: the {0} volume of {1} refuses \"{2}\" in a file name, as in "
+                       "\"{3}\" (it refuses \" * / : < > ? \\ | and control characters)."),
+               kindName(kind), directory, std::string(1, static_cast<char>(why.character)), name);
 }
 
 std::optional<std::string> firstRefusal(std::span<const std::string> names, const std::string& directory,

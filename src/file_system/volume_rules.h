@@ -45,9 +45,9 @@ struct RefusedName {
 std::optional<RefusedName> refusedByVolume(std::string_view name, FileSystemKind kind);
 
 // The refusal in words, for the plan that would make `name` in `directory`: what the volume refused
-// and its rule.
+// and its rule; in the messages' language, or `inEnglish` for scripts.
 std::string refusalText(const std::string& name, const std::string& directory, FileSystemKind kind,
-                        const RefusedName& why);
+                        const RefusedName& why, bool inEnglish = false);
 
 // The refusal, in words, of the first of `names` that the volume of `directory` refuses; nothing
 // where it takes them all (on every kind but FAT and exFAT, without looking at a name).

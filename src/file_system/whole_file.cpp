@@ -3,6 +3,7 @@
 
 #include "file_system/whole_file.h"
 
+#include "file_system/paths.h"
 #include "messages/errors.h"
 
 #include <atomic>
@@ -52,12 +53,6 @@ void writeAll(int fd, std::string_view bytes, const std::string& path) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-}
-
-std::string parentOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // The file a write replaces: a link is followed, so that a settings file kept elsewhere and linked

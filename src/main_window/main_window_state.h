@@ -8,6 +8,7 @@
 #include "controls/file_list.h"
 #include "controls/line_list.h"
 #include "controls/spin_edit.h"
+#include "engine/rename_plan.h"
 #include "engine/rename_run.h"
 #include "file_system/case_probe.h"
 #include "main_window/main_window_texts.h"
@@ -56,8 +57,6 @@ class MainWindowState {
 
     // The shared variables.
     std::int32_t FileCount = 0;
-    std::int32_t ScanPos = 0;
-    std::int32_t PairPos = 0;
     // The plan's next line of the duplicate report: ReportHeaderLines while none was found.
     std::int32_t DupLine = 0;
     // The number of pairs the last import read, which an undo run renames.
@@ -65,18 +64,14 @@ class MainWindowState {
     std::int32_t NextIndex = 0;
     bool RegisterSaved = false;
     std::uint8_t CaptionStep = 0;
-    std::string SearchRecName;
     // How the last plan's collision pass found names: as the working directory's volume does.
     VolumeRules CollisionVolume;
     // The last plan made a new name that the volume refuses (a card's ":" or "?").
     bool NewNameRefused = false;
 
-    // What the last run did with each pair, for the caller that pressed "Štart" (the view carries
-    // the same marks); nothing when "Štart" renamed nothing.
+    // What the last run did with each pair (the view carries the same marks); nothing when "Štart"
+    // renamed nothing.
     std::optional<RunResult> LastRun;
-    // "Štart" stops at the first failing pair and renames back what it did (the command line's
-    // run --atomic); the window's run goes through every pair.
-    bool AllOrNothing = false;
 
     // The plan's inputs.
     Edit Edit1{main_window_texts::Edit1.caption, main_window_texts::Edit1.hint};
@@ -143,11 +138,11 @@ class MainWindowState {
     enum class PlanEntry { List, Button };
     void plan(PlanEntry entry);
     void finishInnerPlan();
-    void countFilesFromTheStartIndex(std::int32_t count);
-    void namePass(const std::vector<std::string>& listing);
-    void collisionPass(PlanEntry entry, const DirectorySnapshot& directory);
+    void countFiles(std::int32_t count);
+    PlanObserver observer();
+    void showPlan(PlanEntry entry, RenamePlan& made);
     void reportDuplicate(PlanEntry entry);
-    bool refuseNamesOfTheVolume();
+    bool refuseNamesOfTheVolume(const RenamePlan& made);
     void lowerStartIndex(long long lowered);
     void carryOut(std::int32_t count, const std::string& directory, const LineList& from, const LineList& to);
     void showDiskFigures();

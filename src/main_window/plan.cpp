@@ -66,25 +66,32 @@ void MainWindowState::plan(PlanEntry entry) {
         StatusBar1.panel(2) = main_window_texts::RegisterEdited;
     }
     DupLine = ReportHeaderLines;
-    countFilesFromTheStartIndex(static_cast<std::int32_t>(Memo1.countToFirstEmpty()));
-
-    Cursor = CursorShape::Wait;
-    namePass(listing);
-    Gauge1.Position = 0;
-    Memo2.put(FileCount, workingDirectory());
-    RichEdit1.put(0, Memo2.get(FileCount));
+    countFiles(static_cast<std::int32_t>(Memo1.countToFirstEmpty()));
 
     bool fresh = startedByReading || FileListBox1.readCount() != readsBefore;
-    if (fresh) {
-        collisionPass(entry, FileListBox1.snapshot());
-    } else if (FileCount > 0) {
-        collisionPass(entry, DirectorySnapshot::read(workingDirectory()));
-    }
-    ScanPos = FileCount;
+    // One that follows a reading looks names up in it; a plan of no file reads nothing more.
+    DirectorySnapshot read;
+    const DirectorySnapshot* directory = &read;
+    if (fresh)
+        directory = &FileListBox1.snapshot();
+    else if (FileCount > 0)
+        read = DirectorySnapshot::read(workingDirectory());
+    // A card ignores letter case: there Obrazok1.jpg is taken by obrazok1.jpg, as the run would find.
+    if (fresh || FileCount > 0) CollisionVolume = probeVolume(workingDirectory(), *directory);
+    RenamePlan made = planRename(listing, {Edit1.Text(), SpinEdit1.value(), Edit2.Text()}, *directory,
+                                 CollisionVolume, observer());
+    showPlan(entry, made);
     Cursor = CursorShape::Arrow;
     Gauge1.Position = 0;
-    NewNameRefused = DupLine == ReportHeaderLines && refuseNamesOfTheVolume();
+    NewNameRefused = DupLine == ReportHeaderLines && refuseNamesOfTheVolume(made);
     Button3.Enabled = DupLine == ReportHeaderLines && !NewNameRefused && !Memo1.get(0).empty();
+}
+
+// The gauge follows each pass; a lowered start index is said before the names are made.
+PlanObserver MainWindowState::observer() {
+    return {[this](long long lowered) { lowerStartIndex(lowered); }, [this] { Cursor = CursorShape::Wait; },
+            [this](std::int32_t k) { Gauge1.Position = k + 1; }, [this] { Gauge1.Position = 0; },
+            [this](std::int32_t k) { Gauge1.Position = k + 2; }};
 }
 
 // A plan run by the new mask of an outer plan: the outer one then repeats every later step on the
@@ -92,17 +99,16 @@ void MainWindowState::plan(PlanEntry entry) {
 // it is only the start index lowered, with its panel and message; the lists, the passes and the
 // buttons would be overwritten, so they are not built twice.
 void MainWindowState::finishInnerPlan() {
-    countFilesFromTheStartIndex(static_cast<std::int32_t>(FileListBox1.items().size()));
+    countFiles(static_cast<std::int32_t>(FileListBox1.items().size()));
+    if (auto lowered = loweredStartIndex(NextIndex, FileCount)) lowerStartIndex(*lowered);
 }
 
-// The file count, its line and the gauge's maximum; the next index from the start index, lowered
-// where the last would pass 9 999.
-void MainWindowState::countFilesFromTheStartIndex(std::int32_t count) {
+// The file count, its line and the gauge's maximum; the next index from the start index.
+void MainWindowState::countFiles(std::int32_t count) {
     FileCount = count;
     Label1.Caption = main_window_texts::fileCount(FileCount);
     Gauge1.Max = FileCount;
     NextIndex = static_cast<std::int32_t>(SpinEdit1.value());
-    if (auto lowered = loweredStartIndex(NextIndex, FileCount)) lowerStartIndex(*lowered);
 }
 
 void MainWindowState::showDiskFigures() {
@@ -133,44 +139,30 @@ std::string joined(std::size_t room, std::string_view a, std::string_view b, std
 
 } // namespace
 
-void MainWindowState::namePass(const std::vector<std::string>& listing) {
-    PlanInputs inputs{Edit1.Text(), SpinEdit1.value(), Edit2.Text()};
-    Memo2.assign(newNamesOf(listing, inputs, NextIndex, [this](std::int32_t k) { Gauge1.Position = k + 1; }));
+// The pairs into the lists and the view, then the duplicates over the view.
+void MainWindowState::showPlan(PlanEntry entry, RenamePlan& made) {
+    Memo2.assign(std::move(made.newNames));
     for (std::int32_t k = 0; k < FileCount; ++k)
         RichEdit1.put(k + 1, joined(std::string_view(" ERR").size(), Memo1.view(k), " >>> ", Memo2.view(k)));
     NextIndex += FileCount;
-}
-
-void MainWindowState::collisionPass(PlanEntry entry, const DirectorySnapshot& directory) {
-    std::span<const std::string> newNames(Memo2.lines().data(), static_cast<std::size_t>(FileCount));
-    // A card ignores letter case: there Obrazok1.jpg is taken by obrazok1.jpg, as the run would find.
-    CollisionVolume = probeVolume(workingDirectory(), directory);
-    auto duplicates = duplicatesOf(newNames, directory, CollisionVolume,
-                                   [this](std::int32_t k) { Gauge1.Position = k + 2; });
-    // The shared variable ends as the last search leaves it: the last name found, or empty.
-    bool lastFound = !duplicates.empty() && duplicates.back() == FileCount - 1;
-    if (!duplicates.empty()) {
-        SearchRecName = Memo2.get(duplicates.front());
-        reportDuplicate(entry);
-    }
-    for (std::int32_t k : duplicates)
+    Memo2.put(FileCount, workingDirectory());
+    RichEdit1.put(0, Memo2.get(FileCount));
+    if (made.duplicates.empty()) return;
+    reportDuplicate(entry);
+    for (std::int32_t k : made.duplicates)
         RichEdit1.put(DupLine++, Memo2.view(k));
-    if (lastFound)
-        SearchRecName = Memo2.get(FileCount - 1);
-    else
-        SearchRecName.clear();
 }
 
 // A card refuses ":" or "?" in a name, where the run could only mark every pair " ERR": the plan
 // says so, as for a lowered start index, and "Štart" stays disabled. An inner plan says nothing: the
 // outer one repeats it on the same names. Other volumes take every name the plan makes, and nothing
 // is looked at there.
-bool MainWindowState::refuseNamesOfTheVolume() {
-    std::span<const std::string> newNames(Memo2.lines().data(), static_cast<std::size_t>(FileCount));
-    auto refusal = firstRefusal(newNames, workingDirectory(), CollisionVolume.kind);
-    if (!refusal) return false;
+bool MainWindowState::refuseNamesOfTheVolume(const RenamePlan& made) {
+    if (!made.volumeRefusal) return false;
     setMode(Mode::Error);
-    if (plansRunning_ == 1) dialogs.message(*refusal);
+    auto [file, why] = *made.volumeRefusal;
+    if (plansRunning_ == 1)
+        dialogs.message(refusalText(Memo2.get(file), workingDirectory(), CollisionVolume.kind, why));
     return true;
 }
 

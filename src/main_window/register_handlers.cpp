@@ -35,8 +35,6 @@ void copyPairs(TForm1& f, const RegisterPairs& reg) {
         f.Memo1.put(k, reg.pairs[static_cast<std::size_t>(k)].oldName);
         f.Memo2.put(k, reg.pairs[static_cast<std::size_t>(k)].newName);
     }
-    f.PairPos = n;
-    f.ScanPos = 2 * n;
     f.Cursor = CursorShape::Arrow;
 }
 
@@ -56,14 +54,12 @@ void showCheck(TForm1& f, const RegisterPairs& reg, const UndoCheck& check) {
     f.Cursor = CursorShape::Wait;
     f.Gauge1.Max = n;
     f.NextIndex = 1;
-    for (f.ScanPos = 0; f.ScanPos < found; ++f.ScanPos) {
-        std::string newName = f.Memo2.get(f.ScanPos);
-        f.RichEdit1.put(f.ScanPos + 1, newName + " undo " + f.Memo1.get(f.ScanPos));
-        if (f.ScanPos == n - 1) f.Button3.Enabled = true;
-        f.Gauge1.Position = f.ScanPos + 1;
+    for (std::int32_t k = 0; k < found; ++k) {
+        std::string newName = f.Memo2.get(k);
+        f.RichEdit1.put(k + 1, newName + " undo " + f.Memo1.get(k));
+        if (k == n - 1) f.Button3.Enabled = true;
+        f.Gauge1.Position = k + 1;
     }
-    // The shared variable ends as the last search leaves it: the last name found, or empty.
-    f.SearchRecName = check.missing || n == 0 ? std::string() : f.Memo2.get(n - 1);
     if (check.missing) reportMissing(f, f.Memo2.get(found));
     f.Cursor = CursorShape::Arrow;
     f.Gauge1.Position = 0;
@@ -73,12 +69,8 @@ void showCheck(TForm1& f, const RegisterPairs& reg, const UndoCheck& check) {
 
 void TForm1::Button1Click() {
     checkRegisterDirectory(workingDirectory());
-    ScanPos = 0;
-    PairPos = 0;
     RegisterPairs reg = pairsOfLists(*this);
     Memo5 = exportedLines(support, reg);
-    PairPos = static_cast<std::int32_t>(reg.pairs.size());
-    ScanPos = 2 * PairPos;
     auto path = dialogs.saveFile({RegisterFilter, "default.kd2", workingDirectory()});
     if (path) writeWholeFile(*path, Memo5.text());
     // Saved only once the file is written, or the user chose not to write one: a step that failed

@@ -26,19 +26,16 @@ void MainWindowState::Button3Click() {
 void MainWindowState::carryOut(std::int32_t count, const std::string& directory, const LineList& from,
                                const LineList& to) {
     ProgressBar1.Max = count;
-    ScanPos = 0;
     Cursor = CursorShape::Wait;
     std::vector<RenamePair> pairs;
     pairs.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (std::int32_t k = 0; k < count; ++k)
         pairs.push_back({from.get(k), to.get(k)});
     auto progress = [this](std::size_t k) { ProgressBar1.Position = static_cast<std::int32_t>(k); };
-    LastRun = AllOrNothing ? runAllOrNothing(directory, pairs, PairCheck::TargetIsFile, progress)
-                           : runPairs(directory, pairs, PairCheck::TargetIsFile, progress);
+    LastRun = runPairs(directory, pairs, PairCheck::TargetIsFile, progress);
     for (std::int32_t k = 0; k < count; ++k)
         if (auto mark = markText(LastRun->pairs[static_cast<std::size_t>(k)].mark); !mark.empty())
             RichEdit1.append(k + 1, " " + std::string(mark));
-    ScanPos = count;
     Cursor = CursorShape::Arrow;
     ProgressBar1.Position = 0;
 }

@@ -24,7 +24,7 @@ void SettingsMenu::choose(MenuItem& on, MenuItem& off, Setting setting, bool val
     on.Checked = true;
     off.Checked = false;
     settings_.set(setting, value);
-    if (SavesFile) settings_.save();
+    settings_.save();
 }
 
 void SettingsMenu::Zapnut1Click() {

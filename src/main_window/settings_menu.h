@@ -24,10 +24,6 @@ class SettingsMenu {
     SettingsMenu(const SettingsMenu&) = delete;
     SettingsMenu& operator=(const SettingsMenu&) = delete;
 
-    // False keeps every change in memory only: the command line reads the settings file and never
-    // writes it.
-    bool SavesFile = true;
-
     MenuItem Zapnut1{main_window_texts::SwitchedOn}; // "Popis k tlačidlám"
     MenuItem Vypnut1{main_window_texts::SwitchedOff, true};
     MenuItem Zapnut2{main_window_texts::SwitchedOn}; // "Ukladanie registra"
@@ -49,9 +45,8 @@ class SettingsMenu {
     void Zakzan2Click();
 
     // Applies freshly loaded settings to this menu, the viewer and the player, in the order that lets
-    // each line's quirks show exactly as stored. Without the side windows (the command line, which
-    // never shows them) only the menu's own settings are applied: theirs come last, so the menu's
-    // read the same lines either way.
+    // each line's quirks show exactly as stored. Before the side windows are attached only the
+    // menu's own settings are applied: theirs come last, so the menu's read the same lines either way.
     void applyAtStartUp(TForm5* viewer, TForm6* player);
 
   private:

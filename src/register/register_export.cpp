@@ -3,6 +3,7 @@
 
 #include "register/register_export.h"
 
+#include "file_system/whole_file.h"
 #include "messages/errors.h"
 #include "register/register_texts.h"
 
@@ -18,6 +19,10 @@ LineList exportedLines(const SupportFiles& support, const RegisterPairs& reg) {
     LineList lines;
     support.loadTemplate(lines);
     return registerLines(reg, std::move(lines));
+}
+
+void exportRegister(const SupportFiles& support, const RegisterPairs& reg, const std::string& file) {
+    writeWholeFile(file, exportedLines(support, reg).text());
 }
 
 } // namespace kd2

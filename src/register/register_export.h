@@ -17,5 +17,9 @@ void checkRegisterDirectory(const std::string& directory);
 // laid over it. Throws PlatformError as checkRegisterDirectory does, or for a template that cannot
 // be read.
 LineList exportedLines(const SupportFiles& support, const RegisterPairs& reg);
+// The export into `file`, as the window makes it into the file its save dialog was given: those
+// lines written whole and flushed. Throws PlatformError as exportedLines does, or when the file
+// cannot be written.
+void exportRegister(const SupportFiles& support, const RegisterPairs& reg, const std::string& file);
 
 } // namespace kd2

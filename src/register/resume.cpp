@@ -66,7 +66,7 @@ RegisterPairs readRegisterPairs(const std::string& path) {
     LineList file;
     file.load(path);
     auto reg = registerPairsOf(file);
-    if (!reg) throw PlatformError(noRegisterText(path));
+    if (!reg) throw NotARegister(noRegisterText(path));
     return std::move(*reg);
 }
 

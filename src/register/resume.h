@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/rename_run.h"
+#include "messages/errors.h"
 #include "register/register_pairs.h"
 
 #include <optional>
@@ -12,8 +13,14 @@
 
 namespace kd2 {
 
-// Reads a register file. Throws PlatformError when it cannot be read, and when it is no register (no
-// end mark after the pairs).
+// A file that reads but holds no register: the end mark after its pairs is missing.
+class NotARegister : public PlatformError {
+  public:
+    using PlatformError::PlatformError;
+};
+
+// Reads a register file. Throws PlatformError when it cannot be read, NotARegister when it is no
+// register.
 RegisterPairs readRegisterPairs(const std::string& path);
 
 // What the command line says of a file that is no register, in the messages' language: the undo and

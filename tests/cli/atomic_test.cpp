@@ -105,13 +105,15 @@ TEST_P(AtomicFail, RenamesBackWhatWasDoneAndSaysWhy) {
 TEST_P(AtomicFail, JsonSaysRolledBackAndMarksEachPair) {
     const FailCase& c = GetParam();
     nlohmann::json j = atomicRun(c.settings, true).json();
-    EXPECT_EQ(j["rolledBack"], true);
+    EXPECT_EQ(j["run"]["rolledBack"], true);
+    EXPECT_EQ(j["run"]["atomic"], true);
     ASSERT_EQ(j["pairs"].size(), Planned.size());
     for (std::size_t k = 0; k < Planned.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(j["pairs"][k]["old"], Planned[k]);
+        // A pair the run stopped before has a mark of null: it was not run.
         if (c.marks[k].empty())
-            EXPECT_FALSE(j["pairs"][k].contains("mark"));
+            EXPECT_EQ(j["pairs"][k]["mark"], nullptr);
         else
             EXPECT_EQ(j["pairs"][k]["mark"], c.marks[k]);
         // Why, for a script: the failed pair's rename, and the rename back that failed.
@@ -147,7 +149,7 @@ TEST_F(Atomic, ARunWithoutFailureRenamesEveryPair) {
     ToolResult r = atomicRun({}, true);
     EXPECT_EQ(r.status, 0) << r.err;
     nlohmann::json j = r.json();
-    EXPECT_EQ(j["rolledBack"], false);
+    EXPECT_EQ(j["run"]["rolledBack"], false);
     for (const auto& pair : j["pairs"])
         EXPECT_EQ(pair["mark"], "OK");
     for (const auto& name : Renamed)

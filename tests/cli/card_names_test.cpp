@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <type_traits>
 
 namespace kd2::test {
@@ -56,8 +57,12 @@ TYPED_TEST(ToolOnACard, ABaseWithACharacterTheCardRefusesIsRefusedByThePlan) {
                 EXPECT_THAT(r.err, HasSubstr("Choose another --base or --ext."));
                 if (json) {
                     nlohmann::json j = r.json();
-                    EXPECT_EQ(j["mode"], "ERROR");
-                    EXPECT_EQ(j["enabled"]["Button3"], false);
+                    EXPECT_EQ(j["refusal"]["code"], "volume-refuses");
+                    EXPECT_EQ(j["refusal"]["name"], base + "1.JPG");
+                    char code[8];
+                    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(base[1]));
+                    EXPECT_EQ(j["refusal"]["character"], code);
+                    EXPECT_EQ(j["run"], nullptr);
                 } else {
                     EXPECT_EQ(r.out, "DSC1.JPG >>> " + base + "1.JPG\nDSC2.JPG >>> " + base + "2.JPG\n");
                 }

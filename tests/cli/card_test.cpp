@@ -62,8 +62,9 @@ TEST_P(OnACard, ThePlanRefusesWhatTheCardWouldRefuseAndRenamesNothing) {
         EXPECT_EQ(r.status, 1) << r.err;
         nlohmann::json j = r.json();
         EXPECT_EQ(j["duplicates"], nlohmann::json(GetParam().duplicatesOnACard));
-        EXPECT_EQ(j["mode"], "ERROR");
-        EXPECT_EQ(j["register"][0], "Riešenie:");
+        EXPECT_EQ(j["refusal"]["code"], "duplicates");
+        EXPECT_EQ(j["plan"]["volume"]["ignoresCase"], true);
+        EXPECT_EQ(j["run"], nullptr);
         EXPECT_THAT(r.err, HasSubstr("already exist in " + mountPoint));
         EXPECT_EQ(listingOf(mountPoint), before);
     }

@@ -36,16 +36,7 @@ std::set<std::string> keysOf(const nlohmann::json& object) {
 }
 
 std::vector<std::string> duplicateReport(const std::string& duplicate) {
-    return {"Riešenie:",
-            "Niektorý súbor alebo súbory",
-            "majú zhodné meno zo súborom ktorý",
-            "sa nachádza v adresáry:",
-            "$DIR",
-            "Doporučuje sa:",
-            "1, Zmeniť meno nových súborov",
-            "2, Premenovať meno starého súboru",
-            "Mená duplicitných súborov:",
-            duplicate,
+    return {"New names that already exist in $DIR:", duplicate,
             "The plan cannot run: 1 of its new names already exist in $DIR.",
             "Choose another --base, --start or --ext, or rename the files of those names."};
 }
@@ -90,7 +81,8 @@ TEST_P(PlanText, PrintsThePairsOnStdoutAndEveryMessageOnStderr) {
 }
 
 const std::vector<std::string> Lowered = {
-    "Index presiahol max. hodnotu. Upravený na 9998",
+    "The start index 9999 would carry the last of the 2 indexes past 9999: the highest start that fits is "
+    "9998.",
     "The plan cannot run with this start index: plan again with --start 9998 or lower."};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,42 +158,47 @@ TEST_F(PlanCommand, DirectoryDefaultsToTheCurrentOneAndIsMadeAbsolute) {
         ToolResult below = runTool({"plan", given, "--json"}, home.path(), parent);
         EXPECT_EQ(below.status, 0) << below.err;
         EXPECT_EQ(below.json()["directory"], dir.path()) << given;
-        EXPECT_EQ(below.json()["register"][0], dir.path()) << given;
     }
 }
 
-TEST_F(PlanCommand, JsonHasTheKeysOfTheWindowStateAndThePlan) {
+// One object of the same keys for every verb, built from the plan itself: no window's controls.
+TEST_F(PlanCommand, JsonHoldsThePlanItsInputsAndItsVolume) {
     fillDirectory(dir);
     ToolResult r = tool({"plan", dir.path(), "--json", "--base", "Foto", "--start", "5", "--ext", "jpg"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     nlohmann::json j = r.json();
-    EXPECT_EQ(keysOf(j), (std::set<std::string>{"panels", "labels", "enabled", "FileCount", "register",
-                                                "messages", "mode", "directory", "pairs", "duplicates"}));
-    EXPECT_EQ(j["panels"], nlohmann::json({dir.path(), "RENAME", "Register Edit"}));
-    EXPECT_EQ(keysOf(j["labels"]), (std::set<std::string>{"Label1", "Label9", "Label10", "Label11"}));
-    EXPECT_EQ(j["labels"]["Label1"], "Počet súborov: 2");
-    EXPECT_EQ(j["labels"]["Label9"], "Pracovný adresár: " + dir.path());
-    EXPECT_THAT(j["labels"]["Label10"].get<std::string>(),
-                ::testing::MatchesRegex("Veľkosť disku: [0-9]+ MB volné: [0-9]+ MB"));
-    EXPECT_EQ(j["labels"]["Label11"], "Režim: RENAME Premenovanie podla šablony.");
-    // The three inputs were typed and the window was shown with them: "Obnoviť" and "Reset" are enabled.
-    EXPECT_EQ(j["enabled"], nlohmann::json({{"Button1", true},
-                                            {"Button2", true},
-                                            {"Button3", true},
-                                            {"Button4", true},
-                                            {"Button5", true},
-                                            {"Button6", true},
-                                            {"Button7", true}}));
-    EXPECT_EQ(j["FileCount"], 2);
-    EXPECT_EQ(j["register"], nlohmann::json({dir.path(), "a.jpg >>> Foto5.jpg", "b.JPG >>> Foto6.jpg"}));
-    EXPECT_EQ(j["messages"], nlohmann::json::array());
-    EXPECT_EQ(j["mode"], "RENAME");
+    EXPECT_EQ(keysOf(j),
+              (std::set<std::string>{"schema", "verb", "resume", "ok", "status", "directory", "mode",
+                                     "refusal", "plan", "pairs", "duplicates", "run", "register"}));
+    EXPECT_EQ(j["schema"], 2);
+    EXPECT_EQ(j["verb"], "plan");
+    EXPECT_EQ(j["ok"], true);
+    EXPECT_EQ(j["mode"], "rename");
     EXPECT_EQ(j["directory"], dir.path());
+    EXPECT_EQ(j["refusal"], nullptr);
+    EXPECT_EQ(j["run"], nullptr);
+    EXPECT_EQ(j["register"], nullptr);
+    EXPECT_EQ(j["plan"],
+              nlohmann::json::parse(R"({"base":"Foto","extension":"jpg","requestedStart":5,"start":5,
+        "startLowered":false,"volume":{"ignoresCase":false,"kind":"other"}})"));
     // Before a run a pair has no mark.
     EXPECT_EQ(j["pairs"], nlohmann::json::parse(R"([{"old":"a.jpg","new":"Foto5.jpg"},
                                                     {"old":"b.JPG","new":"Foto6.jpg"}])"));
     EXPECT_EQ(j["duplicates"], nlohmann::json::array());
+}
+
+// The same arguments give the same bytes whatever the locale: a script never reads Slovak.
+TEST_F(PlanCommand, JsonIsTheSameUnderEveryLocale) {
+    fillDirectory(dir);
+    dir.touch("Obrazok2.JPG");
+    std::vector<std::string> args = {"plan", dir.path(), "--json"};
+    ToolResult english = runTool(args, home.path(), dir.path(), {"LANG=C.UTF-8"});
+    ToolResult slovak = runTool(args, home.path(), dir.path(), {"LANG=sk_SK.UTF-8"});
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.out, slovak.out);
+    EXPECT_NE(english.err, slovak.err);
+    EXPECT_EQ(english.json()["refusal"]["code"], "duplicates");
 }
 
 TEST_F(PlanCommand, JsonShowsTheOutcomeOfALoweredIndexAndOfADuplicate) {
@@ -209,11 +206,12 @@ TEST_F(PlanCommand, JsonShowsTheOutcomeOfALoweredIndexAndOfADuplicate) {
     ToolResult lowered = tool({"plan", dir.path(), "--json", "--start", "9999"});
     EXPECT_EQ(lowered.status, 1) << lowered.err;
     nlohmann::json l = lowered.json();
-    EXPECT_EQ(l["messages"], nlohmann::json({"Index presiahol max. hodnotu. Upravený na 9998"}));
-    EXPECT_EQ(l["labels"]["Label1"], "Index presiahol max. hodnotu. Upravený na 9998");
-    EXPECT_EQ(l["panels"][1], "ERROR");
-    EXPECT_EQ(l["mode"], "ERROR");
-    EXPECT_EQ(l["enabled"]["Button3"], true);
+    EXPECT_EQ(l["ok"], false);
+    EXPECT_EQ(l["refusal"]["code"], "start-lowered");
+    EXPECT_EQ(l["refusal"]["suggestedStart"], 9998);
+    EXPECT_EQ(l["plan"]["requestedStart"], 9999);
+    EXPECT_EQ(l["plan"]["start"], 9998);
+    EXPECT_EQ(l["plan"]["startLowered"], true);
     EXPECT_EQ(l["pairs"][1]["new"], "Obrazok9999.JPG");
 
     dir.touch("Obrazok1.JPG.jpg");
@@ -221,15 +219,9 @@ TEST_F(PlanCommand, JsonShowsTheOutcomeOfALoweredIndexAndOfADuplicate) {
     ToolResult duplicate = tool({"plan", dir.path(), "--json"});
     EXPECT_EQ(duplicate.status, 1);
     nlohmann::json d = duplicate.json();
-    EXPECT_EQ(d["FileCount"], 3);
-    EXPECT_EQ(d["panels"][1], "ERROR");
-    EXPECT_EQ(d["mode"], "ERROR");
-    // The plan ran from the reading of the shown window: the list entry's text, two blanks.
-    EXPECT_EQ(d["labels"]["Label11"], "CHYBA  Nové meno súboru už existuje.");
-    EXPECT_EQ(d["enabled"]["Button3"], false);
-    ASSERT_EQ(d["register"].size(), 10u);
-    EXPECT_EQ(d["register"][9], "Obrazok3.JPG");
-    EXPECT_EQ(d["messages"], nlohmann::json::array());
+    EXPECT_EQ(d["refusal"]["code"], "duplicates");
+    EXPECT_EQ(d["refusal"]["count"], 1);
+    EXPECT_EQ(d["plan"]["startLowered"], false);
     EXPECT_EQ(d["duplicates"], nlohmann::json({"Obrazok3.JPG"}));
     ASSERT_EQ(d["pairs"].size(), 3u);
     EXPECT_EQ(d["pairs"][2], nlohmann::json::parse(R"({"old":"Obrazok1.JPG.jpg","new":"Obrazok3.JPG"})"));
@@ -247,10 +239,9 @@ TEST_F(PlanCommand, NamesThatAreNotUtf8AreListedByteForByteAndShownAsReplacement
     EXPECT_EQ(json.status, 0) << json.err;
     nlohmann::json j;
     ASSERT_NO_THROW(j = json.json()) << json.out;
-    EXPECT_EQ(j["FileCount"], 2);
-    EXPECT_EQ(j["register"][1], "caf\uFFFD.jpg >>> Obrazok1.JPG");
-    EXPECT_EQ(j["register"][2], "\uFFFD\uFFFD.jpg >>> Obrazok2.JPG");
+    ASSERT_EQ(j["pairs"].size(), 2u);
     EXPECT_EQ(j["pairs"][0]["old"], "caf\uFFFD.jpg");
+    EXPECT_EQ(j["pairs"][1]["old"], "\uFFFD\uFFFD.jpg");
 }
 
 // Start-up rewrites the settings file in the window; the command line reads it and leaves it alone,
@@ -276,8 +267,8 @@ TEST_F(PlanCommand, PlansOnceWithTheGivenFields) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     nlohmann::json j = r.json();
-    EXPECT_EQ(j["messages"], nlohmann::json::array());
-    EXPECT_EQ(j["labels"]["Label1"], "Počet súborov: 10000");
+    EXPECT_EQ(j["plan"]["startLowered"], false);
+    ASSERT_EQ(j["pairs"].size(), 10000u);
     EXPECT_EQ(j["pairs"][0], nlohmann::json::parse(R"({"old":"f0.jpg","new":"Obrazok0000.JPG"})"));
     EXPECT_EQ(j["pairs"][9999]["new"], "Obrazok9999.JPG");
 }

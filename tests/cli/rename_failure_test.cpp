@@ -37,7 +37,7 @@ TEST_F(RenameFailure, ARunNamesEachFailedPairWithItsErrorText) {
                      "1 of 3 pairs could not be renamed: their lines end in ERR.\n");
 }
 
-TEST_F(RenameFailure, TheJsonPairCarriesTheErrorAndTheRegisterViewOnlyTheMark) {
+TEST_F(RenameFailure, TheJsonPairCarriesTheErrorAndTheRunCountsIt) {
     ToolResult r = failing({"run", dir.path(), "--json"}, 3, ENOSPC);
     EXPECT_EQ(r.status, 3);
     nlohmann::json j = r.json();
@@ -45,7 +45,9 @@ TEST_F(RenameFailure, TheJsonPairCarriesTheErrorAndTheRegisterViewOnlyTheMark) {
         {"old":"b.jpg","new":"Obrazok2.JPG","mark":"OK"},
         {"old":"c.jpg","new":"Obrazok3.JPG","mark":"ERR","error":"No space left on device",
          "errno":"ENOSPC"}])"));
-    EXPECT_EQ(j["register"][3], "c.jpg >>> Obrazok3.JPG ERR");
+    EXPECT_EQ(j["run"]["failed"], 1);
+    EXPECT_EQ(j["ok"], false);
+    EXPECT_EQ(j["status"], 3);
     EXPECT_THAT(r.err, HasSubstr("c.jpg -> Obrazok3.JPG: No space left on device\n"));
 }
 

@@ -90,7 +90,7 @@ TEST_P(CutOff, PlainUndoRefusesACutOffRunAndNamesResume) {
     std::string seen = GetParam().renamed == 0
                            ? "The register " + reg + " is already undone: every old name is back."
                            : "The register looks like a run cut off part-way: kodrava2 undo --resume " + reg;
-    EXPECT_THAT(r.err, HasSubstr("nebol nájdený! Proces zastavený!\n" + seen));
+    EXPECT_THAT(r.err, HasSubstr("so nothing was renamed.\n" + seen));
     EXPECT_EQ(listingOf(dir.path()), cut);
 }
 
@@ -152,14 +152,18 @@ TEST_F(Resume, JsonSaysPerPairWhatWasDone) {
     ToolResult r = tool({"undo", "--resume", reg, "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     nlohmann::json j = r.json();
-    EXPECT_EQ(j["mode"], "UNDO");
+    EXPECT_EQ(j["verb"], "undo");
+    EXPECT_EQ(j["resume"], true);
+    EXPECT_EQ(j["mode"], "undo");
     EXPECT_EQ(j["directory"], dir.path());
     ASSERT_EQ(j["pairs"].size(), 5u);
     EXPECT_EQ(j["pairs"][1], nlohmann::json::parse(R"({"old":"b.jpg","new":"Obrazok2.JPG","mark":"OK"})"));
     EXPECT_EQ(j["pairs"][2],
               nlohmann::json::parse(R"({"old":"c.jpg","new":"Obrazok3.JPG","mark":"ALREADY"})"));
-    EXPECT_EQ(j["messages"], nlohmann::json({"2 of 5 pairs renamed back to their old names; the others were "
-                                             "there already (ALREADY)."}));
+    EXPECT_EQ(j["run"]["renamed"], 2);
+    EXPECT_EQ(j["run"]["already"], 3);
+    EXPECT_EQ(r.err,
+              "2 of 5 pairs renamed back to their old names; the others were there already (ALREADY).\n");
 }
 
 // A rename that fails is marked " ERR", the run goes on, and the exit status says some failed;

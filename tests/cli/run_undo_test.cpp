@@ -12,11 +12,9 @@ namespace kd2::test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::EndsWith;
 
 const std::vector<std::string> Planned = {"a.jpg", "b.JPG", "c.jpg"};
 const std::vector<std::string> Renamed = {"Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"};
-const char* const SaveQuestion = "Chcete uložiť staré mená súborov do registra?";
 
 class RunCommand : public CliTest {
   protected:
@@ -41,12 +39,12 @@ TEST_F(RunCommand, WithRegisterExportsThenRenamesEveryFile) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(dir.names(), namesWith(Renamed));
     nlohmann::json j = r.json();
-    EXPECT_EQ(j["register"], nlohmann::json({dir.path(), "a.jpg >>> Obrazok1.JPG OK",
-                                             "b.JPG >>> Obrazok2.JPG OK", "c.jpg >>> Obrazok3.JPG OK"}));
-    EXPECT_EQ(j["panels"][2], "Register SAVE");
-    EXPECT_EQ(j["enabled"]["Button3"], false);
-    EXPECT_EQ(j["messages"], nlohmann::json::array());
-    EXPECT_EQ(j["mode"], "RENAME");
+    EXPECT_EQ(j["register"], nlohmann::json({{"file", reg}, {"written", true}}));
+    EXPECT_EQ(j["run"], nlohmann::json::parse(
+                            R"({"atomic":false,"renamed":3,"failed":0,"already":0,"rolledBack":false})"));
+    EXPECT_EQ(j["ok"], true);
+    EXPECT_EQ(j["verb"], "run");
+    EXPECT_EQ(j["mode"], "rename");
     EXPECT_EQ(j["directory"], dir.path());
     EXPECT_EQ(j["pairs"], nlohmann::json::parse(R"([{"old":"a.jpg","new":"Obrazok1.JPG","mark":"OK"},
                                                     {"old":"b.JPG","new":"Obrazok2.JPG","mark":"OK"},
@@ -60,36 +58,24 @@ TEST_F(RunCommand, WithRegisterExportsThenRenamesEveryFile) {
     EXPECT_TRUE(elsewhere.names().empty());
 }
 
-// The settings are applied as start-up applies them (any text but "False" asks), in memory only.
-TEST_F(RunCommand, SaveOfferFollowsTheSettingsAppliedWithoutWritingThem) {
-    setSettingsLine(7, "");
-    std::string settings = readFile(home.file("kd2.sys"));
-    ToolResult r = tool({"run", dir.path(), "--json"});
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.json()["messages"], nlohmann::json({SaveQuestion}));
-    EXPECT_EQ(readFile(home.file("kd2.sys")), settings);
-}
-
-TEST_F(RunCommand, SaveOfferIsAskedOnlyWhenNoRegisterWasExported) {
-    setSettingsLine(7, "True");
-    ToolResult asked = tool({"run", dir.path(), "--json"});
-    EXPECT_EQ(asked.status, 0) << asked.err;
-    nlohmann::json j = asked.json();
-    EXPECT_EQ(j["messages"], nlohmann::json({SaveQuestion}));
-    // Answered No: nothing is saved anywhere, and the run still renames.
-    EXPECT_EQ(j["panels"][2], "Register Edit");
-    EXPECT_EQ(dir.names(), namesWith(Renamed));
-    EXPECT_TRUE(elsewhere.names().empty());
-    EXPECT_TRUE(registers.names().empty());
-
-    TempDir again;
-    for (const auto& name : Planned)
-        again.touch(name);
-    ToolResult exported = tool({"run", again.path(), "--register", registers.file("r.kd2"), "--json"});
-    EXPECT_EQ(exported.status, 0) << exported.err;
-    EXPECT_EQ(exported.json()["messages"], nlohmann::json::array());
-    EXPECT_EQ(again.names(), Renamed);
-    EXPECT_THAT(registers.names(), ElementsAre("r.kd2"));
+// The register offer is the window's question before "Štart": nobody is there to answer it, so the
+// command line neither asks it nor reads the setting, and writes no settings.
+TEST_F(RunCommand, TheWindowsRegisterOfferIsNotAsked) {
+    for (const char* offer : {"True", "", "true"}) {
+        setSettingsLine(7, offer);
+        std::string settings = readFile(home.file("kd2.sys"));
+        TempDir files;
+        for (const auto& name : Planned)
+            files.touch(name);
+        ToolResult r = tool({"run", files.path(), "--json"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "") << offer;
+        EXPECT_EQ(r.json()["register"], nullptr);
+        EXPECT_EQ(files.names(), Renamed);
+        EXPECT_EQ(readFile(home.file("kd2.sys")), settings);
+        EXPECT_TRUE(elsewhere.names().empty());
+        EXPECT_TRUE(registers.names().empty());
+    }
 }
 
 // Without the register that was asked for there would be no way back: the run is not started.
@@ -98,10 +84,11 @@ TEST_F(RunCommand, ARegisterThatCannotBeWrittenStopsTheRun) {
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(dir.names(), namesWith(Planned));
     nlohmann::json j = r.json();
-    ASSERT_EQ(j["messages"].size(), 1u);
-    EXPECT_THAT(std::string(j["messages"][0]), ::testing::HasSubstr(registers.file("missing/plan.kd2")));
-    EXPECT_EQ(j["enabled"]["Button3"], true);
-    EXPECT_EQ(j["panels"][2], "Register Edit");
+    EXPECT_EQ(j["refusal"]["code"], "register-not-written");
+    EXPECT_EQ(j["register"],
+              nlohmann::json({{"file", registers.file("missing/plan.kd2")}, {"written", false}}));
+    EXPECT_EQ(j["run"], nullptr);
+    EXPECT_THAT(r.err, ::testing::HasSubstr(registers.file("missing/plan.kd2")));
 }
 
 struct NoRunCase {
@@ -130,8 +117,9 @@ TEST_P(RunRefused, RenamesNothingAndWritesNoRegister) {
     EXPECT_EQ(dir.names(), before);
     EXPECT_TRUE(registers.names().empty());
     nlohmann::json j = r.json();
-    for (std::size_t k = 1; k < j["register"].size(); ++k)
-        EXPECT_THAT(std::string(j["register"][k]), ::testing::Not(EndsWith(" OK")));
+    EXPECT_EQ(j["ok"], false);
+    EXPECT_NE(j["refusal"], nullptr);
+    EXPECT_EQ(j["run"], nullptr);
     for (const auto& pair : j["pairs"])
         EXPECT_FALSE(pair.contains("mark"));
 }
@@ -220,16 +208,13 @@ TEST_F(UndoCommand, RenamesBackInTheRegistersDirectoryWhateverTheCurrentOneIs) {
     EXPECT_THAT(elsewhere.names(), ElementsAre("x.jpg"));
     EXPECT_EQ(r.err, "");
     nlohmann::json j = r.json();
-    EXPECT_EQ(j["panels"][1], "UNDO");
-    EXPECT_EQ(j["panels"][2], "Register LOAD");
-    EXPECT_EQ(j["labels"]["Label11"], "Režim: UNDO Premenovanie podla registra.");
-    // Only the register's lines: the current directory is neither listed nor planned.
-    EXPECT_EQ(j["register"], nlohmann::json({dir.path(), "Obrazok1.JPG undo a.jpg OK",
-                                             "Obrazok2.JPG undo b.JPG OK", "Obrazok3.JPG undo c.jpg OK"}));
-    EXPECT_EQ(j["FileCount"], 0);
-    EXPECT_EQ(j["messages"], nlohmann::json::array());
-    EXPECT_EQ(j["mode"], "UNDO");
+    EXPECT_EQ(j["verb"], "undo");
+    EXPECT_EQ(j["mode"], "undo");
+    EXPECT_EQ(j["plan"], nullptr);
+    EXPECT_EQ(j["run"]["renamed"], 3);
     EXPECT_EQ(j["directory"], dir.path());
+    // Only the register's pairs: the current directory is neither listed nor planned.
+    ASSERT_EQ(j["pairs"].size(), 3u);
     EXPECT_EQ(j["pairs"][1], nlohmann::json::parse(R"({"old":"b.JPG","new":"Obrazok2.JPG","mark":"OK"})"));
     EXPECT_EQ(j["duplicates"], nlohmann::json::array());
 }
@@ -254,9 +239,8 @@ TEST_F(UndoCommand, ARegisterThatDoesNotMatchTheDiskRenamesNothing) {
 
     ToolResult missingName = tool({"undo", reg, "--json"});
     EXPECT_EQ(missingName.status, 1) << missingName.err;
-    EXPECT_EQ(missingName.json()["messages"],
-              nlohmann::json({"Súbor " + dir.path() + "/Obrazok2.JPG nebol nájdený! Proces zastavený!"}));
-    EXPECT_EQ(missingName.json()["panels"][2], "ERROR");
+    EXPECT_EQ(missingName.json()["refusal"]["code"], "file-missing");
+    EXPECT_EQ(missingName.json()["refusal"]["missing"], dir.path() + "/Obrazok2.JPG");
     EXPECT_EQ(missingName.json()["pairs"], nlohmann::json::array());
     EXPECT_EQ(dir.names(), before);
     // A failed import prints its error and no plan.
@@ -264,7 +248,7 @@ TEST_F(UndoCommand, ARegisterThatDoesNotMatchTheDiskRenamesNothing) {
     EXPECT_EQ(missingText.status, 1);
     EXPECT_EQ(missingText.out, "");
     EXPECT_THAT(missingText.err,
-                ::testing::StartsWith("Súbor " + dir.path() + "/Obrazok2.JPG nebol nájdený!"));
+                ::testing::StartsWith("The file " + dir.path() + "/Obrazok2.JPG is missing"));
 
     ToolResult text = tool({"undo", registers.file("absent.kd2")});
     EXPECT_EQ(text.status, 1);
@@ -282,9 +266,13 @@ TEST_F(UndoCommand, ARegisterUndoneAlreadyIsReportedAsThat) {
     ToolResult again = tool({"undo", reg});
     EXPECT_EQ(again.status, 1);
     EXPECT_EQ(again.out, "");
-    EXPECT_EQ(again.err, "Súbor " + dir.path() +
-                             "/Obrazok1.JPG nebol nájdený! Proces zastavený!\nThe register " + reg +
-                             " is already undone: every old name is back. Nothing was renamed.\n");
+    EXPECT_EQ(again.err,
+              "The file " + dir.path() +
+                  "/Obrazok1.JPG is missing: not every pair of the register is under its new name, "
+                  "so nothing was renamed.\nThe register " +
+                  reg + " is already undone: every old name is back. Nothing was renamed.\n");
+    ToolResult json = tool({"undo", reg, "--json"});
+    EXPECT_EQ(json.json()["refusal"]["code"], "already-undone");
     EXPECT_EQ(dir.names(), namesWith(Planned));
 }
 
@@ -299,7 +287,7 @@ TEST_F(UndoCommand, AnUndoPrintsNoSaveQuestion) {
     ASSERT_EQ(tool({"run", dir.path(), "--register", reg, "--force"}).status, 0);
     ToolResult json = tool({"undo", reg, "--json"});
     EXPECT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(json.json()["messages"], nlohmann::json::array());
+    EXPECT_EQ(json.err, "");
     EXPECT_EQ(dir.names(), namesWith(Planned));
 }
 
@@ -310,7 +298,8 @@ TEST_F(UndoCommand, NamesThatAreNotUtf8SurviveTheRoundTripByteForByte) {
     std::string reg = registers.file("odd.kd2");
     ToolResult run = tool({"run", odd.path(), "--register", reg, "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.json()["register"][1], "caf\uFFFD.jpg >>> Obrazok1.JPG OK");
+    EXPECT_EQ(run.json()["pairs"][0],
+              nlohmann::json::parse(R"({"old":"caf\uFFFD.jpg","new":"Obrazok1.JPG","mark":"OK"})"));
     EXPECT_EQ(odd.names(), (std::vector<std::string>{"Obrazok1.JPG", "Obrazok2.JPG"}));
     ToolResult undo = tool({"undo", reg});
     EXPECT_EQ(undo.status, 0) << undo.err;

@@ -114,5 +114,59 @@ TEST(PlanInterface, EachPassReportsEveryFileInOrder) {
     EXPECT_THAT(looked, ElementsAreArray({0, 1, 2}));
 }
 
+// A window says a lowered start index before its gauge moves, and resets the gauge between passes.
+TEST(PlanInterface, TheObserverHearsTheLoweredStartThenEachPassInOrder) {
+    std::vector<std::string> heard;
+    PlanObserver observer{
+        [&](long long lowered) { heard.push_back("lowered " + std::to_string(lowered)); },
+        [&] { heard.push_back("begin"); },
+        [&](std::int32_t k) { heard.push_back("named " + std::to_string(k)); },
+        [&] { heard.push_back("names done"); },
+        [&](std::int32_t k) { heard.push_back("looked " + std::to_string(k)); }};
+    DirectorySnapshot empty;
+    RenamePlan plan = planRename(names("a", 2, ".jpg"), {"x", 9999, "y"}, empty, {}, observer);
+    EXPECT_EQ(plan.start, 9998);
+    EXPECT_THAT(heard, ElementsAre("lowered 9998", "begin", "named 0", "named 1", "names done", "looked 0",
+                                   "looked 1"));
+}
+
+struct RefusedCase {
+    const char* label;
+    const char* base;
+    FileSystemKind kind;
+    std::optional<std::int32_t> badName;
+    std::optional<char32_t> refusedCharacter;
+};
+
+class RefusedNames : public ::testing::TestWithParam<RefusedCase> {};
+
+// The first new name that no file can bear, and the first a card refuses, each found once, whatever
+// else the plan found.
+TEST_P(RefusedNames, AreFoundOnTheFirstNameThatBearsThem) {
+    const auto& c = GetParam();
+    DirectorySnapshot empty;
+    RenamePlan plan = planRename(names("a", 3, ".jpg"), {c.base, 1, "JPG"}, empty,
+                                 VolumeRules(LetterCase::Significant, c.kind));
+    EXPECT_EQ(plan.badName, c.badName);
+    if (c.refusedCharacter) {
+        ASSERT_TRUE(plan.volumeRefusal.has_value());
+        EXPECT_EQ(plan.volumeRefusal->first, 0);
+        EXPECT_EQ(plan.volumeRefusal->second.character, *c.refusedCharacter);
+    } else {
+        EXPECT_FALSE(plan.volumeRefusal.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedNames,
+    ::testing::Values(RefusedCase{"PlainOnExt4", "Obrazok", FileSystemKind::Other, std::nullopt, std::nullopt},
+                      RefusedCase{"SlashAnywhere", "a/b", FileSystemKind::Other, 0, std::nullopt},
+                      RefusedCase{"LineBreak", "a\nb", FileSystemKind::Other, 0, std::nullopt},
+                      RefusedCase{"ColonOnExt4", "a:b", FileSystemKind::Other, std::nullopt, std::nullopt},
+                      RefusedCase{"ColonOnExfat", "a:b", FileSystemKind::Exfat, std::nullopt, U':'},
+                      RefusedCase{"QuestionMarkOnFat", "a?", FileSystemKind::Fat, std::nullopt, U'?'},
+                      RefusedCase{"SlashOnFat", "a/b", FileSystemKind::Fat, 0, U'/'}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 } // namespace
 } // namespace kd2::test

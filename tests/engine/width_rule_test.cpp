@@ -23,6 +23,16 @@ void PrintTo(const WidthCase& c, std::ostream* os) {
 
 class WidthRule : public ::testing::TestWithParam<WidthCase> {};
 
+// The text appended after what the buffer already holds, or none with the buffer left as it was.
+std::optional<std::string> indexText(long long sum, long long index) {
+    std::string out = "base";
+    if (!appendIndexText(out, sum, index)) {
+        EXPECT_EQ(out, "base");
+        return std::nullopt;
+    }
+    return out.substr(4);
+}
+
 TEST_P(WidthRule, GivesTheIndexTextOrNone) {
     const auto& c = GetParam();
     EXPECT_EQ(indexText(c.sum, c.index), c.text);

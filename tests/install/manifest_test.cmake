@@ -42,6 +42,7 @@ foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so lib/kodrava2/libk
                share/icons/hicolor/scalable/apps/kodrava2.svg share/icons/hicolor/48x48/apps/kodrava2.png
                share/icons/hicolor/64x64/apps/kodrava2.png share/icons/hicolor/128x128/apps/kodrava2.png
                share/icons/hicolor/256x256/apps/kodrava2.png share/kodrava2/kd2.for share/kodrava2/kd2.sys
+               share/kodrava2/kodrava2.schema.json
                share/doc/kodrava2/copyright share/doc/kodrava2/changelog.gz
                share/doc/kodrava2/README.md.gz share/man/sk/man1/kodrava2.1.gz
                share/locale/sk/LC_MESSAGES/kodrava2.mo)

@@ -1,25 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "cli/rollback.h"
-
-#include "messages/texts.h"
+#include "cli/run_notes.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace kd2 {
 
-// Each failed pair with its cause, as "from -> to: why", then how many failed.
-std::vector<std::string> runNotes(const ShownPairs& pairs) {
-    const RunResult& last = *pairs.lastRun();
+std::string failureText(const PairResult& pair) {
+    if (pair.error == 0) return tr(NoRegularFileAfterRename);
+    return std::strerror(pair.error);
+}
+
+std::vector<std::string> runNotes(const Outcome& o) {
+    const RunResult& last = *o.run;
     if (last.failed == 0) return {};
     std::vector<std::string> notes;
-    for (std::int32_t k = 0, n = pairs.pairCount(); k < n; ++k) {
-        ShownPair p = pairs.pair(k);
-        if (p.failure.empty()) continue;
-        notes.push_back(renameText(pairs, k) + ": " + std::string(p.failure));
-    }
+    for (std::size_t k = 0; k < last.pairs.size(); ++k)
+        if (last.pairs[k].mark == PairMark::Err)
+            notes.push_back(o.renameText(k) + ": " + failureText(last.pairs[k]));
     notes.push_back(
         tr("{0} of {1} pairs could not be renamed: their lines end in ERR.", last.failed, last.pairs.size()));
     return notes;
@@ -30,17 +30,17 @@ bool everyPairPutBack(const RunResult& run) {
                         [](const PairResult& p) { return p.backError || p.found == AfterFailure::Unknown; });
 }
 
-std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::string& registerFile) {
-    const RunResult& run = *pairs.lastRun();
+std::vector<std::string> rollbackNotes(const Outcome& o, const std::string& registerFile) {
+    const RunResult& run = *o.run;
     std::vector<std::string> failed, notBack;
     bool backFailed = false;
-    for (std::int32_t k = 0, n = static_cast<std::int32_t>(run.pairs.size()); k < n; ++k) {
-        const PairResult& result = run.pairs[static_cast<std::size_t>(k)];
+    for (std::size_t k = 0; k < run.pairs.size(); ++k) {
+        const PairResult& result = run.pairs[k];
         if (result.mark == PairMark::Err)
             failed.push_back(
                 tr("The run was rolled back: pair {0} failed, {1}: {2}. The pairs renamed before it "
                    "were renamed back, last first (BACK).",
-                   k + 1, renameText(pairs, k), pairs.pair(k).failure));
+                   k + 1, o.renameText(k), failureText(result)));
         if (result.found == AfterFailure::Renamed)
             failed.push_back(
                 tr("Pair {0} had been renamed all the same, as its new name showed: it was renamed back too.",
@@ -49,12 +49,12 @@ std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::strin
             notBack.push_back(
                 tr("But after its failure pair {0} is under neither name, {1} nor {2}: look for "
                    "its file by hand.",
-                   k + 1, pairs.pair(k).oldName, pairs.pair(k).newName));
+                   k + 1, o.oldNames[k], o.newNames[k]));
         if (!result.backError) continue;
         backFailed = true;
         notBack.push_back(tr("But pair {0} could not be put back, {1}: {2}; it keeps the name {3}.", k + 1,
-                             renameText(pairs, k, true), std::strerror(result.backError),
-                             pairs.undoing() ? pairs.pair(k).oldName : pairs.pair(k).newName));
+                             o.renameText(k, true), std::strerror(result.backError),
+                             o.undo ? o.oldNames[k] : o.newNames[k]));
     }
     failed.insert(failed.end(), notBack.begin(), notBack.end());
     // A file under neither name is beyond what a resume can find.

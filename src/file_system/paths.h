@@ -11,12 +11,13 @@ namespace kd2 {
 // segments, repeated separators and trailing separators dropped. ".." is kept: behind a symbolic
 // link it does not mean the lexical parent.
 std::string absoluteFrom(const std::string& startDirectory, const std::string& path);
-// The process's current directory; throws PlatformError when it cannot be read.
-std::string currentDirectory();
 // Any entry at all stands at `path`, a dangling link included.
 bool entryExists(const std::string& path);
-// The directory part and the name part of an absolute path.
+// 0 when `path` can be opened as a directory and read; otherwise why not, as an errno.
+int directoryReadError(const std::string& path);
+// The directory part of a path: "/" for a name in the root, "." for a bare name.
 std::string parentOf(const std::string& path);
+// The name part of a path: what follows its last "/".
 std::string nameOf(const std::string& path);
 
 } // namespace kd2

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "cli/paths.h"
+#include "file_system/paths.h"
 
-#include "file_system/directory.h"
-
+#include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace kd2 {
@@ -23,18 +23,22 @@ std::string absoluteFrom(const std::string& startDirectory, const std::string& p
     return out.empty() ? "/" : out;
 }
 
-std::string currentDirectory() {
-    return absolutePath(".");
-}
-
 bool entryExists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+int directoryReadError(const std::string& path) {
+    DIR* d = ::opendir(path.c_str());
+    if (!d) return errno;
+    ::closedir(d);
+    return 0;
+}
+
 std::string parentOf(const std::string& path) {
     auto slash = path.rfind('/');
-    return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string nameOf(const std::string& path) {

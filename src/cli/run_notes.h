@@ -3,18 +3,26 @@
 
 #pragma once
 
-#include "cli/shown_pairs.h"
+#include "cli/outcome.h"
+#include "messages/texts.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kd2 {
 
+inline constexpr EnglishText NoRegularFileAfterRename =
+    english("renamed, but no regular file stands under the new name");
+
+// Why a pair of a run is "ERR": the failed rename's error text, or that no regular file stands under
+// the name it was renamed to; in the messages' language.
+std::string failureText(const PairResult& pair);
 // Each failed pair of a run with its cause, as "from -> to: why", then how many failed.
-std::vector<std::string> runNotes(const ShownPairs& pairs);
+std::vector<std::string> runNotes(const Outcome& outcome);
 // What a rolled-back run (run --atomic) says on stderr: the pair that failed and why, what was
 // renamed back, and each pair that could not be put back with how to finish the job.
-std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::string& registerFile);
+std::vector<std::string> rollbackNotes(const Outcome& outcome, const std::string& registerFile);
 // Every pair the rolled-back run had renamed bears its old name again.
 bool everyPairPutBack(const RunResult& run);
 

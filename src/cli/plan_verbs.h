@@ -20,10 +20,9 @@ struct PlanOptions {
     bool json = false;
 };
 
-// Each returns the process's exit status (ExitStatus).
+// `plan`: the engine's plan of the directory, shown; nothing renamed. Returns the exit status.
 int planVerb(const PlanOptions& o);
+// `run`: the same plan, the register exported when asked, then the plan carried out.
 int runVerb(const PlanOptions& o);
-int undoVerb(const std::string& file, bool json);
-int installVerb();
 
 } // namespace kd2
