@@ -30,12 +30,27 @@ struct Verbs {
     CLI::App* install;
 };
 
+// A number outside 0 to 9999 is refused with the range; what is no number is left to the
+// conversion, which says so. The help already names the range.
+CLI::Validator startRange() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            long long start = 0;
+            if (!CLI::detail::lexical_cast(text, start) || (start >= 0 && start <= 9999)) return {};
+            return "Value " + text + " not in range 0 to 9999";
+        },
+        "");
+}
+
 void addPlanOptions(CLI::App& verb, PlanOptions& o) {
     // The positional's name says what it is: no type after it.
     verb.add_option("DIR", o.directory, english("The directory to plan (default: the current one)").msgid)
         ->type_name("");
     verb.add_option("--base", o.base, english("The base name of the new names").msgid)->capture_default_str();
-    verb.add_option("--start", o.start, english("The start index, 0 to 9999").msgid)->capture_default_str();
+    // The window's spin edit takes only this range: outside it the index could not be what was asked.
+    verb.add_option("--start", o.start, english("The start index, 0 to 9999").msgid)
+        ->capture_default_str()
+        ->check(startRange());
     verb.add_option("--ext", o.extension, english("The extension, without a dot; letter case ignored").msgid)
         ->capture_default_str();
     verb.add_flag("--json", o.json, english("Print one JSON object instead of the pairs").msgid);

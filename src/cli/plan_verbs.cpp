@@ -20,9 +20,8 @@ namespace {
 // copied.
 void takePlan(Outcome& out, DirectoryPlan& p, const PlanOptions& o) {
     out.directory = p.directory;
-    out.plan = PlanFacts{o.base,          p.mask.substr(2), std::clamp(o.start, 0LL, 9999LL),
-                         p.plan.start,    p.plan.lowered,   p.volume.letterCase,
-                         p.volume.kind};
+    out.plan = PlanFacts{o.base,         p.mask.substr(2),    o.start,      p.plan.start,
+                         p.plan.lowered, p.volume.letterCase, p.volume.kind};
     out.duplicates.reserve(p.plan.duplicates.size());
     for (std::int32_t k : p.plan.duplicates)
         out.duplicates.push_back(p.plan.newNames[static_cast<std::size_t>(k)]);
@@ -80,7 +79,7 @@ int planThenRun(const PlanOptions& o, bool run) {
     SupportFiles support = SupportFiles::fromEnvironment();
     if (auto refusal = startUpRefusal(support, o.directory)) return failUsage(*refusal);
     DirectoryPlan p = planDirectory(o.directory, {o.base, o.start, o.extension});
-    out.note(planNotes(p, std::clamp(o.start, 0LL, 9999LL)));
+    out.note(planNotes(p, o.start));
     if (auto refusal = planRefusal(p, o.directory)) out.refuse(std::move(*refusal));
     takePlan(out, p, o);
     if (!run || out.refusal) return finish(out, o.json);

@@ -30,7 +30,10 @@ std::vector<std::string> newNamesOf(std::span<const std::string> names, const Pl
             // Built in one allocation, with no temporaries.
             std::string name;
             name.reserve(inputs.base.size() + index.size() + 1 + inputs.extension.size());
-            name.append(inputs.base).append(index).append(".").append(inputs.extension);
+            name.append(inputs.base).append(index);
+            // Without an extension the name ends in its index: a trailing dot is no part of a name
+            // anyone asks for, and a card cannot keep one.
+            if (!inputs.extension.empty()) name.append(".").append(inputs.extension);
             out.push_back(std::move(name));
         } else {
             out.push_back(names[static_cast<std::size_t>(k)]);
@@ -73,7 +76,8 @@ void findRefusedNames(RenamePlan& plan, FileSystemKind kind) {
 } // namespace
 
 RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inputs,
-                      const DirectorySnapshot& entries, const VolumeRules& volume, const PlanObserver& observer) {
+                      const DirectorySnapshot& entries, const VolumeRules& volume,
+                      const PlanObserver& observer) {
     RenamePlan plan;
     auto lowered = loweredStartIndex(inputs.start, static_cast<std::int32_t>(names.size()));
     plan.lowered = lowered.has_value();

@@ -68,7 +68,8 @@ struct PlanObserver {
 // passes 10 000: 10 000 - fileCount, brought into 0 to 9999. Nothing when `start` can stay.
 std::optional<long long> loweredStartIndex(long long start, std::int32_t fileCount);
 
-// The name pass: the new name of every listed file, counting from `start` (already lowered).
+// The name pass: the new name of every listed file, counting from `start` (already lowered): the base
+// name, the index, and "." with the extension where there is one.
 std::vector<std::string> newNamesOf(std::span<const std::string> names, const PlanInputs& inputs,
                                     long long start, const PlanProgress& progress = {});
 

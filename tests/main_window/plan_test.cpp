@@ -341,10 +341,10 @@ TEST_F(PlanTest, TheExtensionFieldSetsTheMask) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        // Wildcards alone are cleared: files without an extension.
-        {"*", "", {"Makefile", "README"}, {"Obrazok1.", "Obrazok2."}},
-        {"?", "", {"Makefile", "README"}, {"Obrazok1.", "Obrazok2."}},
-        {"??", "", {"Makefile", "README"}, {"Obrazok1.", "Obrazok2."}},
+        // Wildcards alone are cleared: files without an extension, named without one (no dot).
+        {"*", "", {"Makefile", "README"}, {"Obrazok1", "Obrazok2"}},
+        {"?", "", {"Makefile", "README"}, {"Obrazok1", "Obrazok2"}},
+        {"??", "", {"Makefile", "README"}, {"Obrazok1", "Obrazok2"}},
         {"???",
          "???",
          {"A.JPG", "b.Jpg", "c.png", "d.abc"},
@@ -430,7 +430,7 @@ TEST_F(PlanTest, ChoosingAnEmptyStandardExtensionListsFilesWithoutOne) {
     EXPECT_EQ(f.Edit2.Text(), "");
     EXPECT_EQ(f.FileListBox1.Mask(), "*.");
     EXPECT_EQ(oldNames(), std::vector<std::string>({"notes", "README"}));
-    EXPECT_EQ(newNames(), std::vector<std::string>({"Obrazok1.", "Obrazok2."}));
+    EXPECT_EQ(newNames(), std::vector<std::string>({"Obrazok1", "Obrazok2"}));
     EXPECT_FALSE(f.Button6.Enabled());
 }
 
