@@ -86,6 +86,13 @@ json pairsJson(const Outcome& o) {
     return pairs;
 }
 
+json duplicatesJson(const Outcome& o) {
+    json names = json::array();
+    for (std::int32_t k : o.duplicates)
+        names.push_back(o.newNames[static_cast<std::size_t>(k)]);
+    return names;
+}
+
 json runJson(const Outcome& o) {
     if (!o.run) return nullptr;
     auto count = [&](PairMark mark) {
@@ -117,7 +124,7 @@ std::string jsonOf(const Outcome& o) {
               {"refusal", refusalJson(o.refusal)},
               {"plan", planJson(o.plan)},
               {"pairs", pairsJson(o)},
-              {"duplicates", o.duplicates},
+              {"duplicates", duplicatesJson(o)},
               {"run", runJson(o)},
               {"register", registerJson(o.registerFile)}};
     // File names need not be UTF-8: show what cannot be decoded as replacement characters.

@@ -59,7 +59,8 @@ struct Outcome {
     std::optional<std::string> directory;
     std::optional<PlanFacts> plan;
     std::vector<std::string> oldNames, newNames;
-    std::vector<std::string> duplicates;
+    // The pairs whose new name exists already, in plan order.
+    std::vector<std::int32_t> duplicates;
     // After a run: one a pair, and whether it went all or nothing.
     std::optional<RunResult> run;
     bool atomic = false;

@@ -83,10 +83,13 @@ std::vector<std::string> planNotes(const DirectoryPlan& p, long long requestedSt
                            "start that fits is {2}.",
                            requestedStart, p.names.size(), p.plan.start));
     if (p.plan.duplicates.empty()) return notes;
-    notes.reserve(notes.size() + p.plan.duplicates.size() + 1);
     notes.push_back(tr("New names that already exist in {0}:", p.directory));
+    // One note of a line a name: 100 000 duplicates make one string, not 100 000.
+    std::string names;
     for (std::int32_t k : p.plan.duplicates)
-        notes.push_back(p.plan.newNames[static_cast<std::size_t>(k)]);
+        (names += p.plan.newNames[static_cast<std::size_t>(k)]) += '\n';
+    names.pop_back();
+    notes.push_back(std::move(names));
     return notes;
 }
 

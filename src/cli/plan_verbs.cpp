@@ -22,9 +22,7 @@ void takePlan(Outcome& out, DirectoryPlan& p, const PlanOptions& o) {
     out.directory = p.directory;
     out.plan = PlanFacts{o.base,         p.mask.substr(2),    o.start,      p.plan.start,
                          p.plan.lowered, p.volume.letterCase, p.volume.kind};
-    out.duplicates.reserve(p.plan.duplicates.size());
-    for (std::int32_t k : p.plan.duplicates)
-        out.duplicates.push_back(p.plan.newNames[static_cast<std::size_t>(k)]);
+    out.duplicates = std::move(p.plan.duplicates);
     out.oldNames = std::move(p.names);
     out.newNames = std::move(p.plan.newNames);
 }
