@@ -3,10 +3,10 @@
 
 #include "controls/file_list.h"
 
+#include "file_system/entries.h"
 #include "messages/errors.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kd2 {
@@ -102,9 +102,8 @@ std::vector<std::string> DirectoryListBox::folders() {
 void DirectoryListBox::setDirectory(const std::string& path) {
     // Canonical, since it is shown, written into every register and compared with other paths.
     std::string absolute = canonicalPath(path);
-    struct stat st {};
-    int err = ::stat(absolute.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-    if (err) throw PlatformError(describeSystemError(english("Cannot open the directory"), absolute, err));
+    if (int err = directoryError(absolute))
+        throw PlatformError(describeSystemError(english("Cannot open the directory"), absolute, err));
     Directory = absolute;
 }
 
