@@ -19,8 +19,10 @@ struct SupportFiles {
 
     // Always an absolute folder. Throws PlatformError when none of the three variables is set.
     static SupportFiles fromEnvironment();
-    std::string templatePath() const { return directory + "/kd2.for"; }
-    std::string settingsPath() const { return directory + "/kd2.sys"; }
+    static constexpr const char* TemplateName = "kd2.for";
+    static constexpr const char* SettingsName = "kd2.sys";
+    std::string templatePath() const { return directory + "/" + TemplateName; }
+    std::string settingsPath() const { return directory + "/" + SettingsName; }
     // Loads the line template into `list`, replacing its content. Throws PlatformError when the file
     // cannot be read or is longer than MaxTemplateBytes.
     void loadTemplate(LineList& list) const;
