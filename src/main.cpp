@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "cli/command_line.h"
+#include "file_system/whole_file.h"
 #include "messages/texts.h"
 #include "settings/first_start.h"
 #include "window_module.h"
@@ -36,7 +37,7 @@ std::string catalogueFolder() {
     std::string folder = executableFolder();
     std::string installed = installedFolder(folder, "/share/locale");
     for (const std::string& place : {installed, folder + "/locale"})
-        if (kd2::holdsMessageCatalogue(place)) return place;
+        if (kd2::regularFileExists(kd2::messageCatalogueFile(place))) return place;
     return installed;
 }
 
