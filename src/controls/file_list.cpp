@@ -6,9 +6,6 @@
 #include "file_system/entries.h"
 #include "messages/errors.h"
 
-#include <cerrno>
-#include <unistd.h>
-
 namespace kd2 {
 
 FileListBox::FileListBox(std::string hint) : Control(std::move(hint)) {
@@ -34,9 +31,9 @@ void FileListBox::refresh() {
             snapshot_ = std::move(fresh);
             snapshotDirectory_ = Directory();
         }
-        if (::chdir(Directory().c_str()) != 0)
-            throw PlatformError(
-                describeSystemError(english("Cannot enter the directory"), Directory(), errno));
+        // A directory whose names cannot be looked up is refused at once, not pair by pair in the run.
+        if (int err = searchError(Directory()))
+            throw PlatformError(describeSystemError(english("Cannot enter the directory"), Directory(), err));
         items_ = snapshot_.listing(Wildcard(Mask()));
     }
     // A fresh listing has no selected entry; the first click selects one.

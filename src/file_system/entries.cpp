@@ -4,7 +4,9 @@
 #include "file_system/entries.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kd2 {
 
@@ -22,6 +24,11 @@ int directoryError(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return errno;
     return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+int searchError(const std::string& path) {
+    // The effective user's permission, as the renames will be made with it.
+    return ::faccessat(AT_FDCWD, path.c_str(), X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 std::optional<std::uint64_t> fileSize(const std::string& path) {

@@ -22,6 +22,9 @@ int directoryError(const std::string& path);
 inline bool isDirectory(const std::string& path) {
     return directoryError(path) == 0;
 }
+// 0 where this process may look names up in the directory `path` (its search permission, which a
+// rename in it needs too); otherwise why not, as the system says.
+int searchError(const std::string& path);
 // The size of the file at `path` (a link followed); nothing when it cannot be looked at.
 std::optional<std::uint64_t> fileSize(const std::string& path);
 // The first of the folders that `path` names on its way down, itself included, where something else

@@ -23,8 +23,8 @@ std::string env(const char* name) {
 } // namespace
 
 SupportFiles SupportFiles::fromEnvironment() {
-    // Made absolute now, against the directory the tool was started in: every reading of the file
-    // list makes the directory it reads the current one.
+    // Made absolute now, against the directory the tool was started in: the folder is named whole in
+    // every message about it.
     if (!env("KODRAVA_HOME").empty()) return {absolutePath(env("KODRAVA_HOME"))};
     // A relative XDG_CONFIG_HOME is no setting at all by the XDG base directory rules.
     if (env("XDG_CONFIG_HOME").starts_with('/')) return {env("XDG_CONFIG_HOME") + "/kodrava2"};
