@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 #include "file_system/whole_file.h"
+#include "file_system/whole_folder.h"
 #include "messages/texts.h"
 #include "settings/first_start.h"
 #include "window_module.h"
@@ -69,7 +70,8 @@ int runWindowModule(int argc, char** argv) {
 }
 
 // A user's first start, in the window or on the command line: the support folder does not exist yet,
-// and is made from the templates that came with the tool. Said once, as it happens only once.
+// and is made from the templates that came with the tool. Said once, as it happens only once. Every
+// start first clears away what a first start killed while it made the folder left beside it.
 void createSupportFolderOnFirstStart() {
     kd2::SupportFiles files;
     try {
@@ -77,6 +79,7 @@ void createSupportFolderOnFirstStart() {
     } catch (const std::exception&) {
         return; // no folder to make: the start itself says why
     }
+    kd2::removeStagingLeftovers(files.directory);
     if (!kd2::isFirstStart(files)) return;
     kd2::SupportTemplates templates = kd2::supportTemplatesBeside(executableFolder());
     try {

@@ -23,4 +23,11 @@ struct FolderFile {
 // made.
 bool createWholeFolder(const std::string& folder, std::span<const FolderFile> files);
 
+// Removes what a createWholeFolder of `folder` left when its process was killed before it finished:
+// the staging folders beside `folder`, with all in them. Only folders named exactly as it names them
+// (".NAME-new-" and six letters or digits) and only while no process is making one there (each making
+// holds a shared lock on the folder they stand in, which the system drops when its process dies): a
+// link, a file or another name stays, and so does all while a making is under way, for a later start.
+void removeStagingLeftovers(const std::string& folder);
+
 } // namespace kd2

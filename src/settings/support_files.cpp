@@ -87,6 +87,7 @@ bool createSupportFolder(const SupportFiles& files, std::string_view templateTex
 
 void installSupportFiles(const SupportFiles& files) {
     if (auto refusal = files.notAFolder()) throw PlatformError(*refusal);
+    removeStagingLeftovers(files.directory);
     if (createSupportFolder(files, installedTemplateText(), installedSettingsText())) return;
     // The folder was there, or another start made it meanwhile: only what it lacks is added, each
     // file whole at once.

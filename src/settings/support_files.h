@@ -56,7 +56,8 @@ std::string installedSettingsText();
 bool createSupportFolder(const SupportFiles& files, std::string_view templateText,
                          std::string_view settingsText);
 // Creates the folder (as createSupportFolder does) or else each file that is missing, each whole
-// at once; never touches a file that exists. Throws PlatformError when that fails, or with
+// at once; never touches a file that exists. What a making of the folder cut off left beside it goes
+// first (removeStagingLeftovers). Throws PlatformError when that fails, or with
 // notAFolder's text when there is no folder to put them in.
 void installSupportFiles(const SupportFiles& files);
 
