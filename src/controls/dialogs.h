@@ -12,7 +12,7 @@ namespace kd2 {
 struct FileDialogOptions {
     std::string filter;      // "Label|*.ext|Label|*.ext"
     std::string defaultName; // empty: none
-    std::string directory;   // where it opens; empty: the current directory
+    std::string directory;   // where it opens; empty: where the dialog opens by itself
 };
 
 // The message boxes and file dialogs a window uses. The desktop shows real dialogs; tests and the
