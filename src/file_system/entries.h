@@ -9,7 +9,7 @@
 
 namespace kd2 {
 
-// What stands at a path, each asked with one look (two for a link that must be followed).
+// What stands at a path, as the system says at the moment of asking.
 
 // Any entry at all, a link to nothing included.
 bool anyEntryAt(const std::string& path);
