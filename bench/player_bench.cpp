@@ -7,8 +7,8 @@
 #include "bench_support.h"
 
 #include "player/media_device.h"
-#include "player/scripted_audio_output.h"
 #include "sound/wav_stream.h"
+#include "support/scripted_audio_output.h"
 
 #include <sndfile.h>
 
@@ -54,8 +54,8 @@ Figures measure(const std::string& path, long long lengthMs) {
     std::vector<double> opens, seeks;
     double heap = 0;
     for (int rep = 0; rep < 7; ++rep) {
-        auto output = std::make_unique<ScriptedAudioOutput>();
-        ScriptedAudioOutput& out = *output;
+        auto output = std::make_unique<test::ScriptedAudioOutput>();
+        test::ScriptedAudioOutput& out = *output;
         MediaDevice device(std::move(output), readWav);
         device.FileName = path;
         long long before = heapInUse();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "cli/command_line.h"
+#include "file_system/whole_file.h"
+#include "file_system/whole_folder.h"
 #include "messages/texts.h"
 #include "settings/first_start.h"
 #include "window_module.h"
@@ -36,7 +38,7 @@ std::string catalogueFolder() {
     std::string folder = executableFolder();
     std::string installed = installedFolder(folder, "/share/locale");
     for (const std::string& place : {installed, folder + "/locale"})
-        if (kd2::holdsMessageCatalogue(place)) return place;
+        if (kd2::regularFileExists(kd2::messageCatalogueFile(place))) return place;
     return installed;
 }
 
@@ -68,7 +70,8 @@ int runWindowModule(int argc, char** argv) {
 }
 
 // A user's first start, in the window or on the command line: the support folder does not exist yet,
-// and is made from the templates that came with the tool. Said once, as it happens only once.
+// and is made from the templates that came with the tool. Said once, as it happens only once. Every
+// start first clears away what a first start killed while it made the folder left beside it.
 void createSupportFolderOnFirstStart() {
     kd2::SupportFiles files;
     try {
@@ -76,6 +79,7 @@ void createSupportFolderOnFirstStart() {
     } catch (const std::exception&) {
         return; // no folder to make: the start itself says why
     }
+    kd2::removeStagingLeftovers(files.directory);
     if (!kd2::isFirstStart(files)) return;
     kd2::SupportTemplates templates = kd2::supportTemplatesBeside(executableFolder());
     try {

@@ -102,8 +102,8 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
     return v;
 }
 
-// Every path is taken against the directory the tool was started in, before anything runs: reading
-// a directory makes it the process's current one.
+// Every path is taken against the directory the tool was started in, once, before anything runs:
+// the engine and the messages see only absolute paths.
 void makeAbsolute(PlanOptions& o, const std::string& start) {
     o.directory = absoluteFrom(start, o.directory.empty() ? "." : o.directory);
     if (o.registerFile) o.registerFile = absoluteFrom(start, *o.registerFile);

@@ -8,6 +8,7 @@
 #include "cli/run_notes.h"
 #include "cli/start_up.h"
 #include "engine/directory_plan.h"
+#include "file_system/entries.h"
 #include "file_system/paths.h"
 #include "register/register_export.h"
 
@@ -70,7 +71,7 @@ int carryOut(Outcome& out, const PlanOptions& o) {
 // One flow for both verbs and both outputs: `run` goes on where `plan` stops.
 int planThenRun(const PlanOptions& o, bool run) {
     Outcome out{run ? "run" : "plan"};
-    if (run && o.registerFile && !o.force && entryExists(*o.registerFile)) {
+    if (run && o.registerFile && !o.force && anyEntryAt(*o.registerFile)) {
         out.refuse(registerExists(*o.registerFile));
         return finish(out, o.json);
     }

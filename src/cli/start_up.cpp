@@ -3,6 +3,7 @@
 
 #include "cli/start_up.h"
 
+#include "file_system/entries.h"
 #include "file_system/paths.h"
 #include "file_system/whole_file.h"
 #include "messages/errors.h"

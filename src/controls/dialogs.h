@@ -12,11 +12,11 @@ namespace kd2 {
 struct FileDialogOptions {
     std::string filter;      // "Label|*.ext|Label|*.ext"
     std::string defaultName; // empty: none
-    std::string directory;   // where it opens; empty: the current directory
+    std::string directory;   // where it opens; empty: where the dialog opens by itself
 };
 
-// The message boxes and file dialogs a window uses. The desktop shows real dialogs; tests and the
-// command line answer from a script.
+// The message boxes and file dialogs a window uses. The desktop shows real dialogs; tests answer
+// from a script.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;

@@ -3,11 +3,8 @@
 
 #include "controls/file_list.h"
 
+#include "file_system/entries.h"
 #include "messages/errors.h"
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kd2 {
 
@@ -34,9 +31,9 @@ void FileListBox::refresh() {
             snapshot_ = std::move(fresh);
             snapshotDirectory_ = Directory();
         }
-        if (::chdir(Directory().c_str()) != 0)
-            throw PlatformError(
-                describeSystemError(english("Cannot enter the directory"), Directory(), errno));
+        // A directory whose names cannot be looked up is refused at once, not pair by pair in the run.
+        if (int err = searchError(Directory()))
+            throw PlatformError(describeSystemError(english("Cannot enter the directory"), Directory(), err));
         items_ = snapshot_.listing(Wildcard(Mask()));
     }
     // A fresh listing has no selected entry; the first click selects one.
@@ -102,9 +99,8 @@ std::vector<std::string> DirectoryListBox::folders() {
 void DirectoryListBox::setDirectory(const std::string& path) {
     // Canonical, since it is shown, written into every register and compared with other paths.
     std::string absolute = canonicalPath(path);
-    struct stat st {};
-    int err = ::stat(absolute.c_str(), &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-    if (err) throw PlatformError(describeSystemError(english("Cannot open the directory"), absolute, err));
+    if (int err = directoryError(absolute))
+        throw PlatformError(describeSystemError(english("Cannot open the directory"), absolute, err));
     Directory = absolute;
 }
 

@@ -18,8 +18,9 @@ namespace kd2 {
 
 // The file list: the regular, non-hidden files of Directory that match Mask, sorted with letter case
 // ignored. It is read again whenever Directory or Mask changes and on refresh(); every reading ends
-// with the change event, and so does every change of the selected entry. Reading makes Directory the
-// process's current directory.
+// with the change event, and so does every change of the selected entry. A reading throws PlatformError
+// where the directory cannot be read, or read but not entered (no search permission). It never
+// changes the process's current directory.
 class FileListBox : public Control {
   public:
     explicit FileListBox(std::string hint);
@@ -73,13 +74,14 @@ class FileListBox : public Control {
     Subscriptions wiring_;
 };
 
-// The directory list. setDirectory checks that the path is a readable directory and makes it absolute;
-// the Directory property's listeners run on each change (the file list first, as it is chained).
+// The directory list. setDirectory checks that the path names a directory and makes it canonical; the
+// Directory property's listeners run on each change (the file list first, as it is chained).
 class DirectoryListBox : public Control {
   public:
     explicit DirectoryListBox(std::string hint) : Control(std::move(hint)) {}
     Prop<std::string> Directory;
-    // Throws PlatformError when `path` is not a directory that can be listed.
+    // Throws PlatformError when `path` names no directory; whether it can be listed, the file list's
+    // reading finds out.
     void setDirectory(const std::string& path);
     // The folders of Directory, sorted as the file list sorts. A list chained to a file list takes them
     // from that list's fresh reading (takeFolders) instead of reading the directory a second time.

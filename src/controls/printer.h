@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace kd2 {
 
@@ -17,22 +16,6 @@ class Printer {
     virtual void print(const std::string& title, const std::string& text) = 0;
     // The printer set-up dialog; its choice is the printer of every later job. False when cancelled.
     virtual bool setUp() = 0;
-};
-
-// A printer that keeps every job it is given, for tests and the command line.
-class RecordingPrinter : public Printer {
-  public:
-    struct Job {
-        std::string title;
-        std::string text;
-    };
-    void print(const std::string& title, const std::string& text) override { jobs.push_back({title, text}); }
-    bool setUp() override {
-        ++setUps;
-        return true;
-    }
-    std::vector<Job> jobs;
-    int setUps = 0;
 };
 
 } // namespace kd2

@@ -3,9 +3,6 @@
 
 #include "file_system/paths.h"
 
-#include <cerrno>
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace kd2 {
 
@@ -21,18 +18,6 @@ std::string absoluteFrom(const std::string& startDirectory, const std::string& p
         at = end + 1;
     }
     return out.empty() ? "/" : out;
-}
-
-bool entryExists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-int directoryReadError(const std::string& path) {
-    DIR* d = ::opendir(path.c_str());
-    if (!d) return errno;
-    ::closedir(d);
-    return 0;
 }
 
 std::string parentOf(const std::string& path) {

@@ -11,10 +11,6 @@ namespace kd2 {
 // segments, repeated separators and trailing separators dropped. ".." is kept: behind a symbolic
 // link it does not mean the lexical parent.
 std::string absoluteFrom(const std::string& startDirectory, const std::string& path);
-// Any entry at all stands at `path`, a dangling link included.
-bool entryExists(const std::string& path);
-// 0 when `path` can be opened as a directory and read; otherwise why not, as an errno.
-int directoryReadError(const std::string& path);
 // The directory part of a path: "/" for a name in the root, "." for a bare name.
 std::string parentOf(const std::string& path);
 // The name part of a path: what follows its last "/".

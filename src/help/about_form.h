@@ -17,8 +17,8 @@ class TForm2 {
 
     // The picture: a Windows bitmap file, drawn stretched over its area.
     struct Picture {
-        // The whole .bmp file. Drawn at its first use, as drawing it costs more than a whole plan of
-        // the command line, which never shows it.
+        // The whole .bmp file. Drawn at its first use, when the window is first shown: drawing it
+        // costs more than a whole plan, and most starts of the window never show it.
         struct Bitmap {
             operator const std::string&() const;
         } bitmap;

@@ -15,8 +15,8 @@
 namespace kd2 {
 
 // What the side windows need of the machine, given by the window's start: the viewer's picture
-// decoders, the player's WAV decoder and sound output. Without them (the command line, which never
-// shows those windows) no picture opens and no sound plays.
+// decoders, the player's WAV decoder and sound output. Without them (tests of the windows' models that
+// need none) no picture opens and no sound plays.
 struct Devices {
     const PictureLoader* pictures = nullptr;
     SoundFileReader sounds;

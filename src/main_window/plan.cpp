@@ -112,7 +112,7 @@ void MainWindowState::countFiles(std::int32_t count) {
 }
 
 void MainWindowState::showDiskFigures() {
-    DiskFigures d = diskFigures(".");
+    DiskFigures d = diskFigures(workingDirectory());
     Label10.Caption = main_window_texts::diskFigures(toMegabytes(d.totalBytes), toMegabytes(d.freeBytes));
 }
 

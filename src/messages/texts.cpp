@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
-#include <sys/stat.h>
 
 namespace kd2 {
 namespace {
@@ -39,11 +38,9 @@ const char* tr(const char* text) {
     return dgettext(Domain, text);
 }
 
-bool holdsMessageCatalogue(const std::string& localeDirectory) {
+std::string messageCatalogueFile(const std::string& localeDirectory) {
     // Slovak is the one language the catalogue is written in.
-    std::string file = localeDirectory + "/sk/LC_MESSAGES/" + std::string(Domain) + ".mo";
-    struct stat st {};
-    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return localeDirectory + "/sk/LC_MESSAGES/" + std::string(Domain) + ".mo";
 }
 
 void useMessageCatalogue(const std::string& localeDirectory) {

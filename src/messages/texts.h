@@ -37,9 +37,9 @@ template <class... Args> std::string tr(const char* text, const Args&... args) {
 // language from the environment, also where its locale is not generated on the machine. Only the
 // messages change: names sort, numbers read and file names decode as in any locale.
 void useMessageCatalogue(const std::string& localeDirectory);
-// Whether `localeDirectory` holds our catalogue as a file: a folder named like one (or a file, such
-// as glibc's program /usr/bin/locale) does not.
-bool holdsMessageCatalogue(const std::string& localeDirectory);
+// Where our catalogue lies below `localeDirectory`. A place holds it only where that is a regular
+// file: a folder named like one (or a file, such as glibc's program /usr/bin/locale) does not.
+std::string messageCatalogueFile(const std::string& localeDirectory);
 
 // While it lives, texts of ours and the system's own (strerror) are Slovak whatever the locale,
 // as the window speaks.

@@ -8,8 +8,8 @@
 
 namespace kd2 {
 
-// Where a player without a sound output plays: the command line's, which never opens its window.
-// Opening fails as a device that cannot be opened does.
+// Where a player given no sound output plays (an Application built without Devices, as tests of the
+// windows' models build it). Opening fails as a device that cannot be opened does.
 class NoAudioOutput : public AudioOutput {
   public:
     void open(int, int, Source) override {

@@ -3,22 +3,15 @@
 
 #include "settings/first_start.h"
 
+#include "file_system/entries.h"
 #include "file_system/whole_file.h"
 #include "messages/errors.h"
-
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace kd2 {
 namespace {
 
 bool holdsBoth(const SupportFiles& folder) {
     return regularFileExists(folder.templatePath()) && regularFileExists(folder.settingsPath());
-}
-
-bool folderExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace
@@ -28,7 +21,7 @@ SupportTemplates supportTemplatesBeside(const std::string& executableFolder) {
     const std::string places[] = {executableFolder + "/share/kodrava2", parent + "/share/kodrava2"};
     for (const std::string& place : places)
         if (holdsBoth(SupportFiles{place})) return {place, {}};
-    SupportFiles looked{folderExists(places[0]) ? places[0] : places[1]};
+    SupportFiles looked{isDirectory(places[0]) ? places[0] : places[1]};
     SupportTemplates none;
     for (const std::string& path : {looked.templatePath(), looked.settingsPath()})
         if (!regularFileExists(path)) none.missing.push_back(path);
@@ -45,9 +38,8 @@ std::string missingTemplatesText(const SupportFiles& files, const SupportTemplat
 }
 
 bool isFirstStart(const SupportFiles& files) {
-    struct stat st {};
     // A place that cannot hold the folder is no first start: the start refuses it, saying why.
-    return ::lstat(files.directory.c_str(), &st) != 0 && errno == ENOENT && !files.notAFolder();
+    return noEntryAt(files.directory) && !files.notAFolder();
 }
 
 bool createSupportFolderFromTemplates(const SupportFiles& files, const std::string& templates) {

@@ -19,8 +19,10 @@ struct SupportFiles {
 
     // Always an absolute folder. Throws PlatformError when none of the three variables is set.
     static SupportFiles fromEnvironment();
-    std::string templatePath() const { return directory + "/kd2.for"; }
-    std::string settingsPath() const { return directory + "/kd2.sys"; }
+    static constexpr const char* TemplateName = "kd2.for";
+    static constexpr const char* SettingsName = "kd2.sys";
+    std::string templatePath() const { return directory + "/" + TemplateName; }
+    std::string settingsPath() const { return directory + "/" + SettingsName; }
     // Loads the line template into `list`, replacing its content. Throws PlatformError when the file
     // cannot be read or is longer than MaxTemplateBytes.
     void loadTemplate(LineList& list) const;
@@ -54,7 +56,8 @@ std::string installedSettingsText();
 bool createSupportFolder(const SupportFiles& files, std::string_view templateText,
                          std::string_view settingsText);
 // Creates the folder (as createSupportFolder does) or else each file that is missing, each whole
-// at once; never touches a file that exists. Throws PlatformError when that fails, or with
+// at once; never touches a file that exists. What a making of the folder cut off left beside it goes
+// first (removeStagingLeftovers). Throws PlatformError when that fails, or with
 // notAFolder's text when there is no folder to put them in.
 void installSupportFiles(const SupportFiles& files);
 

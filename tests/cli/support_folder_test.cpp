@@ -153,5 +153,51 @@ TEST_F(SupportFolder, TheWindowNamesAPlaceThatIsNoFolder) {
     EXPECT_THAT(r.err, ::testing::Not(HasSubstr("Chýba súbor")));
 }
 
+// A first start killed while it made the support folder left its staging folder beside it. The next
+// start of any kind removes it, whether the folder is still to be made or another start made it
+// meanwhile; names alike that the tool does not make, and the same name elsewhere, stay.
+TEST_F(SupportFolder, TheNextStartRemovesWhatAKilledFirstStartLeft) {
+    dir.touch("a.JPG");
+    const std::vector<std::string> noDisplay{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="};
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        bool folderMade; // by another start, before this one
+    } cases[] = {
+        {"plan, a first start", {"plan", dir.path()}, false},
+        {"plan, the folder there", {"plan", dir.path()}, true},
+        {"install", {"install-support-files"}, false},
+        {"install, the folder there", {"install-support-files"}, true},
+        {"the window, a first start", {}, false},
+    };
+    const std::vector<std::string> alike = {".kodrava2-new-Xy7Pq", ".kodrava2-new-Xy7Pq20",
+                                            "kodrava2-new-Xy7Pq2", ".kodrava2-old-Xy7Pq2"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir user;
+        fs::create_directories(user.file(".config/.kodrava2-new-Xy7Pq2"));
+        user.touch(".config/.kodrava2-new-Xy7Pq2/kd2.for", "half written");
+        for (const std::string& name : alike)
+            fs::create_directories(user.file(".config/" + name));
+        user.touch(".config/.kodrava2-new-File01", "a user's file");
+        fs::create_directories(user.file(".kodrava2-new-Xy7Pq2"));
+        std::vector<std::string> environment = freshUser(user);
+        if (c.folderMade) {
+            ASSERT_EQ(runTool({"install-support-files"}, "", elsewhere.path(), environment).status, 0);
+            fs::create_directories(user.file(".config/.kodrava2-new-Xy7Pq2"));
+        }
+
+        environment.insert(environment.end(), noDisplay.begin(), noDisplay.end());
+        ToolResult r = runTool(c.args, "", elsewhere.path(), environment);
+
+        std::vector<std::string> expected = alike;
+        expected.insert(expected.end(), {".kodrava2-new-File01", "kodrava2"});
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(namesIn(user.file(".config")), expected) << r.err;
+        EXPECT_TRUE(fs::is_directory(user.file(".kodrava2-new-Xy7Pq2")));
+        EXPECT_EQ(readFile(user.file(".config/kodrava2/kd2.for")), installedTemplateText());
+    }
+}
+
 } // namespace
 } // namespace kd2::test

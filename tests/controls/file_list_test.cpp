@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -237,16 +239,39 @@ TEST(FileListBox, SelectFiresOnlyWhenTheSelectionMoves) {
     EXPECT_GT(w.events, afterReading);
 }
 
-TEST(FileListBox, ReadingMakesTheDirectoryCurrent) {
-    TempDir a, b;
+// The process stays where it was started: a listing of a card must not keep its volume busy when the
+// user takes it off.
+TEST(FileListBox, ReadingLeavesTheCurrentDirectoryAlone) {
+    TempDir start, a, b;
+    ASSERT_EQ(::chdir(start.path().c_str()), 0);
     FileListBox list("files");
     list.Directory = a.path();
-    EXPECT_EQ(cwd(), canonical(a.path()));
     list.Directory = b.path();
-    EXPECT_EQ(cwd(), canonical(b.path()));
-    ASSERT_EQ(::chdir("/"), 0);
     list.refresh();
-    EXPECT_EQ(cwd(), canonical(b.path()));
+    EXPECT_EQ(cwd(), canonical(start.path()));
+}
+
+// A directory that can be read but not entered is refused at its reading, with no change event: none
+// of its names could be renamed. Tried as a user other than root, whom no permission stops.
+TEST(FileListBox, ADirectoryThatCannotBeEnteredIsRefused) {
+    TempDir d;
+    ASSERT_EQ(::chmod(d.path().c_str(), 0755), 0);
+    std::string closed = d.mkdir("closed");
+    d.touch("closed/a.jpg");
+    ASSERT_EQ(::chmod(closed.c_str(), 0744), 0);
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
+            Watched w;
+            try {
+                w.list.Directory = closed;
+            } catch (const PlatformError& e) {
+                bool said = std::string(e.what()).find("Cannot enter the directory") != std::string::npos;
+                std::_Exit(said && w.events == 0 ? 0 : 3);
+            }
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FileListBox, UnreadableDirectoryThrowsWithoutChangeEvent) {
@@ -275,11 +300,9 @@ TEST(FileListBox, TheFirstRefreshListsTheReadAheadReading) {
     w.list.readAhead();
     ASSERT_TRUE(w.list.takeFolders(s.dir.path())); // waits for the reading
     s.dir.touch("late.jpg");
-    ASSERT_EQ(::chdir("/"), 0);
     w.list.refresh();
     EXPECT_EQ(w.events, 1);
     EXPECT_EQ(w.seen, jpgListing);
-    EXPECT_EQ(cwd(), canonical(s.dir.path()));
     EXPECT_TRUE(w.list.snapshot().contains("b.jpg"));
     EXPECT_FALSE(w.list.snapshot().contains("late.jpg"));
 
@@ -398,7 +421,6 @@ TEST(ChainFileControls, FileListIsReadBeforeLaterDirectoryListeners) {
     EXPECT_EQ(seenByLater, jpgListing);
     EXPECT_EQ(eventsBeforeLater, 1);
     EXPECT_EQ(files.events, 1);
-    EXPECT_EQ(cwd(), canonical(s.dir.path()));
 
     dirs.setDirectory(s.dir.path()); // the same directory: nothing is read again
     EXPECT_EQ(files.events, 1);

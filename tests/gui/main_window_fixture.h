@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "controls/printer.h"
 #include "controls/scripted_dialogs.h"
 #include "gui/main_window.h"
 #include "main_window/application.h"
+#include "support/recording_printer.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>

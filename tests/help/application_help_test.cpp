@@ -5,6 +5,7 @@
 #include "help/window_texts.h"
 #include "main_window/application.h"
 #include "settings/support_files.h"
+#include "support/recording_printer.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>

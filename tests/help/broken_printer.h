@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "controls/printer.h"
 #include "messages/errors.h"
+#include "support/recording_printer.h"
 
 namespace kd2::test {
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "controls/printer.h"
 #include "help/help_topics.h"
 #include "main_window/form_fixture.h"
-#include "player/scripted_audio_output.h"
+#include "support/recording_printer.h"
+#include "support/scripted_audio_output.h"
 #include "viewer/picture.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/printer.h"
 #include "controls/scripted_dialogs.h"
 #include "main_window/application.h"
 #include "main_window/main_window_texts.h"
 #include "messages/errors.h"
+#include "support/recording_printer.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>

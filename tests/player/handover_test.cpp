@@ -4,8 +4,8 @@
 #include "controls/scripted_dialogs.h"
 #include "main_window/application.h"
 #include "main_window/main_window_texts.h"
-#include "player/scripted_audio_output.h"
 #include "sound/wav_stream.h"
+#include "support/scripted_audio_output.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>

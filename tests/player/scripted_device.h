@@ -4,8 +4,8 @@
 #pragma once
 
 #include "player/media_device.h"
-#include "player/scripted_audio_output.h"
 #include "sound/wav_stream.h"
+#include "support/scripted_audio_output.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kd2::test {
 namespace {
@@ -133,7 +134,9 @@ TEST_P(ImportMiss, IsReportedAndRenamesNothing) {
     std::string directory = GetParam().prepare(base, shown);
     writeFile(regs.file("miss.kd2"), registerText(directory, {{"DSC0001.JPG", GetParam().newName}}));
     start();
-    show(shown.path()); // also the process's current directory
+    show(shown.path());
+    // Where a relative directory line would be looked up by mistake.
+    ASSERT_EQ(::chdir(shown.path().c_str()), 0);
     auto before = contents(base.path());
 
     importFrom(regs.file("miss.kd2"));

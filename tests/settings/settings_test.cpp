@@ -8,6 +8,7 @@
 #include "main_window/settings_menu.h"
 #include "messages/errors.h"
 #include "settings/support_files.h"
+#include "support/recording_printer.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>

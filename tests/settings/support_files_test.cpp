@@ -72,7 +72,8 @@ TEST(SupportFiles, WithoutAnyOfTheThreeVariablesThereIsNoFolder) {
     }
 }
 
-// The tool changes its current directory with every listing; the folder stays the one it started with.
+// A relative folder is made absolute at once: it stays the one the tool started with, wherever the
+// process stands later.
 TEST(SupportFiles, RelativeFoldersAreTakenFromTheStartDirectory) {
     TempDir start, elsewhere;
     std::filesystem::current_path(start.path());

@@ -59,8 +59,8 @@ inline bool makeImage(const std::string& image, off_t bytes, const std::string& 
 }
 
 // A FUSE volume mounted by a test taken off again: by umount as root, else by the user's fusermount.
-// The tool makes each directory it lists the current one; `away` is where to stand, so that a busy
-// mount does not stay.
+// A test may stand on the volume; `away` is where to stand instead, so that a busy mount does not
+// stay.
 inline void unmountFuse(const std::string& point, const std::string& away) {
     ::chdir(away.c_str());
     std::string fusermount = findProgram("fusermount3");

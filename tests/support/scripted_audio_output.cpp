@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "player/scripted_audio_output.h"
+#include "support/scripted_audio_output.h"
 
-namespace kd2 {
+namespace kd2::test {
 
 void ScriptedAudioOutput::open(int rate, int channels, Source source) {
     source_ = std::move(source);
@@ -25,4 +25,4 @@ std::vector<float> ScriptedAudioOutput::play(std::size_t frames) {
     return samples;
 }
 
-} // namespace kd2
+} // namespace kd2::test

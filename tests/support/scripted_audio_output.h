@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace kd2 {
+namespace kd2::test {
 
 // An output for tests: it plays only when told to, on the caller's thread, and keeps what it was given.
 class ScriptedAudioOutput : public AudioOutput {
@@ -36,4 +36,4 @@ class ScriptedAudioOutput : public AudioOutput {
     int opens_ = 0;
 };
 
-} // namespace kd2
+} // namespace kd2::test
