@@ -151,7 +151,7 @@ std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& 
         const PairResult& done = run.pairs[i];
         ResumedPair& p = resumed[dueIndex[i]];
         p.mark = done.mark == PairMark::Ok ? PairMark::Ok : PairMark::Err;
-        p.error = done.mark == PairMark::Ok ? 0 : done.error;
+        p.error = done.error;
     }
     return resumed;
 }

@@ -57,7 +57,8 @@ RegisterSeen seenInDirectory(const RegisterPairs& reg);
 // What resuming did with one pair: Ok, Err, or Already.
 struct ResumedPair {
     PairMark mark = PairMark::Already;
-    // The errno of a rename that failed (Err); 0 otherwise.
+    // The errno the rename reported: why an Err failed; on an Ok a note, for the rename took effect
+    // all the same (the old name gone, a regular file under the new one); 0 when none was reported.
     int error = 0;
     // The pair's reservation (ResumeCheck::reservations), removed before it was resumed; when it
     // could not be removed, the pair is Err, `error` says why, and the pair is not renamed.
