@@ -65,8 +65,12 @@ void notePairs(Resumed& r, ResumeDirection direction) {
             r.messages.push_back(tr("Removed {0}: an empty file kodrava2 had made to reserve that name for "
                                     "{1}, left by a run cut off before its rename.",
                                     m.reservation, describePair(r.reg, k)));
-        if (m.mark != PairMark::Err) continue;
         const auto& p = r.reg.pairs[k];
+        if (m.mark == PairMark::Ok && m.error)
+            r.messages.push_back(renamedDespiteErrorText(back ? p.newName + " -> " + p.oldName
+                                                              : p.oldName + " -> " + p.newName,
+                                                         m.error, back ? p.oldName : p.newName));
+        if (m.mark != PairMark::Err) continue;
         std::string why(failureText({PairMark::Err, m.error}));
         if (!m.reservation.empty() && !m.reservationRemoved)
             r.messages.push_back(tr("The empty file {0} that kodrava2 had made to reserve that name for {1} "

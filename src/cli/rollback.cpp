@@ -10,11 +10,30 @@
 
 namespace kd2 {
 
-// Each failed pair with its cause, as "from -> to: why", then how many failed.
+namespace {
+
+// A line for each pair that is not ERR though its rename reported an error: the file moved all the
+// same, and the error may still tell the user of a failing card.
+void addRenamedDespiteNotes(const ShownPairs& pairs, std::vector<std::string>& notes) {
+    const RunResult& run = *pairs.lastRun();
+    for (std::int32_t k = 0, n = static_cast<std::int32_t>(run.pairs.size()); k < n; ++k) {
+        const PairResult& result = run.pairs[static_cast<std::size_t>(k)];
+        if (result.mark == PairMark::Err || result.error == 0) continue;
+        ShownPair p = pairs.pair(k);
+        notes.push_back(renamedDespiteErrorText(renameText(pairs, k), result.error,
+                                                pairs.undoing() ? p.oldName : p.newName));
+    }
+}
+
+} // namespace
+
+// Each pair renamed despite an error, each failed pair with its cause, as "from -> to: why", then
+// how many failed.
 std::vector<std::string> runNotes(const ShownPairs& pairs) {
     const RunResult& last = *pairs.lastRun();
-    if (last.failed == 0) return {};
     std::vector<std::string> notes;
+    addRenamedDespiteNotes(pairs, notes);
+    if (last.failed == 0) return notes;
     for (std::int32_t k = 0, n = pairs.pairCount(); k < n; ++k) {
         ShownPair p = pairs.pair(k);
         if (p.failure.empty()) continue;
@@ -33,6 +52,7 @@ bool everyPairPutBack(const RunResult& run) {
 std::vector<std::string> rollbackNotes(const ShownPairs& pairs, const std::string& registerFile) {
     const RunResult& run = *pairs.lastRun();
     std::vector<std::string> failed, notBack;
+    addRenamedDespiteNotes(pairs, failed);
     bool backFailed = false;
     for (std::int32_t k = 0, n = static_cast<std::int32_t>(run.pairs.size()); k < n; ++k) {
         const PairResult& result = run.pairs[static_cast<std::size_t>(k)];

@@ -42,11 +42,20 @@ void addFailureFields(nlohmann::json& pair, const PairResult& result) {
     if (result.mark == PairMark::Err) {
         pair["error"] = result.error ? englishSystemText(result.error) : NoRegularFileAfterRename.msgid;
         if (result.error) pair["errno"] = systemErrorName(result.error);
+    } else if (result.error) {
+        pair["reportedError"] = englishSystemText(result.error);
+        pair["reportedErrno"] = systemErrorName(result.error);
     }
     if (result.backError) {
         pair["backError"] = englishSystemText(result.backError);
         pair["backErrno"] = systemErrorName(result.backError);
     }
+}
+
+std::string renamedDespiteErrorText(const std::string& fromTo, int error, std::string_view to) {
+    return tr("{0}: the rename reported an error ({1}), yet the file now bears the name {2}: the pair is "
+              "marked OK.",
+              fromTo, std::strerror(error), to);
 }
 
 } // namespace kd2

@@ -26,8 +26,12 @@ struct ShownPair {
 std::string_view failureText(const PairResult& pair);
 // The same for a script, in words that do not follow the locale: an "ERR" pair's "error" (the C
 // library's English text, or ours in English) and "errno" (the symbolic name, where the system
-// gave one); a pair that could not be put back, its "backError" and "backErrno".
+// gave one); a pair whose rename reported an error though its file moved, "reportedError" and
+// "reportedErrno"; a pair that could not be put back, its "backError" and "backErrno".
 void addFailureFields(nlohmann::json& pair, const PairResult& result);
+// The note on stderr for a pair renamed `fromTo` ("from -> to") whose rename reported `error` though
+// its file now bears the name `to`: its mark says OK, and the error is not lost.
+std::string renamedDespiteErrorText(const std::string& fromTo, int error, std::string_view to);
 
 // The pairs a verb planned or imported, and what its run did with them, as the command line prints
 // them: whether they came from the window's model or from the engine alone.
