@@ -4,8 +4,10 @@
 #include "file_system/rename.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +52,13 @@ bool RenameDirectory::renameNoReplace(const std::string& from, const std::string
 bool RenameDirectory::linkThenUnlink(const char* from, const char* to) {
     if (calls_.link(fd_, from, to) != 0) {
         if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return false;
+        // Resuming looks for reservations only where this says they can be: a volume that says no
+        // and still refused both calls gets the rename's failure rather than a file no one looks for.
+        int refused = errno;
+        if (!mayHoldReservations()) {
+            errno = refused;
+            return false;
+        }
         method_ = Method::ReserveThenRename;
         return reserveThenRename(from, to);
     }
@@ -104,11 +113,43 @@ bool RenameDirectory::holdsEntry(const std::string& name) const {
     return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+namespace {
+
+// The kernel's own file systems a user keeps files on, each of which takes RENAME_NOREPLACE.
+bool takesNoReplace(unsigned long type) {
+    constexpr unsigned long exfatMagic = 0x2011BAB0, ntfs3Magic = 0x7366746e;
+    constexpr std::array<unsigned long, 9> local = {
+        EXT4_SUPER_MAGIC,  BTRFS_SUPER_MAGIC, XFS_SUPER_MAGIC, TMPFS_MAGIC,     OVERLAYFS_SUPER_MAGIC,
+        MSDOS_SUPER_MAGIC, exfatMagic,        ntfs3Magic,      F2FS_SUPER_MAGIC};
+    return std::find(local.begin(), local.end(), type) != local.end();
+}
+
+bool emptyFile(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
+} // namespace
+
+bool RenameDirectory::mayHoldReservations() const {
+    if (mayReserve_ < 0) {
+        struct statfs volume {};
+        mayReserve_ = fd_ < 0 || calls_.statVolume(fd_, &volume) != 0 ||
+                      !takesNoReplace(static_cast<unsigned long>(volume.f_type));
+    }
+    return mayReserve_ != 0;
+}
+
+bool RenameDirectory::holdsEmptyFile(const std::string& name) const {
+    if (fd_ < 0 || !isPlainFileName(name)) return false;
+    struct stat st {};
+    return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && emptyFile(st);
+}
+
 bool RenameDirectory::holdsReservation(const std::string& name) const {
     if (fd_ < 0 || !isPlainFileName(name)) return false;
     struct stat st {};
-    return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-           st.st_size == 0 && st.st_mtim.tv_sec == ReservationTime && st.st_mtim.tv_nsec == 0;
+    return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && emptyFile(st) &&
+           st.st_mtim.tv_sec == ReservationTime && st.st_mtim.tv_nsec == 0;
 }
 
 // Between the last look and the unlink another process could put a file of its own there: the same
