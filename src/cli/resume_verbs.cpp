@@ -6,7 +6,9 @@
 #include "cli/report.h"
 #include "cli/session.h"
 #include "cli/verdict.h"
+#include "file_system/directory.h"
 #include "messages/errors.h"
+#include "register/both_names.h"
 
 #include <algorithm>
 #include <iostream>
@@ -141,11 +143,12 @@ std::vector<std::string> reservationNotes(const std::string& file) {
     std::vector<std::string> notes;
     try {
         RegisterPairs reg = readRegisterPairs(file);
-        for (const LeftReservation& left : checkCutOffRun(reg).reservations)
+        ResumeCheck check = checkCutOffRun(reg);
+        if (const auto& left = check.reservation)
             notes.push_back(tr("{0} is an empty file that kodrava2 made to reserve that name for {1}, left "
                                "by a run cut off before its rename: kodrava2 undo --resume {2} or kodrava2 "
                                "run --resume {2} removes it and goes on.",
-                               left.name, describePair(reg, left.pair), file));
+                               left->name, describePair(reg, left->pair), file));
     } catch (const PlatformError&) {
     }
     return notes;

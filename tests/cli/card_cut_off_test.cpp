@@ -5,9 +5,11 @@
 // between reserving a new name and renaming onto it, as a power cut would stop it, then put back or
 // finished by the resume verbs; every file's content is checked afterwards.
 #include "cli/five_files.h"
+#include "file_system/rename.h"
 #include "support/exfat_fixture.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 namespace kd2::test {
@@ -147,6 +149,50 @@ TEST_F(CutOffOnACard, AUsersEmptyFileUnderANewNameIsRefusedAndKept) {
                              ": the directory changed after the run. Nothing was renamed.\n");
         EXPECT_EQ(listingOf(mountPoint), meddled);
     }
+}
+
+// Killed after making the reservation of pair 3 and before stamping it: the empty file is named as
+// most likely the run's, with what to do, by both resumes; once it is deleted,
+// undo --resume puts every file back.
+TEST_F(CutOffOnACard, AReservationCutOffBeforeItsStampIsNamedWithTheWayOut) {
+    ToolResult r =
+        tool({"run", mountPoint, "--register", reg, "--force"}, preloaded({"KODRAVA_KILL_BEFORE_STAMP=3"}));
+    ASSERT_EQ(r.signal, SIGKILL) << r.err;
+    auto cut = listingOf(mountPoint);
+    ASSERT_EQ(cut.at(Renamed[2]), "");
+    std::string likely = Renamed[2] + " is an empty file under the name that pair 3 (" + Planned[2] +
+                         " >>> " + Renamed[2] +
+                         ") was to take when a run was cut off: most likely the empty file kodrava2 makes to "
+                         "reserve that name, left before the tool could mark it as its own.";
+    for (const char* verb : {"undo", "run"}) {
+        ToolResult resumed = tool({verb, "--resume", reg});
+        EXPECT_EQ(resumed.status, 1) << verb;
+        EXPECT_EQ(resumed.err, likely + " If you did not make it, delete " + file(Renamed[2]) +
+                                   " and resume again. Nothing was renamed.\n");
+        EXPECT_EQ(listingOf(mountPoint), cut);
+    }
+    ASSERT_EQ(::unlink(file(Renamed[2]).c_str()), 0);
+    ToolResult back = tool({"undo", "--resume", reg});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(listingOf(mountPoint), before);
+}
+
+// On a card, where the run does reserve names, an empty file bearing the reservation's time is still
+// no reservation away from where a cut-off run can have been: between two renamed pairs.
+TEST_F(CutOffOnACard, AStampedEmptyFileAwayFromTheCutIsKept) {
+    ASSERT_EQ(tool({"run", mountPoint, "--register", reg}).status, 0);
+    writeFile(file(Planned[2]), "");
+    const struct timespec stamp[2] = {{ReservationTime, 0}, {ReservationTime, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file(Planned[2]).c_str(), stamp, 0), 0);
+    auto meddled = listingOf(mountPoint);
+    for (const char* verb : {"undo", "run"}) {
+        ToolResult r = tool({verb, "--resume", reg});
+        EXPECT_EQ(r.status, 1) << verb;
+        EXPECT_EQ(r.err, "Both names of pair 3 (c.jpg >>> Obrazok3.JPG) are in " + mountPoint +
+                             ": the directory changed after the run. Nothing was renamed.\n");
+        EXPECT_EQ(listingOf(mountPoint), meddled);
+    }
+    EXPECT_THAT(tool({"undo", reg}).err, ::testing::Not(HasSubstr("reserve")));
 }
 
 } // namespace
