@@ -149,6 +149,11 @@ std::vector<std::string> reservationNotes(const std::string& file) {
                                "by a run cut off before its rename: kodrava2 undo --resume {2} or kodrava2 "
                                "run --resume {2} removes it and goes on.",
                                left->name, describePair(reg, left->pair), file));
+        if (const auto& left = check.unmarked)
+            notes.push_back(unmarkedReservationText(reg, *left) + " " +
+                            tr("If you did not make it, delete {0}; then kodrava2 undo --resume {1} or "
+                               "kodrava2 run --resume {1} goes on.",
+                               joinPath(reg.directory, left->name), file));
     } catch (const PlatformError&) {
     }
     return notes;

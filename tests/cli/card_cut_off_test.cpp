@@ -152,7 +152,7 @@ TEST_F(CutOffOnACard, AUsersEmptyFileUnderANewNameIsRefusedAndKept) {
 }
 
 // Killed after making the reservation of pair 3 and before stamping it: the empty file is named as
-// most likely the run's, with what to do, by both resumes; once it is deleted,
+// most likely the run's, with what to do, by both resumes and by the plain undo; once it is deleted,
 // undo --resume puts every file back.
 TEST_F(CutOffOnACard, AReservationCutOffBeforeItsStampIsNamedWithTheWayOut) {
     ToolResult r =
@@ -171,6 +171,12 @@ TEST_F(CutOffOnACard, AReservationCutOffBeforeItsStampIsNamedWithTheWayOut) {
                                    " and resume again. Nothing was renamed.\n");
         EXPECT_EQ(listingOf(mountPoint), cut);
     }
+    ToolResult undo = tool({"undo", reg});
+    EXPECT_EQ(undo.status, 1);
+    EXPECT_THAT(undo.err, HasSubstr(likely + " If you did not make it, delete " + file(Renamed[2]) +
+                                    "; then kodrava2 undo --resume " + reg + " or kodrava2 run --resume " +
+                                    reg + " goes on."));
+    EXPECT_EQ(listingOf(mountPoint), cut);
     ASSERT_EQ(::unlink(file(Renamed[2]).c_str()), 0);
     ToolResult back = tool({"undo", "--resume", reg});
     EXPECT_EQ(back.status, 0) << back.err;
