@@ -79,9 +79,13 @@ bool RenameDirectory::linkThenUnlink(const char* from, const char* to) {
 // creates its files exclusively, as a copy from a camera does, can never be overwritten.
 //
 // The reservation is stamped at once, before anything else happens to it, so that a process killed
-// before its rename leaves a file that resuming can tell from anyone's empty file. A kill between the
-// creation and the stamp, or a volume that refuses to set times, leaves it unstamped: resuming then
-// refuses the pair as it refuses anyone's file, and still nothing is lost.
+// before its rename leaves a file that resuming can tell from anyone's empty file. No call creates a
+// file with a time of its choosing, and the times of a file just made are the daemon's own, so the
+// closest to one step is the very next call on the descriptor the creation returned: futimens, with
+// no lookup of the name in between. Through FUSE that is still a second request to the daemon, and a
+// kill between the two (about one in five of random kills of a run on exfat-fuse) leaves the
+// reservation unstamped, as does a volume that refuses to set times: resuming then refuses the pair
+// and names the empty file as most likely the run's, and still nothing is lost.
 bool RenameDirectory::reserveThenRename(const char* from, const char* to) {
     int reservation = calls_.createExclusive(fd_, to);
     if (reservation < 0) return false;
