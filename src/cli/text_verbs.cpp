@@ -118,12 +118,13 @@ int undoText(const std::string& file) {
         return undoRefused(pairs, notes, file);
     }
     pairs.checked(std::move(*reg));
+    // A pair that fails may meet a reservation a cut-off run left: the way out is named. Looked for
+    // before the undo, whose renames around that pair would blur where the run was cut off.
+    auto reservations = reservationNotes(file);
     pairs.undo();
     auto failures = runNotes(pairs);
     notes.insert(notes.end(), failures.begin(), failures.end());
     if (pairs.lastRun()->failed == 0) return printed(pairs, notes, Done);
-    // A pair that failed may have met a reservation a cut-off run left: the way out is named.
-    auto reservations = reservationNotes(file);
     notes.insert(notes.end(), reservations.begin(), reservations.end());
     return printed(pairs, notes, Partial);
 }

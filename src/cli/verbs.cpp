@@ -85,14 +85,13 @@ int undoVerb(const std::string& file, bool json) {
         notes.insert(notes.end(), hint.begin(), hint.end());
         return finish(session, json, notes, Refused);
     }
+    // A pair that fails may meet a reservation a cut-off run left: the way out is named. Looked for
+    // before the undo, whose renames around that pair would blur where the run was cut off.
+    auto reservations = reservationNotes(file);
     session.run({});
     if (!session.lastRun()) return finish(session, json, {}, Refused);
     auto notes = runNotes(session);
-    // A pair that failed may have met a reservation a cut-off run left: the way out is named.
-    if (!session.runSucceeded()) {
-        auto reservations = reservationNotes(file);
-        notes.insert(notes.end(), reservations.begin(), reservations.end());
-    }
+    if (!session.runSucceeded()) notes.insert(notes.end(), reservations.begin(), reservations.end());
     return finish(session, json, notes, session.runSucceeded() ? Done : Partial);
 }
 
