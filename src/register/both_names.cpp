@@ -13,19 +13,30 @@
 namespace kd2 {
 namespace {
 
-// A rename that a run cut off at a pair may have been making, forward or back: the name it reserved,
-// and the name still holding the file.
+// A rename that a run cut off at a pair may have been making: the name it reserved, and the name
+// still holding the file.
 struct CutRename {
     const std::string* reserved;
     const std::string* file;
 };
 
-// Whether pair k stands where a run goes from renamed pairs to pairs not renamed, or the other way:
-// every run and resume goes through its pairs in order (a rollback, last first), so the pair it was
-// cut off in the middle of is first or last, or has a renamed pair on one side and one not renamed on
-// the other. A plain undo after a run cut off at its last pair leaves that pair last.
-bool atBoundary(std::size_t k, const std::vector<bool>& renamed) {
-    return k == 0 || k + 1 == renamed.size() || renamed[k - 1] != renamed[k + 1];
+// The renames a run cut off at pair k can have been making, by the states of the other pairs. Every
+// run and resume goes through its pairs in order and leaves alone those already where it takes
+// them. Carrying pair k forward, it has renamed every pair before k; a plain undo after a run cut
+// off at its last pair then renames every other pair back. Renaming pair k back, an undo or its
+// resume has left every pair before k not renamed, and the rollback of an all-or-nothing run, which
+// goes last first, every pair after k.
+std::vector<CutRename> possibleRenames(const RegisterPairs::Pair& p, std::size_t k,
+                                       const std::vector<bool>& renamed) {
+    auto at = renamed.begin() + static_cast<std::ptrdiff_t>(k);
+    auto yes = [](bool r) { return r; };
+    bool noneBefore = std::none_of(renamed.begin(), at, yes),
+         noneAfter = std::none_of(at + 1, renamed.end(), yes);
+    std::vector<CutRename> renames;
+    if (std::all_of(renamed.begin(), at, yes) || (noneBefore && noneAfter))
+        renames.push_back({&p.newName, &p.oldName});
+    if (noneBefore || noneAfter) renames.push_back({&p.oldName, &p.newName});
+    return renames;
 }
 
 } // namespace
@@ -46,8 +57,8 @@ void judgeBothNames(const RegisterPairs& reg, std::size_t k, ResumeCheck& check)
     const auto& p = reg.pairs[k];
     RenameDirectory files(reg.directory);
     std::vector<const std::string*> stamped, unstamped;
-    if (files.mayHoldReservations() && atBoundary(k, check.renamed))
-        for (const CutRename& r : {CutRename{&p.newName, &p.oldName}, CutRename{&p.oldName, &p.newName}}) {
+    if (files.mayHoldReservations())
+        for (const CutRename& r : possibleRenames(p, k, check.renamed)) {
             if (!files.holdsRegularFile(*r.file)) continue;
             if (files.holdsReservation(*r.reserved))
                 stamped.push_back(r.reserved);

@@ -17,11 +17,11 @@ std::string bothNamesText(const RegisterPairs& reg, std::size_t k);
 std::string unmarkedReservationText(const RegisterPairs& reg, const LeftReservation& left);
 
 // Pair k of `check` holds both names, and every other pair's state is in check.renamed. Where the
-// volume may hold reservations and pair k stands where a cut-off run can have been in its middle (by
-// the states of the pairs beside it), its names are looked at: a stamped reservation under one, the
-// file under the other, becomes check.reservation and the pair takes the state of its file; an empty
-// file without the stamp under one, check.unmarked, with check.stop saying what to do. Anything else
-// stops the check as a changed directory.
+// volume may hold reservations, the names that a run cut off in the middle of pair k can have
+// reserved (by the states of the other pairs: a run goes in pair order) are looked at: a stamped
+// reservation under one, the file under the other, becomes check.reservation and the pair takes the
+// state of its file; an empty file without the stamp under one, check.unmarked, with check.stop
+// saying what to do. Anything else stops the check as a changed directory.
 void judgeBothNames(const RegisterPairs& reg, std::size_t k, ResumeCheck& check);
 
 } // namespace kd2

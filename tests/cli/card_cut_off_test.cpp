@@ -48,6 +48,15 @@ class CutOffOnACard : public ExfatTest {
     void cutOffRun(std::size_t pair) const {
         cutOff({"run", mountPoint, "--register", reg, "--force"}, pair, Renamed[pair - 1], Planned[pair - 1]);
     }
+    // run --resume carries every pair to its new name, then undo --resume every pair back.
+    void finishesForwardThenBack() const {
+        ToolResult forward = tool({"run", "--resume", reg});
+        EXPECT_EQ(forward.status, 0) << forward.err;
+        EXPECT_EQ(listingOf(mountPoint), whole);
+        ToolResult back = tool({"undo", "--resume", reg});
+        EXPECT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(listingOf(mountPoint), before);
+    }
     std::string reservationNote(std::size_t pair) const {
         return Renamed[pair - 1] + " is an empty file that kodrava2 made to reserve that name for pair " +
                std::to_string(pair) + " (" + Planned[pair - 1] + " >>> " + Renamed[pair - 1] +
@@ -128,12 +137,17 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ReservedPair, ::testing::Values(1, 3, 5),
 TEST_F(CutOffOnACard, AReservationUnderAnOldNameIsRemovedToo) {
     ASSERT_EQ(tool({"run", mountPoint, "--register", reg}).status, 0);
     ASSERT_NO_FATAL_FAILURE(cutOff({"undo", "--resume", reg}, 3, Planned[2], Renamed[2]));
-    ToolResult forward = tool({"run", "--resume", reg});
-    EXPECT_EQ(forward.status, 0) << forward.err;
-    EXPECT_EQ(listingOf(mountPoint), whole);
-    ToolResult back = tool({"undo", "--resume", reg});
-    EXPECT_EQ(back.status, 0) << back.err;
-    EXPECT_EQ(listingOf(mountPoint), before);
+    finishesForwardThenBack();
+}
+
+// Cut off three times, each resume in the middle of a pair another cut left beside renamed pairs: a
+// run at pair 5, then undo --resume at pair 3, then run --resume at pair 2, which had renamed pair 1
+// and found pairs 3 and 4 renamed already. Each reservation is known for the run's all the same.
+TEST_F(CutOffOnACard, AReservationBetweenRenamedPairsLeftByAResumeIsRemoved) {
+    ASSERT_NO_FATAL_FAILURE(cutOffRun(5));
+    ASSERT_NO_FATAL_FAILURE(cutOff({"undo", "--resume", reg}, 3, Planned[2], Renamed[2]));
+    ASSERT_NO_FATAL_FAILURE(cutOff({"run", "--resume", reg}, 2, Renamed[1], Planned[1]));
+    finishesForwardThenBack();
 }
 
 // An empty file of the user's own under a new name is no reservation: both verbs refuse, and nothing
