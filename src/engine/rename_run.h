@@ -27,10 +27,10 @@ enum class PairMark { Ok, Err, Back, NotRun, Already };
 // for NotRun.
 std::string_view markText(PairMark mark);
 
-// What a run found under the two names of a pair once its rename had reported an error: the names as the
-// error says (AsReported: the old name still there, or missing before the rename, as ENOENT says); the new
-// name alone (Renamed: the rename took effect all the same, as network and FUSE volumes can report an error
-// after the fact); or neither (Unknown).
+// What a run found under the two names of a pair once its rename had reported an error: the names
+// as the error says (AsReported: the old name still there, or missing before the rename, as ENOENT
+// says); the new name alone (Renamed: the rename took effect all the same, as network and FUSE
+// volumes can report an error after the fact); or neither (Unknown).
 enum class AfterFailure { AsReported, Renamed, Unknown };
 
 // What the run did with one pair.

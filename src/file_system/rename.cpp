@@ -80,12 +80,13 @@ bool RenameDirectory::linkThenUnlink(const char* from, const char* to) {
 //
 // The reservation is stamped at once, before anything else happens to it, so that a process killed
 // before its rename leaves a file that resuming can tell from anyone's empty file. No call creates a
-// file with a time of its choosing, and the times of a file just made are the daemon's own, so the
-// closest to one step is the very next call on the descriptor the creation returned: futimens, with
-// no lookup of the name in between. Through FUSE that is still a second request to the daemon, and a
-// kill between the two (about one in five of random kills of a run on exfat-fuse) leaves the
-// reservation unstamped, as does a volume that refuses to set times: resuming then refuses the pair
-// and names the empty file as most likely the run's, and still nothing is lost.
+// file with a time of its choosing, so the closest to one step is the very next call on the
+// descriptor the creation returned: futimens, with no lookup of the name in between. Through FUSE
+// these are still two requests to the daemon, and the kernel finishes a request the daemon has taken
+// even when its caller is killed: a kill while the daemon creates the file, or before the stamp
+// reaches it, leaves the reservation unstamped (on exfat-fuse, 6 and 10 of two sets of 30 random
+// kills of a 2 000-file run), as does a volume that refuses to set times. Resuming then refuses the
+// pair and names the empty file as most likely the run's, and still nothing is lost.
 bool RenameDirectory::reserveThenRename(const char* from, const char* to) {
     int reservation = calls_.createExclusive(fd_, to);
     if (reservation < 0) return false;

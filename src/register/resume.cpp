@@ -3,14 +3,13 @@
 
 #include "register/resume.h"
 
-#include "register/both_names.h"
-
 #include "controls/line_list.h"
 #include "engine/rename_run.h"
 #include "file_system/directory.h"
 #include "file_system/rename.h"
 #include "messages/errors.h"
 #include "messages/texts.h"
+#include "register/both_names.h"
 
 #include <algorithm>
 #include <cerrno>
