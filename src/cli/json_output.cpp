@@ -63,6 +63,10 @@ void addFailure(json& pair, const PairResult& result) {
     if (result.mark == PairMark::Err) {
         pair["error"] = result.error ? englishSystemText(result.error) : NoRegularFileAfterRename.msgid;
         if (result.error) pair["errno"] = systemErrorName(result.error);
+    } else if (result.error) {
+        // The rename reported an error, yet the file moved: the pair is OK, and the error not lost.
+        pair["reportedError"] = englishSystemText(result.error);
+        pair["reportedErrno"] = systemErrorName(result.error);
     }
     if (result.backError) {
         pair["backError"] = englishSystemText(result.backError);
@@ -80,7 +84,8 @@ json pairsJson(const Outcome& o) {
             pair["mark"] = result.mark == PairMark::NotRun ? json(nullptr) : json(markText(result.mark));
             addFailure(pair, result);
         }
-        if (removed != o.removedReservations.end() && removed->first == k) pair["removedReservation"] = (removed++)->second;
+        if (removed != o.removedReservations.end() && removed->first == k)
+            pair["removedReservation"] = (removed++)->second;
         pairs.push_back(std::move(pair));
     }
     return pairs;

@@ -76,7 +76,9 @@ struct Outcome {
     // Pair k as "from -> to", the way its run renamed it, or with `back` the way a rollback did.
     std::string renameText(std::size_t k, bool back = false) const;
     void note(std::string text) { notes.push_back(std::move(text)); }
-    void note(const std::vector<std::string>& texts) { notes.insert(notes.end(), texts.begin(), texts.end()); }
+    void note(const std::vector<std::string>& texts) {
+        notes.insert(notes.end(), texts.begin(), texts.end());
+    }
     // Sets the refusal, says its lines, and ends with status Refused.
     int refuse(Refusal why);
 };

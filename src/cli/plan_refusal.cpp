@@ -27,9 +27,10 @@ Refusal duplicatesFound(std::size_t count, const std::string& dir) {
 }
 
 Refusal startTooHigh(long long lowered) {
-    return {"start-lowered",
-            {said("The plan cannot run with this start index: plan again with --start {0} or lower.", lowered)},
-            {{"suggestedStart", lowered}}};
+    return {
+        "start-lowered",
+        {said("The plan cannot run with this start index: plan again with --start {0} or lower.", lowered)},
+        {{"suggestedStart", lowered}}};
 }
 
 Refusal volumeRefuses(const DirectoryPlan& p) {
@@ -79,9 +80,10 @@ std::optional<Refusal> planRefusal(const DirectoryPlan& p, const std::string& di
 std::vector<std::string> planNotes(const DirectoryPlan& p, long long requestedStart) {
     std::vector<std::string> notes;
     if (p.plan.lowered)
-        notes.push_back(tr("The start index {0} would carry the last of the {1} indexes past 9999: the highest "
-                           "start that fits is {2}.",
-                           requestedStart, p.names.size(), p.plan.start));
+        notes.push_back(
+            tr("The start index {0} would carry the last of the {1} indexes past 9999: the highest "
+               "start that fits is {2}.",
+               requestedStart, p.names.size(), p.plan.start));
     if (p.plan.duplicates.empty()) return notes;
     notes.push_back(tr("New names that already exist in {0}:", p.directory));
     // One note of a line a name: 100 000 duplicates make one string, not 100 000.

@@ -6,7 +6,9 @@
 #include "cli/output.h"
 #include "cli/run_notes.h"
 #include "cli/start_up.h"
+#include "file_system/directory.h"
 #include "messages/errors.h"
+#include "register/both_names.h"
 
 #include <algorithm>
 
@@ -24,17 +26,20 @@ void notePairs(Outcome& out, const RegisterPairs& reg, const std::vector<Resumed
         const ResumedPair& m = marks[k];
         if (m.reservationRemoved)
             out.note(tr("Removed {0}: an empty file kodrava2 had made to reserve that name for "
-                                    "{1}, left by a run cut off before its rename.",
+                        "{1}, left by a run cut off before its rename.",
                         m.reservation, describePair(reg, k)));
-        if (m.mark != PairMark::Err) continue;
         const auto& p = reg.pairs[k];
+        std::string fromTo = out.undo ? p.newName + " -> " + p.oldName : p.oldName + " -> " + p.newName;
+        if (m.mark == PairMark::Ok && m.error)
+            out.note(renamedDespiteErrorText(fromTo, m.error, out.undo ? p.oldName : p.newName));
+        if (m.mark != PairMark::Err) continue;
         std::string why = failureText({PairMark::Err, m.error});
         if (!m.reservation.empty() && !m.reservationRemoved)
             out.note(tr("The empty file {0} that kodrava2 had made to reserve that name for {1} "
-                                    "could not be removed: {2}. The pair was left as it is.",
+                        "could not be removed: {2}. The pair was left as it is.",
                         m.reservation, describePair(reg, k), why));
         else
-            out.note((out.undo ? p.newName + " -> " + p.oldName : p.oldName + " -> " + p.newName) + ": " + why);
+            out.note(fromTo + ": " + why);
     }
 }
 
@@ -109,11 +114,17 @@ std::vector<std::string> reservationNotes(const std::string& file) {
     std::vector<std::string> notes;
     try {
         RegisterPairs reg = readRegisterPairs(file);
-        for (const LeftReservation& left : checkCutOffRun(reg).reservations)
+        ResumeCheck check = checkCutOffRun(reg);
+        if (const auto& left = check.reservation)
             notes.push_back(tr("{0} is an empty file that kodrava2 made to reserve that name for {1}, left "
                                "by a run cut off before its rename: kodrava2 undo --resume {2} or kodrava2 "
                                "run --resume {2} removes it and goes on.",
-                               left.name, describePair(reg, left.pair), file));
+                               left->name, describePair(reg, left->pair), file));
+        if (const auto& left = check.unmarked)
+            notes.push_back(unmarkedReservationText(reg, *left) + " " +
+                            tr("If you did not make it, delete {0}; then kodrava2 undo --resume {1} or "
+                               "kodrava2 run --resume {1} goes on.",
+                               joinPath(reg.directory, left->name), file));
     } catch (const PlatformError&) {
     }
     return notes;

@@ -13,10 +13,33 @@ std::string failureText(const PairResult& pair) {
     return std::strerror(pair.error);
 }
 
+std::string renamedDespiteErrorText(const std::string& fromTo, int error, const std::string& to) {
+    return tr("{0}: the rename reported an error ({1}), yet the file now bears the name {2}: the pair is "
+              "marked OK.",
+              fromTo, std::strerror(error), to);
+}
+
+namespace {
+
+// A line for each pair that is not ERR though its rename reported an error: the file moved all the
+// same, and the error may still tell the user of a failing card.
+void addRenamedDespiteNotes(const Outcome& o, std::vector<std::string>& notes) {
+    const RunResult& run = *o.run;
+    for (std::size_t k = 0; k < run.pairs.size(); ++k) {
+        const PairResult& result = run.pairs[k];
+        if (result.mark == PairMark::Err || result.error == 0) continue;
+        notes.push_back(
+            renamedDespiteErrorText(o.renameText(k), result.error, o.undo ? o.oldNames[k] : o.newNames[k]));
+    }
+}
+
+} // namespace
+
 std::vector<std::string> runNotes(const Outcome& o) {
     const RunResult& last = *o.run;
-    if (last.failed == 0) return {};
     std::vector<std::string> notes;
+    addRenamedDespiteNotes(o, notes);
+    if (last.failed == 0) return notes;
     for (std::size_t k = 0; k < last.pairs.size(); ++k)
         if (last.pairs[k].mark == PairMark::Err)
             notes.push_back(o.renameText(k) + ": " + failureText(last.pairs[k]));
@@ -33,6 +56,7 @@ bool everyPairPutBack(const RunResult& run) {
 std::vector<std::string> rollbackNotes(const Outcome& o, const std::string& registerFile) {
     const RunResult& run = *o.run;
     std::vector<std::string> failed, notBack;
+    addRenamedDespiteNotes(o, failed);
     bool backFailed = false;
     for (std::size_t k = 0; k < run.pairs.size(); ++k) {
         const PairResult& result = run.pairs[k];

@@ -18,7 +18,11 @@ inline constexpr EnglishText NoRegularFileAfterRename =
 // Why a pair of a run is "ERR": the failed rename's error text, or that no regular file stands under
 // the name it was renamed to; in the messages' language.
 std::string failureText(const PairResult& pair);
-// Each failed pair of a run with its cause, as "from -> to: why", then how many failed.
+// The note on stderr for a pair renamed `fromTo` ("from -> to") whose rename reported `error` though
+// its file now bears the name `to`: its mark says OK, and the error is not lost.
+std::string renamedDespiteErrorText(const std::string& fromTo, int error, const std::string& to);
+// Each pair renamed despite an error, each failed pair with its cause, as "from -> to: why", then
+// how many failed.
 std::vector<std::string> runNotes(const Outcome& outcome);
 // What a rolled-back run (run --atomic) says on stderr: the pair that failed and why, what was
 // renamed back, and each pair that could not be put back with how to finish the job.

@@ -42,13 +42,18 @@ std::optional<RegisterPairs> readOrRefuse(Outcome& out, const std::string& file)
     try {
         RegisterPairs reg = readRegisterPairs(file);
         // A register of no pairs: the window's import ends there, silently.
-        if (reg.pairs.empty()) out.refuse({"no-pairs", {said("The register {0} holds no pairs: nothing to undo.", file)}, {{"file", file}}});
-        else return reg;
+        if (reg.pairs.empty())
+            out.refuse({"no-pairs",
+                        {said("The register {0} holds no pairs: nothing to undo.", file)},
+                        {{"file", file}}});
+        else
+            return reg;
     } catch (const NotARegister& e) {
-        out.refuse({"not-a-register",
-                    {{fmt::format("The file {0} is no register: the end of its list of names is missing.", file),
-                      e.what()}},
-                    {{"file", file}}});
+        out.refuse(
+            {"not-a-register",
+             {{fmt::format("The file {0} is no register: the end of its list of names is missing.", file),
+               e.what()}},
+             {{"file", file}}});
     } catch (const std::exception& e) {
         out.refuse({"unreadable-register",
                     {{fmt::format("The register file {0} cannot be read.", file), e.what()}},
@@ -80,11 +85,13 @@ int undoVerb(const std::string& file, bool json) {
         out.oldNames.push_back(std::move(p.oldName));
         out.newNames.push_back(std::move(p.newName));
     }
+    // A pair that fails may meet a reservation a cut-off run left: the way out is named. Looked for
+    // before the undo, whose renames around that pair would blur where the run was cut off.
+    auto reservations = reservationNotes(file);
     out.run = runPairs(reg->directory, pairs);
     out.note(runNotes(out));
     out.status = out.run->failed == 0 ? Done : Partial;
-    // A pair that failed may have met a reservation a cut-off run left: the way out is named.
-    if (out.status == Partial) out.note(reservationNotes(file));
+    if (out.status == Partial) out.note(reservations);
     return finish(out, json);
 }
 

@@ -10,15 +10,6 @@
 namespace kd2 {
 namespace {
 
-PairResult renameOne(RenameDirectory& dir, const RenamePair& pair, PairCheck check) {
-    PairResult result;
-    if (!dir.renameNoReplace(pair.from, pair.to))
-        result.error = errno;
-    else if (check == PairCheck::RenameOnly || dir.holdsRegularFile(pair.to))
-        result.mark = PairMark::Ok;
-    return result;
-}
-
 // Where the file of a pair whose rename reported an error is: the old name still holding it means the
 // rename did nothing; the new name alone, that it took effect; neither, that the old name was missing
 // before the rename when the error says so, and otherwise that nobody can tell.
@@ -29,6 +20,21 @@ AfterFailure lookAfterFailure(const RenameDirectory& dir, const RenamePair& pair
     if (dir.holdsEntry(pair.from)) return AfterFailure::AsReported;
     if (dir.holdsEntry(pair.to)) return AfterFailure::Renamed;
     return error == ENOENT ? AfterFailure::AsReported : AfterFailure::Unknown;
+}
+
+// A failed rename is not taken at its word, as network and FUSE volumes can report an error after
+// the fact: where the old name is gone and a regular file stands under the new one, the pair is Ok,
+// and its error is kept as a note.
+PairResult renameOne(RenameDirectory& dir, const RenamePair& pair, PairCheck check) {
+    PairResult result;
+    if (dir.renameNoReplace(pair.from, pair.to)) {
+        if (check == PairCheck::RenameOnly || dir.holdsRegularFile(pair.to)) result.mark = PairMark::Ok;
+        return result;
+    }
+    result.error = errno;
+    result.found = lookAfterFailure(dir, pair, result.error);
+    if (result.found == AfterFailure::Renamed && dir.holdsRegularFile(pair.to)) result.mark = PairMark::Ok;
+    return result;
 }
 
 // Every pair from `last` down to the first whose rename went through is renamed back.
@@ -63,8 +69,8 @@ std::string_view markText(PairMark mark) {
 }
 
 RunResult runPairs(const std::string& directory, const std::vector<RenamePair>& pairs, PairCheck check,
-                   const RunProgress& beforePair) {
-    RenameDirectory dir(directory);
+                   const RunProgress& beforePair, FileSystemCalls& calls) {
+    RenameDirectory dir(directory, calls);
     RunResult result;
     result.pairs.reserve(pairs.size());
     for (std::size_t k = 0; k < pairs.size(); ++k) {
@@ -84,8 +90,6 @@ RunResult runAllOrNothing(const std::string& directory, const std::vector<Rename
         if (beforePair) beforePair(k);
         result.pairs[k] = renameOne(dir, pairs[k], check);
         if (result.pairs[k].mark != PairMark::Err) continue;
-        if (result.pairs[k].error != 0)
-            result.pairs[k].found = lookAfterFailure(dir, pairs[k], result.pairs[k].error);
         result.failed = 1;
         result.rolledBack = true;
         renameBack(dir, pairs, result, k);

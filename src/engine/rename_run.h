@@ -27,21 +27,22 @@ enum class PairMark { Ok, Err, Back, NotRun, Already };
 // for NotRun.
 std::string_view markText(PairMark mark);
 
-// What an all-or-nothing run found under the two names of its failing pair once the rename had
-// reported an error: the names as the error says (AsReported: the old name still there, or missing
-// before the rename, as ENOENT says); the new name alone (Renamed: the rename took effect all the
-// same, as network and FUSE volumes can report an error after the fact); or neither (Unknown).
+// What a run found under the two names of a pair once its rename had reported an error: the names
+// as the error says (AsReported: the old name still there, or missing before the rename, as ENOENT
+// says); the new name alone (Renamed: the rename took effect all the same, as network and FUSE
+// volumes can report an error after the fact); or neither (Unknown).
 enum class AfterFailure { AsReported, Renamed, Unknown };
 
 // What the run did with one pair.
 struct PairResult {
     PairMark mark = PairMark::Err;
-    // The errno of the rename that failed; 0 when the rename went through (an Err then means that no
-    // regular file stands under the new name afterwards).
+    // The errno the rename reported; 0 when it reported none (an Err then means that no regular file
+    // stands under the new name afterwards). On an Ok it is a note: the rename took effect all the
+    // same (found is Renamed).
     int error = 0;
     // The errno of a rename back that failed: the pair still bears its new name.
     int backError = 0;
-    // For the failing pair of an all-or-nothing run: where its file was found afterwards.
+    // For a rename that reported an error: where its file was found afterwards.
     AfterFailure found = AfterFailure::AsReported;
     // The rename went through: it reported no error, or it took effect despite its error.
     bool renamed() const { return error == 0 || found == AfterFailure::Renamed; }
@@ -62,14 +63,19 @@ enum class PairCheck { TargetIsFile, RenameOnly };
 using RunProgress = std::function<void(std::size_t pair)>;
 
 // Renames every pair in `directory`, in order, never replacing an entry; no pair stops the others.
+// A rename that reports an error is not taken at its word: both of its names are looked at
+// (`found`), and one that took effect, the old name gone and a regular file under the new one, is Ok
+// with its error kept. `calls` lets a test put a volume of its own behind the run.
 RunResult runPairs(const std::string& directory, const std::vector<RenamePair>& pairs,
-                   PairCheck check = PairCheck::TargetIsFile, const RunProgress& beforePair = {});
+                   PairCheck check = PairCheck::TargetIsFile, const RunProgress& beforePair = {},
+                   FileSystemCalls& calls = systemCalls());
 
 // All or nothing: renames the pairs in order until one fails (Err), then renames every pair whose
 // rename went through back to its old name, last first, through the same no-replace rename (Back;
-// the failed pair keeps Err); the pairs after the failed one are NotRun. A failed rename is not
-// taken at its word: both of its names are looked at (`found`), and one that took effect is renamed
-// back too. A pair that cannot be put back keeps its mark and gets the errno in `backError`.
+// the failed pair keeps Err); the pairs after the failed one are NotRun. A failed rename is looked at
+// as runPairs looks at it: one that took effect is Ok and the run goes on; one that took effect but
+// left no regular file under the new name is Err and renamed back too. A pair that cannot be put
+// back keeps its mark and gets the errno in `backError`.
 // `calls` lets a test put a volume of its own behind the run.
 RunResult runAllOrNothing(const std::string& directory, const std::vector<RenamePair>& pairs,
                           PairCheck check = PairCheck::TargetIsFile, const RunProgress& beforePair = {},

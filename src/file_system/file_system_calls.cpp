@@ -37,6 +37,10 @@ int FileSystemCalls::setTimes(int fd, const struct timespec times[2]) {
     return ::futimens(fd, times);
 }
 
+int FileSystemCalls::statVolume(int dirFd, struct statfs* volume) {
+    return ::fstatfs(dirFd, volume);
+}
+
 FileSystemCalls& systemCalls() {
     static FileSystemCalls calls;
     return calls;

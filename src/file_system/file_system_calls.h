@@ -4,6 +4,7 @@
 #pragma once
 
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace kd2 {
 
@@ -24,6 +25,8 @@ class FileSystemCalls {
     virtual int stat(int dirFd, const char* name, struct stat* st, int flags);
     // futimens: sets an open file's access and modification times.
     virtual int setTimes(int fd, const struct timespec times[2]);
+    // fstatfs: what file system holds the open directory.
+    virtual int statVolume(int dirFd, struct statfs* volume);
 };
 
 // The real system calls.

@@ -4,8 +4,10 @@
 #include "file_system/rename.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +52,13 @@ bool RenameDirectory::renameNoReplace(const std::string& from, const std::string
 bool RenameDirectory::linkThenUnlink(const char* from, const char* to) {
     if (calls_.link(fd_, from, to) != 0) {
         if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return false;
+        // Resuming looks for reservations only where this says they can be: a volume that says no
+        // and still refused both calls gets the rename's failure rather than a file no one looks for.
+        int refused = errno;
+        if (!mayHoldReservations()) {
+            errno = refused;
+            return false;
+        }
         method_ = Method::ReserveThenRename;
         return reserveThenRename(from, to);
     }
@@ -70,9 +79,14 @@ bool RenameDirectory::linkThenUnlink(const char* from, const char* to) {
 // creates its files exclusively, as a copy from a camera does, can never be overwritten.
 //
 // The reservation is stamped at once, before anything else happens to it, so that a process killed
-// before its rename leaves a file that resuming can tell from anyone's empty file. A kill between the
-// creation and the stamp, or a volume that refuses to set times, leaves it unstamped: resuming then
-// refuses the pair as it refuses anyone's file, and still nothing is lost.
+// before its rename leaves a file that resuming can tell from anyone's empty file. No call creates a
+// file with a time of its choosing, so the closest to one step is the very next call on the
+// descriptor the creation returned: futimens, with no lookup of the name in between. Through FUSE
+// these are still two requests to the daemon, and the kernel finishes a request the daemon has taken
+// even when its caller is killed: a kill while the daemon creates the file, or before the stamp
+// reaches it, leaves the reservation unstamped (on exfat-fuse, 6 and 10 of two sets of 30 random
+// kills of a 2 000-file run), as does a volume that refuses to set times. Resuming then refuses the
+// pair and names the empty file as most likely the run's, and still nothing is lost.
 bool RenameDirectory::reserveThenRename(const char* from, const char* to) {
     int reservation = calls_.createExclusive(fd_, to);
     if (reservation < 0) return false;
@@ -104,11 +118,43 @@ bool RenameDirectory::holdsEntry(const std::string& name) const {
     return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+namespace {
+
+// The kernel's own file systems a user keeps files on, each of which takes RENAME_NOREPLACE.
+bool takesNoReplace(unsigned long type) {
+    constexpr unsigned long exfatMagic = 0x2011BAB0, ntfs3Magic = 0x7366746e;
+    constexpr std::array<unsigned long, 9> local = {
+        EXT4_SUPER_MAGIC,  BTRFS_SUPER_MAGIC, XFS_SUPER_MAGIC, TMPFS_MAGIC,     OVERLAYFS_SUPER_MAGIC,
+        MSDOS_SUPER_MAGIC, exfatMagic,        ntfs3Magic,      F2FS_SUPER_MAGIC};
+    return std::find(local.begin(), local.end(), type) != local.end();
+}
+
+bool emptyFile(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_size == 0;
+}
+
+} // namespace
+
+bool RenameDirectory::mayHoldReservations() const {
+    if (mayReserve_ < 0) {
+        struct statfs volume {};
+        mayReserve_ = fd_ < 0 || calls_.statVolume(fd_, &volume) != 0 ||
+                      !takesNoReplace(static_cast<unsigned long>(volume.f_type));
+    }
+    return mayReserve_ != 0;
+}
+
+bool RenameDirectory::holdsEmptyFile(const std::string& name) const {
+    if (fd_ < 0 || !isPlainFileName(name)) return false;
+    struct stat st {};
+    return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && emptyFile(st);
+}
+
 bool RenameDirectory::holdsReservation(const std::string& name) const {
     if (fd_ < 0 || !isPlainFileName(name)) return false;
     struct stat st {};
-    return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-           st.st_size == 0 && st.st_mtim.tv_sec == ReservationTime && st.st_mtim.tv_nsec == 0;
+    return calls_.stat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && emptyFile(st) &&
+           st.st_mtim.tv_sec == ReservationTime && st.st_mtim.tv_nsec == 0;
 }
 
 // Between the last look and the unlink another process could put a file of its own there: the same

@@ -30,11 +30,12 @@ class RenameDirectory {
 
     // True when `from` now bears the name `to`. Never replaces an entry named `to`: renameat2 with
     // RENAME_NOREPLACE; where the file system refuses that flag, link then unlink; where it refuses
-    // links too, `to` is first reserved by creating it exclusively, stamped with ReservationTime, and
-    // then renamed over: a process killed in between leaves a reservation that resuming knows for
-    // the tool's own (holdsReservation) beside the file's old name. Names that are not plain file
-    // names are refused without a system call. On false, errno tells why: EINVAL for a name refused,
-    // the open's errno for a directory that could not be opened.
+    // links too and the volume is one that may hold reservations (mayHoldReservations), `to` is
+    // first reserved by creating it exclusively, stamped with ReservationTime, and then renamed over:
+    // a process killed in between leaves a reservation that resuming knows for the tool's own
+    // (holdsReservation) beside the file's old name. Names that are not plain file names are refused
+    // without a system call. On false, errno tells why: EINVAL for a name refused, the open's errno
+    // for a directory that could not be opened, the link's where no reservation may be made.
     bool renameNoReplace(const std::string& from, const std::string& to);
     // The directory could be opened: a rename can reach the volume.
     bool opened() const { return fd_ >= 0; }
@@ -43,6 +44,13 @@ class RenameDirectory {
     // Any entry stands under `name`; a link is not followed.
     bool holdsEntry(const std::string& name) const;
 
+    // Whether renameNoReplace may ever reserve a name on this directory's volume: false on the
+    // kernel's local file systems, every one of which takes RENAME_NOREPLACE (since Linux 4.9), so
+    // that nothing there can be a reservation; true elsewhere (FUSE volumes such as exfat-fuse and
+    // fusefat, network file systems) and where the volume cannot be asked. One fstatfs, made once.
+    bool mayHoldReservations() const;
+    // An empty regular file stands under `name`; a link is not followed.
+    bool holdsEmptyFile(const std::string& name) const;
     // A reservation left under `name` by a rename cut off between reserving that name and renaming
     // onto it: an empty regular file bearing the modification time ReservationTime, which the
     // reservation is given the moment it is made. Anyone's own empty file has a time of its own.
@@ -61,6 +69,7 @@ class RenameDirectory {
     int fd_;
     int openError_ = 0;
     Method method_ = Method::NoReplaceFlag;
+    mutable int mayReserve_ = -1; // unknown until asked
 };
 
 } // namespace kd2

@@ -9,6 +9,7 @@
 #include "file_system/rename.h"
 #include "messages/errors.h"
 #include "messages/texts.h"
+#include "register/both_names.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,18 +23,6 @@ DirectorySnapshot readDirectoryOf(const RegisterPairs& reg) {
     if (reg.directory.empty() || reg.directory[0] != '/')
         throw PlatformError(tr("The register's directory \"{0}\" is not an absolute path.", reg.directory));
     return DirectorySnapshot::read(reg.directory);
-}
-
-// For a pair whose two names are both in the directory: the name that holds a reservation while the
-// other holds the file. Either name may: a cut-off run reserves the new one, a cut-off undo or
-// rollback the old one. Two reservations, or none, leave nothing to tell.
-std::optional<std::string> reservationOf(const RenameDirectory& files, const RegisterPairs::Pair& p) {
-    bool oldReserved = files.holdsReservation(p.oldName), newReserved = files.holdsReservation(p.newName);
-    if (oldReserved == newReserved) return std::nullopt;
-    const std::string& reserved = newReserved ? p.newName : p.oldName;
-    const std::string& file = newReserved ? p.oldName : p.newName;
-    if (!files.holdsRegularFile(file)) return std::nullopt;
-    return reserved;
 }
 
 // A name in two places would make a pair's state ambiguous: one file could stand for both.
@@ -78,31 +67,27 @@ ResumeCheck checkCutOffRun(const RegisterPairs& reg) {
     ResumeCheck check;
     if ((check.stop = reusedName(reg))) return check;
     DirectorySnapshot dir = readDirectoryOf(reg);
-    // Opened at the first pair holding both names: only there can a reservation stand.
-    std::optional<RenameDirectory> files;
+    std::optional<std::size_t> both;
     check.renamed.reserve(reg.pairs.size());
     for (std::size_t k = 0; k < reg.pairs.size(); ++k) {
         const auto& p = reg.pairs[k];
         bool oldThere = dir.contains(p.oldName), newThere = dir.contains(p.newName);
-        if (oldThere && newThere) {
-            if (!files) files.emplace(reg.directory);
-            if (auto reserved = reservationOf(*files, p)) {
-                check.reservations.push_back({k, *reserved});
-                check.renamed.push_back(*reserved == p.oldName);
-                continue;
-            }
-        }
-        if (oldThere == newThere) {
-            check.stop = oldThere ? tr("Both names of {0} are in {1}: the directory changed after the run. "
-                                       "Nothing was renamed.",
-                                       describePair(reg, k), reg.directory)
-                                  : tr("Neither name of {0} is in {1}: the directory changed after the run. "
-                                       "Nothing was renamed.",
-                                       describePair(reg, k), reg.directory);
+        if (!oldThere && !newThere) {
+            check.stop = tr("Neither name of {0} is in {1}: the directory changed after the run. Nothing was "
+                            "renamed.",
+                            describePair(reg, k), reg.directory);
             return check;
         }
-        check.renamed.push_back(newThere);
+        // A cut-off run was in the middle of one pair only: a second pair holding both names is
+        // someone else's doing.
+        if (oldThere && newThere && both) {
+            check.stop = bothNamesText(reg, k);
+            return check;
+        }
+        if (oldThere && newThere) both = k;
+        check.renamed.push_back(newThere && !oldThere);
     }
+    if (both) judgeBothNames(reg, *both, check);
     return check;
 }
 
@@ -126,16 +111,14 @@ std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& 
                                    ResumeDirection direction) {
     bool back = direction == ResumeDirection::Back;
     std::vector<ResumedPair> resumed(reg.pairs.size());
-    if (!check.reservations.empty()) {
+    if (const auto& left = check.reservation) {
         RenameDirectory files(reg.directory);
-        for (const LeftReservation& left : check.reservations) {
-            ResumedPair& p = resumed[left.pair];
-            p.reservation = left.name;
-            p.reservationRemoved = files.removeReservation(left.name);
-            if (!p.reservationRemoved) {
-                p.mark = PairMark::Err;
-                p.error = errno;
-            }
+        ResumedPair& p = resumed[left->pair];
+        p.reservation = left->name;
+        p.reservationRemoved = files.removeReservation(left->name);
+        if (!p.reservationRemoved) {
+            p.mark = PairMark::Err;
+            p.error = errno;
         }
     }
     std::vector<RenamePair> due;
@@ -151,7 +134,7 @@ std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& 
         const PairResult& done = run.pairs[i];
         ResumedPair& p = resumed[dueIndex[i]];
         p.mark = done.mark == PairMark::Ok ? PairMark::Ok : PairMark::Err;
-        p.error = done.mark == PairMark::Ok ? 0 : done.error;
+        p.error = done.error;
     }
     return resumed;
 }

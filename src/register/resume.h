@@ -39,19 +39,24 @@ struct LeftReservation {
 };
 
 // Where a run cut off left each pair: renamed (new name present, old absent) or not yet (old name
-// present, new absent); a pair whose one name holds a reservation beside the file under the other is
-// where its file is, and its reservation is in `reservations`. `stop` names the first pair in
-// neither state or in both, or a name the register holds twice; then the states mean nothing and
-// nothing may be renamed.
+// present, new absent). A run goes through its pairs in order, so only the one pair it was in the
+// middle of can hold both names, and only on a volume that may hold reservations: there, a stamped
+// reservation under the name that pair was to take, the file under its other name, is
+// `reservation`, and the pair is where its file is. `stop` names the first pair in neither state, a
+// pair holding both names otherwise, or a name the register holds twice; then the states mean
+// nothing and nothing may be renamed. `unmarked` is an empty file without the stamp where the
+// reservation would be, most likely one the run made and was cut off before stamping: `stop` then
+// says so and what to do.
 struct ResumeCheck {
     std::vector<bool> renamed;
-    std::vector<LeftReservation> reservations;
+    std::optional<LeftReservation> reservation;
+    std::optional<LeftReservation> unmarked;
     std::optional<std::string> stop;
 };
 
 // One reading of the register's directory and two lookups per pair; a pair holding both names
-// costs two calls more, which tell a reservation. Throws PlatformError when the directory cannot be
-// read.
+// costs an fstatfs and a few lookups more, which tell a reservation. Throws PlatformError when the
+// directory cannot be read.
 ResumeCheck checkCutOffRun(const RegisterPairs& reg);
 
 // For the undo's refusal, what the register's directory shows: every old name present and every new
@@ -64,16 +69,17 @@ RegisterSeen seenInDirectory(const RegisterPairs& reg);
 // What resuming did with one pair: Ok, Err, or Already.
 struct ResumedPair {
     PairMark mark = PairMark::Already;
-    // The errno of a rename that failed (Err); 0 otherwise.
+    // The errno the rename reported: why an Err failed; on an Ok a note, for the rename took effect
+    // all the same (the old name gone, a regular file under the new one); 0 when none was reported.
     int error = 0;
-    // The pair's reservation (ResumeCheck::reservations), removed before it was resumed; when it
+    // The pair's reservation (ResumeCheck::reservation), removed before it was resumed; when it
     // could not be removed, the pair is Err, `error` says why, and the pair is not renamed.
     std::string reservation;
     bool reservationRemoved = false;
 };
 enum class ResumeDirection { Back, Forward };
 
-// Removes the reservations the check found, then renames every pair that is not yet where
+// Removes the reservation the check found, then renames every pair that is not yet where
 // `direction` takes it, never replacing an entry, in pair order: Back renames the renamed pairs to
 // their old names, Forward the others to their new names. `check` must be the passed check of `reg`.
 std::vector<ResumedPair> resumeRun(const RegisterPairs& reg, const ResumeCheck& check,

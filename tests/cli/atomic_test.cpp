@@ -66,20 +66,13 @@ const FailCase failCases[] = {
      "But pair 2 could not be put back, Obrazok2.JPG -> b.jpg: Input/output error; it keeps the name "
      "Obrazok2.JPG.",
      1},
-    // Pair 3 is renamed and then reports EIO, as network and FUSE volumes can: it is renamed back too.
-    {"RenamedDespiteItsError",
-     {"KODRAVA_FAIL_AFTER_RENAME=3"},
-     4,
-     {"BACK", "BACK", "ERR", "", ""},
-     "Pair 3 had been renamed all the same, as its new name showed: it was renamed back too."},
-    // The same, and call 4, the rename back of pair 3, fails: it keeps its new name.
-    {"RenamedDespiteItsErrorAndNotPutBack",
+    // Pair 3 is renamed and then reports EIO, as network and FUSE volumes can: its file bears the new
+    // name, so it is OK; pair 4 fails, and pair 3 is renamed back with the others.
+    {"RenamedDespiteItsErrorThenALaterFailure",
      {"KODRAVA_FAIL_AFTER_RENAME=3", "KODRAVA_FAIL_RENAME=4"},
-     5,
-     {"BACK", "BACK", "ERR", "", ""},
-     "But pair 3 could not be put back, Obrazok3.JPG -> c.jpg: Input/output error; it keeps the name "
-     "Obrazok3.JPG.",
-     2},
+     4,
+     {"BACK", "BACK", "BACK", "ERR", ""},
+     "The run was rolled back: pair 4 failed, d.jpg -> Obrazok4.JPG: Input/output error."},
 };
 
 class AtomicFail : public Atomic, public ::testing::WithParamInterface<FailCase> {};

@@ -5,9 +5,11 @@
 // between reserving a new name and renaming onto it, as a power cut would stop it, then put back or
 // finished by the resume verbs; every file's content is checked afterwards.
 #include "cli/five_files.h"
+#include "file_system/rename.h"
 #include "support/exfat_fixture.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 namespace kd2::test {
@@ -45,6 +47,15 @@ class CutOffOnACard : public ExfatTest {
     }
     void cutOffRun(std::size_t pair) const {
         cutOff({"run", mountPoint, "--register", reg, "--force"}, pair, Renamed[pair - 1], Planned[pair - 1]);
+    }
+    // run --resume carries every pair to its new name, then undo --resume every pair back.
+    void finishesForwardThenBack() const {
+        ToolResult forward = tool({"run", "--resume", reg});
+        EXPECT_EQ(forward.status, 0) << forward.err;
+        EXPECT_EQ(listingOf(mountPoint), whole);
+        ToolResult back = tool({"undo", "--resume", reg});
+        EXPECT_EQ(back.status, 0) << back.err;
+        EXPECT_EQ(listingOf(mountPoint), before);
     }
     std::string reservationNote(std::size_t pair) const {
         return Renamed[pair - 1] + " is an empty file that kodrava2 made to reserve that name for pair " +
@@ -126,12 +137,17 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ReservedPair, ::testing::Values(1, 3, 5),
 TEST_F(CutOffOnACard, AReservationUnderAnOldNameIsRemovedToo) {
     ASSERT_EQ(tool({"run", mountPoint, "--register", reg}).status, 0);
     ASSERT_NO_FATAL_FAILURE(cutOff({"undo", "--resume", reg}, 3, Planned[2], Renamed[2]));
-    ToolResult forward = tool({"run", "--resume", reg});
-    EXPECT_EQ(forward.status, 0) << forward.err;
-    EXPECT_EQ(listingOf(mountPoint), whole);
-    ToolResult back = tool({"undo", "--resume", reg});
-    EXPECT_EQ(back.status, 0) << back.err;
-    EXPECT_EQ(listingOf(mountPoint), before);
+    finishesForwardThenBack();
+}
+
+// Cut off three times, each resume in the middle of a pair another cut left beside renamed pairs: a
+// run at pair 5, then undo --resume at pair 3, then run --resume at pair 2, which had renamed pair 1
+// and found pairs 3 and 4 renamed already. Each reservation is known for the run's all the same.
+TEST_F(CutOffOnACard, AReservationBetweenRenamedPairsLeftByAResumeIsRemoved) {
+    ASSERT_NO_FATAL_FAILURE(cutOffRun(5));
+    ASSERT_NO_FATAL_FAILURE(cutOff({"undo", "--resume", reg}, 3, Planned[2], Renamed[2]));
+    ASSERT_NO_FATAL_FAILURE(cutOff({"run", "--resume", reg}, 2, Renamed[1], Planned[1]));
+    finishesForwardThenBack();
 }
 
 // An empty file of the user's own under a new name is no reservation: both verbs refuse, and nothing
@@ -147,6 +163,56 @@ TEST_F(CutOffOnACard, AUsersEmptyFileUnderANewNameIsRefusedAndKept) {
                              ": the directory changed after the run. Nothing was renamed.\n");
         EXPECT_EQ(listingOf(mountPoint), meddled);
     }
+}
+
+// Killed after making the reservation of pair 3 and before stamping it: the empty file is named as
+// most likely the run's, with what to do, by both resumes and by the plain undo; once it is deleted,
+// undo --resume puts every file back.
+TEST_F(CutOffOnACard, AReservationCutOffBeforeItsStampIsNamedWithTheWayOut) {
+    ToolResult r =
+        tool({"run", mountPoint, "--register", reg, "--force"}, preloaded({"KODRAVA_KILL_BEFORE_STAMP=3"}));
+    ASSERT_EQ(r.signal, SIGKILL) << r.err;
+    auto cut = listingOf(mountPoint);
+    ASSERT_EQ(cut.at(Renamed[2]), "");
+    std::string likely = Renamed[2] + " is an empty file under the name that pair 3 (" + Planned[2] +
+                         " >>> " + Renamed[2] +
+                         ") was to take when a run was cut off: most likely the empty file kodrava2 makes to "
+                         "reserve that name, left before the tool could mark it as its own.";
+    for (const char* verb : {"undo", "run"}) {
+        ToolResult resumed = tool({verb, "--resume", reg});
+        EXPECT_EQ(resumed.status, 1) << verb;
+        EXPECT_EQ(resumed.err, likely + " If you did not make it, delete " + file(Renamed[2]) +
+                                   " and resume again. Nothing was renamed.\n");
+        EXPECT_EQ(listingOf(mountPoint), cut);
+    }
+    ToolResult undo = tool({"undo", reg});
+    EXPECT_EQ(undo.status, 1);
+    EXPECT_THAT(undo.err, HasSubstr(likely + " If you did not make it, delete " + file(Renamed[2]) +
+                                    "; then kodrava2 undo --resume " + reg + " or kodrava2 run --resume " +
+                                    reg + " goes on."));
+    EXPECT_EQ(listingOf(mountPoint), cut);
+    ASSERT_EQ(::unlink(file(Renamed[2]).c_str()), 0);
+    ToolResult back = tool({"undo", "--resume", reg});
+    EXPECT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(listingOf(mountPoint), before);
+}
+
+// On a card, where the run does reserve names, an empty file bearing the reservation's time is still
+// no reservation away from where a cut-off run can have been: between two renamed pairs.
+TEST_F(CutOffOnACard, AStampedEmptyFileAwayFromTheCutIsKept) {
+    ASSERT_EQ(tool({"run", mountPoint, "--register", reg}).status, 0);
+    writeFile(file(Planned[2]), "");
+    const struct timespec stamp[2] = {{ReservationTime, 0}, {ReservationTime, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file(Planned[2]).c_str(), stamp, 0), 0);
+    auto meddled = listingOf(mountPoint);
+    for (const char* verb : {"undo", "run"}) {
+        ToolResult r = tool({verb, "--resume", reg});
+        EXPECT_EQ(r.status, 1) << verb;
+        EXPECT_EQ(r.err, "Both names of pair 3 (c.jpg >>> Obrazok3.JPG) are in " + mountPoint +
+                             ": the directory changed after the run. Nothing was renamed.\n");
+        EXPECT_EQ(listingOf(mountPoint), meddled);
+    }
+    EXPECT_THAT(tool({"undo", reg}).err, ::testing::Not(HasSubstr("reserve")));
 }
 
 } // namespace

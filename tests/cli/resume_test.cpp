@@ -4,8 +4,10 @@
 // A run cut off by SIGKILL at a chosen rename (a preloaded library does it, as a power cut would),
 // then put back with `undo --resume` or carried to its end with `run --resume`.
 #include "cli/five_files.h"
+#include "file_system/rename.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <map>
@@ -14,6 +16,14 @@ namespace kd2::test {
 namespace {
 
 using ::testing::HasSubstr;
+
+// An empty file of the user's own under `name`, given the very time the tool stamps a reservation
+// with, as `touch -d @1000000000` gives it.
+void stampedEmptyFile(const TempDir& d, const std::string& name) {
+    writeFile(d.file(name), "");
+    const struct timespec stamp[2] = {{ReservationTime, 0}, {ReservationTime, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, d.file(name).c_str(), stamp, 0), 0);
+}
 
 class Resume : public FiveFiles {
   protected:
@@ -142,10 +152,47 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"AnEmptyFileUnderANewName",
                                   [](const TempDir& d) { writeFile(d.file("Obrazok5.JPG"), ""); },
                                   "Both names of pair 5 (e.jpg >>> Obrazok5.JPG) are"},
+                      // On a volume where the run never reserves a name, not even an empty file
+                      // bearing the reservation's time is taken for one, beside the cut or away.
+                      HostileCase{"AStampedEmptyFileUnderAnOldName",
+                                  [](const TempDir& d) { stampedEmptyFile(d, "a.jpg"); },
+                                  "Both names of pair 1 (a.jpg >>> Obrazok1.JPG) are"},
+                      HostileCase{"AStampedEmptyFileWhereTheRunWasCutOff",
+                                  [](const TempDir& d) { stampedEmptyFile(d, "Obrazok4.JPG"); },
+                                  "Both names of pair 4 (d.jpg >>> Obrazok4.JPG) are"},
                       HostileCase{"NotYetRenamedRemoved",
                                   [](const TempDir& d) { std::filesystem::remove(d.file("e.jpg")); },
                                   "Neither name of pair 5 (e.jpg >>> Obrazok5.JPG) is"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The user's empty file touched to the reservation's time under an old name after a whole run, or
+// under a new name after its undo: no verb calls it the tool's, and neither resume removes it.
+TEST_F(Resume, AUsersStampedEmptyFileIsNeverRemovedWhereTheRunReservesNothing) {
+    ASSERT_EQ(tool({"run", dir.path(), "--register", reg}).status, 0);
+    stampedEmptyFile(dir, "c.jpg");
+    auto meddled = listingOf(dir.path());
+    ToolResult undo = tool({"undo", reg});
+    EXPECT_EQ(undo.status, 3);
+    EXPECT_THAT(undo.err, ::testing::Not(HasSubstr("reserve")));
+    ASSERT_EQ(::unlink(dir.file("c.jpg").c_str()), 0);
+    ASSERT_EQ(tool({"run", "--resume", reg}).status, 0);
+    stampedEmptyFile(dir, "c.jpg");
+    meddled = listingOf(dir.path());
+    ToolResult back = tool({"undo", "--resume", reg, "--json"});
+    EXPECT_EQ(back.status, 1);
+    EXPECT_EQ(back.json()["pairs"].dump().find("removedReservation"), std::string::npos);
+    EXPECT_EQ(listingOf(dir.path()), meddled);
+
+    ASSERT_EQ(::unlink(dir.file("c.jpg").c_str()), 0);
+    ASSERT_EQ(tool({"undo", "--resume", reg}).status, 0);
+    stampedEmptyFile(dir, "Obrazok3.JPG");
+    meddled = listingOf(dir.path());
+    ToolResult forward = tool({"run", "--resume", reg});
+    EXPECT_EQ(forward.status, 1);
+    EXPECT_EQ(forward.err, "Both names of pair 3 (c.jpg >>> Obrazok3.JPG) are in " + dir.path() +
+                               ": the directory changed after the run. Nothing was renamed.\n");
+    EXPECT_EQ(listingOf(dir.path()), meddled);
+}
 
 TEST_F(Resume, JsonSaysPerPairWhatWasDone) {
     cutOff("KODRAVA_KILL_AFTER_RENAME=2");

@@ -158,7 +158,6 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 }
 
 const FailureCase failureCases[] = {
-    {"RenamedDespiteItsError", {"b", "B"}, 2, 0, EIO, AfterFailure::Renamed, PairMark::Back, {"a", "b", "c"}},
     {"NoOldName", {"x", "B"}, 0, 0, ENOENT, AfterFailure::AsReported, PairMark::Back, {"a", "b", "c"}},
     {"NewNameTaken", {"b", "c"}, 0, 0, EEXIST, AfterFailure::AsReported, PairMark::Back, {"a", "b", "c"}},
     // Pair 1 cannot be put back either: it keeps its mark and its new name.
@@ -167,8 +166,8 @@ const FailureCase failureCases[] = {
 
 class AllOrNothingFailure : public ::testing::TestWithParam<FailureCase> {};
 
-// A failed rename is not taken at its word: its two names tell whether it took effect, and one that
-// did is renamed back with the others.
+// A failed rename is not taken at its word: its two names tell what it did, and each pair that went
+// through is renamed back.
 TEST_P(AllOrNothingFailure, LooksAtBothNamesOfTheFailedPair) {
     const FailureCase& c = GetParam();
     TempDir dir;
@@ -192,6 +191,74 @@ TEST_P(AllOrNothingFailure, LooksAtBothNamesOfTheFailedPair) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AllOrNothingFailure, ::testing::ValuesIn(failureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every run looks at both names of a rename that reported an error: one that moved the file is Ok
+// and keeps its errno as a note, so the all-or-nothing run goes on; one that moved nothing is Err.
+TEST(RunInterface, ARenameThatReportsAnErrorAfterMovingTheFileIsOk) {
+    using Run = RunResult (*)(const std::string&, const std::vector<RenamePair>&, PairCheck,
+                              const RunProgress&, FileSystemCalls&);
+    struct {
+        const char* name;
+        Run run;
+        PairCheck check;
+    } runs[] = {{"plain", runPairs, PairCheck::TargetIsFile},
+                {"resume", runPairs, PairCheck::RenameOnly},
+                {"all or nothing", runAllOrNothing, PairCheck::TargetIsFile}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.name);
+        TempDir dir;
+        for (const char* n : {"a", "b", "c"})
+            dir.touch(n, n);
+        UnsureVolume volume;
+        volume.errorAfter = 2;
+        RunResult run = r.run(dir.path(), {{"a", "A"}, {"b", "B"}, {"c", "C"}}, r.check, {}, volume);
+        EXPECT_FALSE(run.rolledBack);
+        EXPECT_EQ(run.failed, 0);
+        ASSERT_EQ(run.pairs.size(), 3u);
+        EXPECT_EQ(run.pairs[1].mark, PairMark::Ok);
+        EXPECT_EQ(run.pairs[1].error, EIO);
+        EXPECT_EQ(run.pairs[1].found, AfterFailure::Renamed);
+        for (std::size_t k : {0u, 2u}) {
+            EXPECT_EQ(run.pairs[k].mark, PairMark::Ok);
+            EXPECT_EQ(run.pairs[k].error, 0);
+        }
+        EXPECT_THAT(dir.names(), ElementsAre("A", "B", "C"));
+        EXPECT_EQ(readFile(dir.file("B")), "b");
+    }
+}
+
+// What a rename that reported an error left decides its mark, in a plain run: the file under its
+// old name, under neither name, or something other than a regular file under the new one is Err.
+TEST(RunInterface, ARenameThatReportsAnErrorIsErrUnlessItsFileBearsTheNewName) {
+    struct {
+        const char* name;
+        RenamePair pair;
+        int errorAfter, goneAt;
+        int error;
+        AfterFailure found;
+    } cases[] = {
+        {"NothingMoved", {"b", "taken"}, 0, 0, EEXIST, AfterFailure::AsReported},
+        {"NoOldName", {"x", "B"}, 0, 0, ENOENT, AfterFailure::AsReported},
+        {"AFolderMoved", {"folder", "FOLDER"}, 1, 0, EIO, AfterFailure::Renamed},
+        {"VolumeGoneAway", {"b", "B"}, 0, 1, ENOTCONN, AfterFailure::Unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.touch("b");
+        dir.touch("taken");
+        dir.mkdir("folder");
+        UnsureVolume volume;
+        volume.errorAfter = c.errorAfter;
+        volume.goneAt = c.goneAt;
+        RunResult run = runPairs(dir.path(), {c.pair}, PairCheck::TargetIsFile, {}, volume);
+        ASSERT_EQ(run.pairs.size(), 1u);
+        EXPECT_EQ(run.pairs[0].mark, PairMark::Err);
+        EXPECT_EQ(run.pairs[0].error, c.error);
+        EXPECT_EQ(run.pairs[0].found, c.found);
+        EXPECT_EQ(run.failed, 1);
+    }
+}
 
 } // namespace
 } // namespace kd2::test

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <linux/magic.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,12 +22,13 @@ using ::testing::ElementsAre;
 using Names = std::vector<std::string>;
 
 // A file system that refuses RENAME_NOREPLACE and links, as exFAT through FUSE does, and lets
-// another process act just before its n-th call.
+// another process act just before its n-th call. It says it is a FUSE volume unless told which.
 class NoLinkFileSystem : public FileSystemCalls {
   public:
     int stepBefore = 0; // 0: never
     std::function<void()> otherProcess;
     std::vector<std::string> made;
+    unsigned long volumeType = FUSE_SUPER_MAGIC;
 
     int renameNoReplace(int, const char*, const char*) override {
         step("renameNoReplace");
@@ -50,6 +52,11 @@ class NoLinkFileSystem : public FileSystemCalls {
     }
     int setTimes(int fd, const struct timespec times[2]) override {
         return step("setTimes"), FileSystemCalls::setTimes(fd, times);
+    }
+    int statVolume(int d, struct statfs* volume) override {
+        int result = FileSystemCalls::statVolume(d, volume);
+        volume->f_type = static_cast<decltype(volume->f_type)>(volumeType);
+        return result;
     }
 
   private:
@@ -142,6 +149,31 @@ TEST(RenameWithoutNoReplaceOrLinks, RefusalsAreLearntOnceAndEveryRenameStillSucc
     EXPECT_THAT(d.names(), ElementsAre("x", "y"));
     EXPECT_EQ(readFile(d.file("x")), "1");
     EXPECT_EQ(readFile(d.file("y")), "2");
+}
+
+// On a kernel's local file system, which takes RENAME_NOREPLACE, no reservation is ever made, so that
+// resuming never takes a file there for one: a volume of that kind that refused both calls all the
+// same gets the link's refusal.
+TEST(RenameWithoutNoReplaceOrLinks, NoReservationIsMadeWhereTheVolumeTakesTheFlag) {
+    for (unsigned long type :
+         std::initializer_list<unsigned long>{EXT4_SUPER_MAGIC, TMPFS_MAGIC, MSDOS_SUPER_MAGIC, 0x2011BAB0}) {
+        SCOPED_TRACE(type);
+        TempDir d;
+        d.touch("a", "1");
+        NoLinkFileSystem fs;
+        fs.volumeType = type;
+        RenameDirectory r(d.path(), fs);
+        EXPECT_FALSE(r.mayHoldReservations());
+        EXPECT_FALSE(r.renameNoReplace("a", "x"));
+        EXPECT_EQ(errno, EPERM);
+        EXPECT_THAT(fs.made, ElementsAre("renameNoReplace", "link"));
+        EXPECT_THAT(d.names(), ElementsAre("a"));
+    }
+    TempDir d;
+    NoLinkFileSystem fuse;
+    EXPECT_TRUE(RenameDirectory(d.path(), fuse).mayHoldReservations());
+    // The real volume of the tests' folders is one of the kernel's.
+    EXPECT_FALSE(RenameDirectory(d.path()).mayHoldReservations());
 }
 
 // The process killed at the plain rename, as a power cut would stop it: what it leaves under the new

@@ -8,8 +8,9 @@
 // gives (EIO when unset). KODRAVA_FAIL_AFTER_RENAME=N makes the Nth call rename and then report that
 // errno, as network and FUSE volumes can after the fact. KODRAVA_KILL_BEFORE_REPLACING_RENAME=N kills
 // the process as its Nth renameat call starts: the plain rename that replaces its target, made onto a
-// reservation where the volume has neither RENAME_NOREPLACE nor links. The renames themselves are the
-// system calls, made directly.
+// reservation where the volume has neither RENAME_NOREPLACE nor links. KODRAVA_KILL_BEFORE_STAMP=N
+// kills it as its Nth futimens call starts: a reservation just made, not yet stamped. The renames
+// and the stamps themselves are the system calls, made directly.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -67,4 +68,12 @@ extern "C" int renameat(int oldDir, const char* oldPath, int newDir, const char*
     ++calls;
     killAt("KODRAVA_KILL_BEFORE_REPLACING_RENAME", calls);
     return static_cast<int>(::syscall(SYS_renameat2, oldDir, oldPath, newDir, newPath, 0));
+}
+
+// The stamp given to a reservation the moment it is made.
+extern "C" int futimens(int fd, const struct timespec times[2]) {
+    static long calls = 0;
+    ++calls;
+    killAt("KODRAVA_KILL_BEFORE_STAMP", calls);
+    return static_cast<int>(::syscall(SYS_utimensat, fd, nullptr, times, 0));
 }
