@@ -111,6 +111,33 @@ json runJson(const Outcome& o) {
             {"rolledBack", o.run->rolledBack}};
 }
 
+json journalJson(const std::optional<JournalFacts>& journal) {
+    if (!journal) return nullptr;
+    return {{"file", journal->file}, {"number", journal->number}};
+}
+
+std::string utcTime(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+json historyJson(const std::optional<std::vector<HistoryRow>>& history) {
+    if (!history) return nullptr;
+    json rows = json::array();
+    for (const HistoryRow& row : *history)
+        rows.push_back({{"number", row.number},
+                        {"time", utcTime(row.time)},
+                        {"kind", row.undo ? "undo" : "run"},
+                        {"directory", row.directory},
+                        {"pairs", row.pairs},
+                        {"state", row.state},
+                        {"file", row.file}});
+    return rows;
+}
+
 json registerJson(const std::optional<RegisterFacts>& reg) {
     if (!reg) return nullptr;
     return {{"file", reg->file}, {"written", reg->written}};
@@ -125,13 +152,15 @@ std::string jsonOf(const Outcome& o) {
               {"ok", o.status == Done},
               {"status", o.status},
               {"directory", orNull(o.directory)},
-              {"mode", o.undo ? "undo" : "rename"},
+              {"mode", o.history ? json(nullptr) : json(o.undo ? "undo" : "rename")},
               {"refusal", refusalJson(o.refusal)},
               {"plan", planJson(o.plan)},
               {"pairs", pairsJson(o)},
               {"duplicates", duplicatesJson(o)},
               {"run", runJson(o)},
-              {"register", registerJson(o.registerFile)}};
+              {"register", registerJson(o.registerFile)},
+              {"journal", journalJson(o.journal)},
+              {"history", historyJson(o.history)}};
     // File names need not be UTF-8: show what cannot be decoded as replacement characters.
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }

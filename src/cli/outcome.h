@@ -9,6 +9,7 @@
 #include "file_system/volume_rules.h"
 
 #include <cstdint>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -48,6 +49,23 @@ struct RegisterFacts {
     bool written = false;
 };
 
+// The journal's entry a run wrote before its first rename.
+struct JournalFacts {
+    std::string file;
+    int number = 0;
+};
+
+// One run of the journal as `history` shows it.
+struct HistoryRow {
+    int number = 0;
+    std::time_t time = 0;
+    bool undo = false;
+    std::string directory;
+    std::size_t pairs = 0;
+    const char* state = "";
+    std::string file;
+};
+
 // Everything a verb did, in the engine's terms, for the text and the JSON alike. The pairs are in the
 // register's roles, old name then new name, whichever way the run went (`undo`: new to old).
 struct Outcome {
@@ -67,6 +85,9 @@ struct Outcome {
     // The empty files a resume removed, by pair.
     std::vector<std::pair<std::size_t, std::string>> removedReservations;
     std::optional<RegisterFacts> registerFile;
+    std::optional<JournalFacts> journal;
+    // `history` only: the journal's runs, newest first.
+    std::optional<std::vector<HistoryRow>> history;
     std::optional<Refusal> refusal;
     // What stderr says, in the messages' language, in order.
     std::vector<std::string> notes;

@@ -3,6 +3,7 @@
 
 #include "cli/plan_verbs.h"
 
+#include "cli/journal_step.h"
 #include "cli/output.h"
 #include "cli/plan_refusal.h"
 #include "cli/run_notes.h"
@@ -84,6 +85,7 @@ int planThenRun(const PlanOptions& o, bool run) {
     if (!run || out.refusal) return finish(out, o.json);
     if (o.registerFile && exportRegisterOrRefuse(out, support, *o.registerFile) != Done)
         return finish(out, o.json);
+    if (!journalOrRefuse(out, journalPairs(out), JournalKind::Run, o.noJournal)) return finish(out, o.json);
     carryOut(out, o);
     return finish(out, o.json);
 }

@@ -17,6 +17,7 @@ struct PlanOptions {
     std::optional<std::string> registerFile;
     bool force = false;
     bool atomic = false;
+    bool noJournal = false;
     bool json = false;
 };
 

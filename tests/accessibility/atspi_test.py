@@ -138,7 +138,8 @@ def inner(binary, sample_files, scenario):
     import pyatspi
     work = tempfile.mkdtemp(prefix="kd2-atspi-")
     home, pictures = os.path.join(work, "home"), os.path.join(work, "Obrazky")
-    env = dict(os.environ, KODRAVA_HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+    env = dict(os.environ, KODRAVA_HOME=home, KODRAVA_STATE=os.path.join(work, "journal"),
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                SDL_AUDIODRIVER="dummy", LANG="C.UTF-8")
     subprocess.run([binary, "install-support-files"], env=env, check=True, stdout=subprocess.DEVNULL)
     subprocess.run([sample_files, pictures], check=True)
