@@ -57,6 +57,7 @@ class TForm1 : public MainWindowState, public SettingsMenu {
     void usePrinter(Printer& printer) { printer_ = &printer; }
 
     void Button1Click() override;
+    bool exportForRun() override;
     void Button2Click();
     void Timer1Timer();
     void Timer2Timer();
@@ -72,6 +73,7 @@ class TForm1 : public MainWindowState, public SettingsMenu {
     void switchHints(bool on);
 
   private:
+    bool exportRegister(bool cancelCounts);
     void close();
     // Shows why the tool cannot run and closes the window.
     void reportMissingSupportFile(const std::string& text);

@@ -10,13 +10,18 @@ void MainWindowState::Button3Click() {
     LastRun.reset();
     if (!RegisterSaved && settings.on(&Settings::saveRegisterOffer) &&
         dialogs.confirm(main_window_texts::SaveOldNamesQuestion)) {
+        // The user asked for a register and did not get one, cancelled or failed: rename nothing, and
+        // let "Štart" be pressed again.
+        bool saved = false;
         try {
-            Button1Click();
+            saved = exportForRun();
         } catch (...) {
-            // The user asked for a register and did not get one: rename nothing, and let "Štart"
-            // be pressed again once the cause is mended.
             Button3.Enabled = true;
             throw;
+        }
+        if (!saved) {
+            Button3.Enabled = true;
+            return;
         }
     }
     if (mode() == Mode::Rename) carryOut(FileCount, workingDirectory(), Memo1, Memo2);

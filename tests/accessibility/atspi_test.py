@@ -114,6 +114,22 @@ def main_inputs(d, main, home):
          seen=lambda: (selected_rows(files), files.childCount))
 
 
+def main_stale_plan(d, main, home):
+    """A plan on screen that no longer follows the fields cannot be started."""
+    status_bar(d, main, 5)
+    start = d.find(main, "push button", "Štart")
+    wait(lambda: "enabled" in d.states(start), "'Štart' enabled by the first plan")
+    d.find(main, "text", "Nové meno súboru").queryEditableText().setTextContents("Foto")
+    wait(lambda: "enabled" not in d.states(start), "'Štart' disabled by the new name")
+    refresh = d.find(main, "push button", "Obnoviť")
+    d.press(refresh)
+    wait(lambda: "IMG_0001.JPG >>> Foto01.JPG" in register_rows(d, main), "the plan with Foto01.JPG",
+         seen=lambda: register_rows(d, main)[:3])
+    wait(lambda: "enabled" in d.states(start), "'Štart' enabled by the new plan")
+    d.find(main, "spin button", "Počiatočný index").queryValue().currentValue = 3
+    wait(lambda: "enabled" not in d.states(start), "'Štart' disabled by the new start index")
+
+
 def help_and_about(d, main, home):
     help_window = open_side_window(d, main, "Pomoc", "Nápoveda")
     protocol = d.find(help_window, "push button", "Protokol")
@@ -129,7 +145,7 @@ def help_and_about(d, main, home):
 
 
 SCENARIOS = {"viewer-options": viewer_options, "viewer-list": viewer_list, "player": player,
-             "main-inputs": main_inputs, "help-and-about": help_and_about}
+             "main-inputs": main_inputs, "main-stale-plan": main_stale_plan, "help-and-about": help_and_about}
 
 
 def inner(binary, sample_files, scenario):
