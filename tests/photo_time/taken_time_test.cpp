@@ -72,13 +72,16 @@ TEST(TakenTime, IsReadFromTheExifOfJpegAndTiffFiles) {
 TEST(TakenTime, IsNoneWhereTheFileIsNoPictureOrCannotBeRead) {
     TempDir dir;
     writeFile(dir.file("text.jpg"), "not a picture");
+    writeFile(dir.file("empty.jpg"), "");
+    dir.mkdir("folder.jpg");
     writeFile(dir.file("cut.jpg"), greyJpeg().substr(0, 20));
     std::string tagged = dir.file("tagged.jpg");
     writeFile(tagged, greyJpeg());
     tagTaken(tagged, "2021:07:08 09:10:11");
     // Cut off inside its EXIF record.
     writeFile(dir.file("cut-exif.jpg"), readFile(tagged).substr(0, 40));
-    for (const char* name : {"text.jpg", "cut.jpg", "cut-exif.jpg", "missing.jpg", ""})
+    for (const char* name :
+         {"text.jpg", "empty.jpg", "folder.jpg", "cut.jpg", "cut-exif.jpg", "missing.jpg", ""})
         EXPECT_EQ(textOf(takenTime(dir.file(name))), "none") << name;
 }
 
