@@ -7,13 +7,13 @@
 #include "bench_support.h"
 
 #include "settings/support_files.h"
+#include "support/photo_fixtures.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exiv2/exiv2.hpp>
 #include <fcntl.h>
-#include <jpeglib.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -46,35 +46,6 @@ double timedProcess(const std::vector<std::string>& argv) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(argv[0] + " failed with " + std::to_string(status));
     return ms;
-}
-
-// A 160 x 120 colour JPEG, as small as a camera's preview.
-std::string pictureBytes() {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr errors{};
-    c.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&c);
-    unsigned char* bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &bytes, &size);
-    c.image_width = 160;
-    c.image_height = 120;
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(160 * 3);
-    while (c.next_scanline < c.image_height) {
-        for (std::size_t x = 0; x < row.size(); ++x)
-            row[x] = static_cast<unsigned char>(x + c.next_scanline);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&c, rows, 1);
-    }
-    jpeg_finish_compress(&c);
-    std::string out(reinterpret_cast<char*>(bytes), size);
-    jpeg_destroy_compress(&c);
-    std::free(bytes);
-    return out;
 }
 
 // The EXIF record a camera writes besides the time taken, so that a reader meets what it meets on
@@ -126,7 +97,7 @@ int main(int argc, char** argv) {
         ScratchDir home("home"), photos("photos1k");
         kd2::installSupportFiles({home.path()});
         ::setenv("KODRAVA_HOME", home.path().c_str(), 1);
-        std::string bytes = pictureBytes();
+        std::string bytes = kd2::test::greyJpeg(160, 120);
         std::vector<std::string> files;
         for (int k = 0; k < 1000; ++k) {
             char name[32];

@@ -13,7 +13,7 @@
 
 namespace kd2::test {
 
-std::string greyJpeg() {
+std::string greyJpeg(int width, int height) {
     jpeg_compress_struct c{};
     jpeg_error_mgr errors{};
     c.err = jpeg_std_error(&errors);
@@ -21,15 +21,17 @@ std::string greyJpeg() {
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&c, &bytes, &size);
-    c.image_width = 8;
-    c.image_height = 8;
+    c.image_width = static_cast<JDIMENSION>(width);
+    c.image_height = static_cast<JDIMENSION>(height);
     c.input_components = 1;
     c.in_color_space = JCS_GRAYSCALE;
     jpeg_set_defaults(&c);
     jpeg_start_compress(&c, TRUE);
-    unsigned char row[8] = {0, 32, 64, 96, 128, 160, 192, 224};
+    std::vector<unsigned char> row(static_cast<std::size_t>(width));
+    for (std::size_t x = 0; x < row.size(); ++x)
+        row[x] = static_cast<unsigned char>(x * 32);
     while (c.next_scanline < c.image_height) {
-        JSAMPROW rows[] = {row};
+        JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&c, rows, 1);
     }
     jpeg_finish_compress(&c);

@@ -7,9 +7,9 @@
 
 namespace kd2::test {
 
-// Small real pictures for the time they were taken: an 8 x 8 grey JPEG (written by libjpeg) and an
-// 8 x 8 grey uncompressed TIFF, each without any metadata.
-std::string greyJpeg();
+// Small real pictures for the time they were taken: a grey JPEG (written by libjpeg) and an 8 x 8
+// grey uncompressed TIFF, each without any metadata.
+std::string greyJpeg(int width = 8, int height = 8);
 std::string greyTiff();
 
 // Writes the EXIF time taken into the picture at `path` with exiv2, as a camera records it:
