@@ -55,6 +55,12 @@ void addPlanOptions(CLI::App& verb, PlanOptions& o) {
         ->check(startRange());
     verb.add_option("--ext", o.extension, english("The extension, without a dot; letter case ignored").msgid)
         ->capture_default_str();
+    verb.add_option("--order", o.order,
+                    english("Number the files by name, by the time each picture was taken (EXIF; a file "
+                            "without it by its modification time) or by the modification time")
+                        .msgid)
+        ->capture_default_str()
+        ->check(CLI::IsMember({"name", "taken", "modified"}));
     verb.add_flag("--json", o.json, english("Print one JSON object instead of the pairs").msgid);
 }
 
@@ -76,7 +82,8 @@ void addResumeOption(CLI::App& run, UndoOptions& undo) {
         run.add_option("--resume", undo.runResumeFile,
                        english("Finish the run that the register FILE records and that was cut off").msgid)
             ->type_name("FILE");
-    for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force", "--atomic"})
+    for (const char* other :
+         {"DIR", "--base", "--start", "--ext", "--order", "--register", "--force", "--atomic"})
         resume->excludes(run.get_option(other));
 }
 

@@ -35,6 +35,26 @@ const char* kindToken(FileSystemKind kind) {
     return "other";
 }
 
+const char* orderToken(ListingOrder order) {
+    switch (order) {
+    case ListingOrder::Taken:
+        return "taken";
+    case ListingOrder::Modified:
+        return "modified";
+    case ListingOrder::Name:
+        break;
+    }
+    return "name";
+}
+
+// The time a pair was ordered by, where it is not the name order.
+void addTime(json& pair, const FileTime& time) {
+    pair["time"] = time.time ? json(isoText(*time.time)) : json(nullptr);
+    pair["timeSource"] = time.source == TimeSource::Exif       ? json("exif")
+                         : time.source == TimeSource::Modified ? json("modified")
+                                                               : json(nullptr);
+}
+
 json planJson(const std::optional<PlanFacts>& plan) {
     if (!plan) return nullptr;
     return {{"base", plan->base},
@@ -42,6 +62,7 @@ json planJson(const std::optional<PlanFacts>& plan) {
             {"requestedStart", plan->requestedStart},
             {"start", plan->start},
             {"startLowered", plan->startLowered},
+            {"order", orderToken(plan->order)},
             {"volume",
              {{"ignoresCase", plan->letterCase == LetterCase::Ignored}, {"kind", kindToken(plan->kind)}}}};
 }
@@ -79,6 +100,7 @@ json pairsJson(const Outcome& o) {
     auto removed = o.removedReservations.begin();
     for (std::size_t k = 0; k < o.pairCount(); ++k) {
         json pair = {{"old", o.oldNames[k]}, {"new", o.newNames[k]}};
+        if (k < o.times.size()) addTime(pair, o.times[k]);
         if (o.run && k < o.run->pairs.size()) {
             const PairResult& result = o.run->pairs[k];
             pair["mark"] = result.mark == PairMark::NotRun ? json(nullptr) : json(markText(result.mark));

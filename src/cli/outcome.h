@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/said.h"
+#include "engine/listing_order.h"
 #include "engine/rename_run.h"
 #include "file_system/letter_case.h"
 #include "file_system/volume_rules.h"
@@ -40,6 +41,7 @@ struct PlanFacts {
     std::string base, extension;
     long long requestedStart = 0, start = 0;
     bool startLowered = false;
+    ListingOrder order = ListingOrder::Name;
     LetterCase letterCase = LetterCase::Significant;
     FileSystemKind kind = FileSystemKind::Other;
 };
@@ -77,6 +79,8 @@ struct Outcome {
     std::optional<std::string> directory;
     std::optional<PlanFacts> plan;
     std::vector<std::string> oldNames, newNames;
+    // Outside name order: the time each pair was ordered by, and where it came from.
+    std::vector<FileTime> times;
     // The pairs whose new name exists already, in plan order.
     std::vector<std::int32_t> duplicates;
     // After a run: one a pair, and whether it went all or nothing.

@@ -8,6 +8,7 @@
 // committing one.
 #include "cli/tool.h"
 #include "controls/line_list.h"
+#include "support/modified_time.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,17 @@ void handWrittenRegisters(const std::string& dir, const std::string&) {
     std::ofstream(dir + "/relative.kd2", std::ios::binary) << "some/where\r\na.jpg\r\nx.jpg\r\n \r\n \r\n";
 }
 
+// The five files modified in the reverse of their name order, two of them at the same moment; read
+// on the UTC clock.
+void modifiedBackwards(const std::string& dir, const std::string&) {
+    setModified(dir + "/a.jpg", "2024-05-01 10:00:04", 500'000'000);
+    setModified(dir + "/B.JPG", "2024-05-01 10:00:03");
+    setModified(dir + "/c.Jpg", "2024-05-01 10:00:02");
+    setModified(dir + "/d.jpg", "2024-05-01 10:00:02");
+    setModified(dir + "/note.txt", "2024-05-01 10:00:01");
+}
+const std::string Utc = "TZ=UTC0";
+
 const std::vector<Scenario> Scenarios = {
     {"plan_text", Twelve, {}, {{"plan", "<DIR>"}}},
     {"plan_json", Twelve, {}, {{"plan", "<DIR>", "--json"}}},
@@ -118,6 +130,28 @@ const std::vector<Scenario> Scenarios = {
      Five,
      {},
      {{"plan", "<DIR>", "--ext", "jpg"}, {"KODRAVA_HOME=<DIR>/note.txt"}}},
+    {"plan_order_modified_json",
+     Five,
+     {},
+     {{"plan", "<DIR>", "--ext", "jpg", "--order", "modified", "--json"}, {Utc}},
+     modifiedBackwards},
+    // Files that record no time taken stand by their modification times.
+    {"plan_order_taken",
+     Five,
+     {},
+     {{"plan", "<DIR>", "--ext", "jpg", "--order", "taken"}, {Utc}},
+     modifiedBackwards},
+    {"plan_order_taken_json",
+     Five,
+     {},
+     {{"plan", "<DIR>", "--ext", "jpg", "--order", "taken", "--json"}, {Utc}},
+     modifiedBackwards},
+    {"plan_order_unknown", Five, {}, {{"plan", "<DIR>", "--order", "date"}}},
+    {"run_order_modified",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--order", "modified", "--register", "<REG>"}, {Utc}},
+     modifiedBackwards},
     {"run_text", Twelve, {}, {{"run", "<DIR>"}}},
     {"run_register_json", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>", "--json"}}},
     {"run_register_slovak", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Slovak}}},

@@ -196,7 +196,7 @@ TEST_F(PlanCommand, JsonHoldsThePlanItsInputsAndItsVolume) {
     EXPECT_EQ(j["register"], nullptr);
     EXPECT_EQ(j["plan"],
               nlohmann::json::parse(R"({"base":"Foto","extension":"jpg","requestedStart":5,"start":5,
-        "startLowered":false,"volume":{"ignoresCase":false,"kind":"other"}})"));
+        "startLowered":false,"order":"name","volume":{"ignoresCase":false,"kind":"other"}})"));
     // Before a run a pair has no mark.
     EXPECT_EQ(j["pairs"], nlohmann::json::parse(R"([{"old":"a.jpg","new":"Foto5.jpg"},
                                                     {"old":"b.JPG","new":"Foto6.jpg"}])"));
