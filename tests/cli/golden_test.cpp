@@ -308,7 +308,9 @@ std::string normalized(std::string text, const Places& p) {
     static const std::regex disk(R"(Veľkosť disku: -?\d+ MB volné: -?\d+ MB)");
     // A journal entry's name holds the moment of its run.
     static const std::regex entryTime(R"((\d{6})-\d{8}T\d{6}Z-(run|undo)\.kd2)");
-    static const std::regex clock(R"(\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2}Z?)");
+    // The journal's times: history's local ones and the JSON's UTC ones (a photo's time has neither
+    // the blank nor the zone, and stays).
+    static const std::regex clock(R"(\d{4}-\d{2}-\d{2}( \d{2}:\d{2}:\d{2}|T\d{2}:\d{2}:\d{2}Z))");
     text = std::regex_replace(text, entryTime, "$1-<TIME>-$2.kd2");
     text = std::regex_replace(text, clock, "<TIME>");
     return std::regex_replace(text, disk, "Veľkosť disku: <N> MB volné: <N> MB");
