@@ -98,7 +98,9 @@ void keepHatchGapsTransparent(wmfAPI* api) {
     layerPolygons = f->draw_polypolygon;
     layerRectangle = f->draw_rectangle;
     f->draw_polygon = drawPolygon;
-    f->draw_polypolygon = drawPolygons;
+    // The raster layer has no polygon set entry: the player then joins the set into one polygon for
+    // the polygon entry, which is mended above. Wrapping the missing entry would call nothing.
+    if (layerPolygons) f->draw_polypolygon = drawPolygons;
     f->draw_rectangle = drawRectangle;
 }
 

@@ -83,6 +83,11 @@ std::vector<QColor> blocks(QColor topLeft, QColor topRight, QColor bottomLeft, Q
     return pixels;
 }
 
+// The corners of a square, clockwise on the screen from its top-left corner.
+std::vector<QPoint> Square(QPoint at, int side) {
+    return {at, at + QPoint(side, 0), at + QPoint(side, side), at + QPoint(0, side)};
+}
+
 // Every drawing ends with a small square in the corner, so a picture whose other records were not
 // drawn still shows that the rest of it was.
 Drawing withMarker(Drawing d) {
@@ -154,6 +159,22 @@ const std::vector<Case> Cases = {
       At{{50, 24}, White}, At{{50, 36}, White}, At{{189, 60}, Blue}, At{{100, 60}, White}},
      "",
      "libemf2svg draws every pen of EMR_CREATEPEN one unit wide"},
+    // A square with a square hole, as a vector editor writes any path with a hole: by the alternate
+    // rule the inner square, which runs the same way round, shows the paper; by the winding rule it
+    // is filled.
+    {"PolyPolygonWithAHole",
+     {200, 100, 1, {NullPen{}, SolidBrush{Blue}, PolyPolygon{{Square({20, 10}, 80), Square({45, 35}, 30)}}}},
+     {At{{30, 50}, Blue}, At{{60, 20}, Blue}, At{{60, 50}, White}, At{{150, 50}, White}},
+     "",
+     "libemf2svg ignores the polygon fill mode"},
+    {"PolyPolygonByTheWindingRule",
+     {200,
+      100,
+      1,
+      {FillMode{true}, NullPen{}, SolidBrush{Blue},
+       PolyPolygon{{Square({20, 10}, 80), Square({45, 35}, 30)}}}},
+     {At{{30, 50}, Blue}, At{{60, 50}, Blue}, At{{150, 50}, White}},
+     "libwmf's raster layer fills by the alternate rule only"},
     {"Ellipse",
      {200, 100, 1, {NullPen{}, SolidBrush{Yellow}, Ellipse{{20, 10, 160, 80}}}},
      {At{{100, 50}, Yellow}, At{{100, 14}, Yellow}, At{{24, 50}, Yellow}, At{{176, 50}, Yellow},

@@ -167,6 +167,16 @@ void writeWmf(WmfOut& out, const Record& record) {
                     put16(points, at.x()), put16(points, at.y());
                 out.record(0x0325, {int(p.points.size())}, points);
             },
+            [&](const PolyPolygon& p) {
+                std::string counts, points;
+                for (const auto& polygon : p.polygons) {
+                    put16(counts, int(polygon.size()));
+                    for (QPoint at : polygon)
+                        put16(points, at.x()), put16(points, at.y());
+                }
+                out.record(0x0538, {int(p.polygons.size())}, counts + points);
+            },
+            [&](const FillMode& f) { out.record(0x0106, {f.winding ? 2 : 1}); }, // SETPOLYFILLMODE
             [&](const Text& t) {
                 std::string font;
                 putFontHead(font, t.height, false);
@@ -303,6 +313,22 @@ void writeEmf(EmfOut& out, const Record& record) {
                     put32(tail, at.x()), put32(tail, at.y());
                 out.record(4, {}, tail); // EMR_POLYLINE
             },
+            [&](const PolyPolygon& p) {
+                std::string tail, counts, points;
+                std::int64_t total = 0;
+                for (const auto& polygon : p.polygons) {
+                    put32(counts, std::int64_t(polygon.size()));
+                    total += std::int64_t(polygon.size());
+                    for (QPoint at : polygon)
+                        put32(points, at.x()), put32(points, at.y());
+                }
+                for (int v : {0, 0, 0, 0}) // bounds: none given
+                    put32(tail, v);
+                put32(tail, std::int64_t(p.polygons.size()));
+                put32(tail, total);
+                out.record(8, {}, tail + counts + points); // EMR_POLYPOLYGON
+            },
+            [&](const FillMode& f) { out.record(19, {f.winding ? 2 : 1}); }, // EMR_SETPOLYFILLMODE
             [&](const Text& t) {
                 std::string font;
                 putFontHead(font, t.height, true);

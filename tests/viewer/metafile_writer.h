@@ -64,6 +64,14 @@ struct RoundRectangle {
 struct Polyline {
     std::vector<QPoint> points;
 };
+// Polygons filled as one shape: by the alternate rule (the default) a polygon inside another is a
+// hole; by the winding rule it is a hole only where it runs the other way round.
+struct PolyPolygon {
+    std::vector<std::vector<QPoint>> polygons;
+};
+struct FillMode {
+    bool winding;
+};
 // Text drawn with its top-left corner at `at`, in a font `height` units high.
 struct Text {
     QPoint at;
@@ -80,10 +88,10 @@ struct Bitmap {
 
 } // namespace draw
 
-using Record =
-    std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen, draw::CopyPen,
-                 draw::TransparentBackground, draw::BackgroundColour, draw::Rectangle, draw::Ellipse,
-                 draw::EllipsePart, draw::RoundRectangle, draw::Polyline, draw::Text, draw::Bitmap>;
+using Record = std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen,
+                            draw::CopyPen, draw::TransparentBackground, draw::BackgroundColour,
+                            draw::Rectangle, draw::Ellipse, draw::EllipsePart, draw::RoundRectangle,
+                            draw::Polyline, draw::PolyPolygon, draw::FillMode, draw::Text, draw::Bitmap>;
 
 // An enhanced metafile's header as the program that wrote it fills it in: the reference device it
 // drew for, the picture's frame and the bounds of what it drew. The frame and the bounds are written
