@@ -7,15 +7,15 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace kd2 {
 namespace {
 
-// A metafile that needs more than this to convert is not one a user is waiting for.
+// A metafile that needs more than this to draw is not one a user is waiting for.
 constexpr rlim_t ChildMemory = rlim_t(1) << 30;
-constexpr unsigned ChildSeconds = 20;
 // The largest picture drawn in the child, 8192 x 8192 at four bytes a pixel, with its size.
 constexpr std::size_t MaxOutput = (std::size_t(256) << 20) + 64;
 
@@ -30,10 +30,14 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-[[noreturn]] void childMain(int fd, const std::function<std::optional<std::string>()>& work) {
+[[noreturn]] void childMain(int fd, const std::function<std::optional<std::string>()>& work, double seconds) {
     rlimit memory{ChildMemory, ChildMemory};
     ::setrlimit(RLIMIT_AS, &memory);
-    ::alarm(ChildSeconds);
+    // The alarm's signal ends the child, whatever the parent made of it.
+    ::signal(SIGALRM, SIG_DFL);
+    long micro = long(seconds * 1e6);
+    itimerval timer{{0, 0}, {micro / 1000000, micro % 1000000}};
+    ::setitimer(ITIMER_REAL, &timer, nullptr);
     std::optional<std::string> result;
     try {
         result = work();
@@ -45,7 +49,8 @@ bool writeAll(int fd, const std::string& text) {
 
 } // namespace
 
-std::optional<std::string> runIsolated(const std::function<std::optional<std::string>()>& work) {
+std::optional<std::string> runIsolated(const std::function<std::optional<std::string>()>& work,
+                                       double seconds) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
     pid_t pid = ::fork();
@@ -56,7 +61,7 @@ std::optional<std::string> runIsolated(const std::function<std::optional<std::st
     }
     if (pid == 0) {
         ::close(fds[0]);
-        childMain(fds[1], work);
+        childMain(fds[1], work, seconds);
     }
     ::close(fds[1]);
     std::string output;

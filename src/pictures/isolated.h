@@ -10,8 +10,9 @@
 namespace kd2 {
 
 // Runs `work` in a child process and returns the text it produced, or nothing when it failed,
-// crashed, ran out of its memory allowance or took too long. For converters written in C that parse
-// untrusted files: a fault in them must not take the window down with it.
-std::optional<std::string> runIsolated(const std::function<std::optional<std::string>()>& work);
+// crashed, ran out of its memory allowance or took longer than `seconds`. For readers of untrusted
+// files: a fault in them must not take the window down with it, nor keep it waiting.
+std::optional<std::string> runIsolated(const std::function<std::optional<std::string>()>& work,
+                                       double seconds = 20);
 
 } // namespace kd2

@@ -5,21 +5,12 @@
 
 #include "file_system/whole_file.h"
 #include "pictures/isolated.h"
+#include "pictures/metafile_players.h"
 #include "pictures/metafile_size.h"
-#include "pictures/wmf_curves.h"
-#include "pictures/wmf_frame.h"
-#include "pictures/wmf_hatches.h"
-
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/gd.h>
 #include <optional>
 
 namespace kd2 {
@@ -28,6 +19,9 @@ namespace {
 constexpr const char* Invalid = "Metafile is not valid";
 // Metafiles are small; a larger file is not one we would draw.
 constexpr std::size_t MaxMetafileBytes = 64u << 20;
+// The drawing stops after this and shows what it has; the child that draws is ended after the
+// other, so the window waits no longer than that for any metafile.
+constexpr double DrawingSeconds = 1.0, ChildSeconds = 1.8;
 
 std::uint32_t le32(const std::string& bytes, std::size_t at) {
     std::uint32_t v = 0;
@@ -35,73 +29,21 @@ std::uint32_t le32(const std::string& bytes, std::size_t at) {
     return v;
 }
 
-// Draws the SVG an enhanced metafile was turned into: the frame fills the picture. The converter
-// sizes its SVG by the header's bounds in the reference device's pixels, which for a drawing made
-// for a printer is many times the size it is meant to be seen at. A metafile's bitmaps are
-// stretched pixel for pixel, as GDI does, not smoothed into one another.
-PictureFile render(QByteArray svg, const EnhancedMetafileFrame& frame) {
-    int root = svg.indexOf("<svg ");
-    if (root >= 0) svg.insert(root + 5, "image-rendering=\"optimizeSpeed\" ");
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) return {{}, Invalid};
-    renderer.setViewBox(frame.area);
-    QImage image(frame.size, QImage::Format_RGB32);
-    if (image.isNull()) return {{}, Invalid};
-    image.fill(Qt::white); // as on paper
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(frame.size)));
-    return {std::move(image), {}};
-}
-
 // The enhanced metafile header (record type 1, signature " EMF"), then records that each lie
-// whole within the file, up to the end record. The converter trusts every record's size, so a file
-// is cut after its end record and refused when a record reaches beyond it.
-bool frameEmf(std::string& bytes) {
+// whole within the file, up to the end record. Writers pad records to four bytes, but not all of
+// them pad the header's description, so no record's size is held to that.
+bool frameEmf(const std::string& bytes) {
     constexpr std::uint32_t Header = 1, End = 14;
     if (bytes.size() < 88 || le32(bytes, 0) != Header || le32(bytes, 40) != 0x464D4520) return false;
     std::size_t at = 0;
     while (at + 8 <= bytes.size()) {
         std::uint32_t type = le32(bytes, at), size = le32(bytes, at + 4);
-        if (size < 8 || size % 4 != 0 || size > bytes.size() - at) return false;
+        if (size < 8 || size > bytes.size() - at) return false;
         if (at == 0 && size < 88) return false;
         at += size;
-        if (type == End) {
-            bytes.resize(at);
-            return true;
-        }
+        if (type == End) return true;
     }
     return false;
-}
-
-struct WmfApi {
-    WmfApi() = default;
-    WmfApi(const WmfApi&) = delete;
-    WmfApi& operator=(const WmfApi&) = delete;
-    wmfAPI* api = nullptr;
-    ~WmfApi() {
-        if (api) wmf_api_destroy(api);
-    }
-};
-
-bool placeable(const std::string& bytes) {
-    return bytes.size() >= 4 && le32(bytes, 0) == 0x9AC6CDD7;
-}
-
-// Where the file's frame lies in libwmf's device units; what is drawn when it has none.
-wmfD_Rect frameOf(const std::string& bytes, wmfD_Rect drawn) {
-    std::optional<std::string> probe = windowsMetafileFrame(bytes);
-    if (!probe) return drawn;
-    wmfAPI_Options options{};
-    options.function = wmf_gd_function;
-    WmfApi wmf;
-    unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    wmfD_Rect frame{};
-    if (wmf_api_create(&wmf.api, flags, &options) != wmf_E_None ||
-        wmf_mem_open(wmf.api, reinterpret_cast<unsigned char*>(probe->data()), long(probe->size())) !=
-            wmf_E_None ||
-        wmf_scan(wmf.api, 0, &frame) != wmf_E_None || frame.BR.x <= frame.TL.x || frame.BR.y <= frame.TL.y)
-        return drawn;
-    return frame;
 }
 
 // A raster as the child hands it back: width and height, then one 0xAARRGGBB word a pixel.
@@ -109,47 +51,14 @@ void putWord(std::string& out, std::uint32_t v) {
     out.append(reinterpret_cast<const char*>(&v), 4);
 }
 
-// libwmf's raster layer draws each record as the file says, in its own colours and without
-// transparency, into a true-colour picture at the metafile's own size on the screen, or within the
-// cap when that is larger.
-std::optional<std::string> drawWindowsMetafile(std::string& bytes) {
-    wmfAPI_Options options{};
-    options.function = wmf_gd_function;
-    WmfApi wmf;
-    unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&wmf.api, flags, &options) != wmf_E_None) return std::nullopt;
-    keepHatchGapsTransparent(wmf.api);
-    traceCurvesAsPolygons(wmf.api);
-    wmfD_Rect box{};
-    if (wmf_mem_open(wmf.api, reinterpret_cast<unsigned char*>(bytes.data()), long(bytes.size())) !=
-            wmf_E_None ||
-        wmf_scan(wmf.api, 0, &box) != wmf_E_None)
-        return std::nullopt;
-    unsigned int shownWidth = 0, shownHeight = 0;
-    if (wmf_display_size(wmf.api, &shownWidth, &shownHeight, ScreenDpi, ScreenDpi) != wmf_E_None)
-        return std::nullopt;
-    wmfD_Rect frame = frameOf(bytes, box);
-    if (!placeable(bytes)) // the frame in points
-        shownWidth = unsigned(std::ceil((frame.BR.x - frame.TL.x) * ScreenDpi / 72)),
-        shownHeight = unsigned(std::ceil((frame.BR.y - frame.TL.y) * ScreenDpi / 72));
-    QSize size = fittedToCap(shownWidth, shownHeight);
-    if (size.isEmpty()) return std::nullopt;
-    unsigned int width = unsigned(size.width()), height = unsigned(size.height());
-    wmf_gd_t* gd = WMF_GD_GetData(wmf.api);
-    gd->type = wmf_gd_image;
-    gd->bbox = frame;
-    gd->width = width;
-    gd->height = height;
-    if (wmf_play(wmf.api, 0, &box) != wmf_E_None || !gd->gd_image) return std::nullopt;
-    const int* pixels = wmf_gd_image_pixels(gd->gd_image);
-    if (!pixels) return std::nullopt;
+std::string rasterBytes(const QImage& image) {
     std::string out;
-    out.reserve(8 + std::size_t(width) * height * 4);
-    putWord(out, width);
-    putWord(out, height);
-    // gd keeps 7 bits of transparency above the colour, 0 for opaque; the picture is all opaque.
-    for (std::size_t i = 0, n = std::size_t(width) * height; i < n; ++i)
-        putWord(out, 0xff000000u | (std::uint32_t(pixels[i]) & 0xffffffu));
+    std::size_t row = std::size_t(image.width()) * 4;
+    out.reserve(8 + row * std::size_t(image.height()));
+    putWord(out, std::uint32_t(image.width()));
+    putWord(out, std::uint32_t(image.height()));
+    for (int y = 0; y < image.height(); ++y)
+        out.append(reinterpret_cast<const char*>(image.constScanLine(y)), row);
     return out;
 }
 
@@ -165,34 +74,61 @@ PictureFile rasterOf(const std::string& drawn) {
     return {std::move(image), {}};
 }
 
+// The paper the records draw on, white as on paper.
+std::optional<QImage> paper(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    image.fill(Qt::white);
+    return image;
+}
+
+// The records draw in a child process, so that a fault in the drawing costs only this picture,
+// and within a time, so that the window waits for no picture longer than that.
+PictureFile drawIsolated(const std::function<std::optional<std::string>()>& draw) {
+    std::optional<std::string> drawn = runIsolated(draw, ChildSeconds);
+    if (!drawn) return {{}, Invalid};
+    return rasterOf(*drawn);
+}
+
 } // namespace
 
-// The converters are C code that trusts the file; they run in a child process, so a file that
-// faults them is only "not valid".
 PictureFile readEnhancedMetafile(const std::string& path) {
     std::string bytes = readWholeFile(path);
     if (bytes.size() > MaxMetafileBytes || !frameEmf(bytes)) return {{}, Invalid};
     std::optional<EnhancedMetafileFrame> frame = enhancedMetafileFrame(bytes);
     if (!frame) return {{}, Invalid};
-    std::optional<std::string> svg = runIsolated([&]() -> std::optional<std::string> {
-        generatorOptions options{};
-        options.nameSpace = const_cast<char*>("");
-        options.svgDelimiter = true;
-        char* out = nullptr;
-        std::size_t length = 0;
-        if (!emf2svg(bytes.data(), bytes.size(), &out, &length, &options) || !out) return std::nullopt;
-        return std::string(out, length);
+    return drawIsolated([&]() -> std::optional<std::string> {
+        std::optional<QImage> image = paper(frame->size);
+        if (!image) return std::nullopt;
+        {
+            // The frame, in the device's pixels, over the whole picture.
+            double sx = frame->size.width() / frame->area.width(),
+                   sy = frame->size.height() / frame->area.height();
+            QTransform deviceToImage(sx, 0, 0, sy, -frame->area.x() * sx, -frame->area.y() * sy);
+            MetafileCanvas canvas(*image, deviceToImage, frame->pixelsPerMm, DrawingSeconds);
+            playEnhancedMetafile(bytes, canvas);
+        }
+        return rasterBytes(*image);
     });
-    if (!svg) return {{}, Invalid};
-    return render(QByteArray::fromStdString(*svg), *frame);
 }
 
 PictureFile readWindowsMetafile(const std::string& path) {
     std::string bytes = readWholeFile(path);
-    if (bytes.size() > MaxMetafileBytes || bytes.size() < 18) return {{}, Invalid};
-    std::optional<std::string> drawn = runIsolated([&] { return drawWindowsMetafile(bytes); });
-    if (!drawn) return {{}, Invalid};
-    return rasterOf(*drawn);
+    if (bytes.size() > MaxMetafileBytes) return {{}, Invalid};
+    std::optional<WindowsMetafileFrame> frame = windowsMetafileFrame(bytes);
+    if (!frame) return {{}, Invalid};
+    QSize size = fittedToCap(frame->frame.width() * ScreenDpi / frame->unitsPerInch,
+                             frame->frame.height() * ScreenDpi / frame->unitsPerInch);
+    if (size.isEmpty()) return {{}, Invalid};
+    return drawIsolated([&]() -> std::optional<std::string> {
+        std::optional<QImage> image = paper(size);
+        if (!image) return std::nullopt;
+        {
+            MetafileCanvas canvas(*image, QTransform(), ScreenDpi / 25.4, DrawingSeconds);
+            playWindowsMetafile(bytes, *frame, canvas);
+        }
+        return rasterBytes(*image);
+    });
 }
 
 } // namespace kd2

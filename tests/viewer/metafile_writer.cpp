@@ -25,7 +25,7 @@ std::uint32_t colorRef(QColor c) {
     return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
 }
 
-constexpr int PsSolid = 0, PsNull = 5, BsSolid = 0, BsNull = 1, BsHatched = 2;
+constexpr int PsNull = 5, BsSolid = 0, BsNull = 1, BsHatched = 2, BsDibPattern = 5;
 constexpr int MmAnisotropic = 8, R2CopyPen = 13, Transparent = 1;
 constexpr std::uint32_t SrcCopy = 0x00CC0020;
 
@@ -53,6 +53,10 @@ Dib dibOf(const Bitmap& b) {
                            std::int64_t(3780), std::int64_t(0), std::int64_t(0)})
         put32(dib.header, v);
     return dib;
+}
+
+Dib dibOf(const PatternBrush& p) {
+    return dibOf(Bitmap{{}, p.columns, p.rows, p.pixels});
 }
 
 // The LOGFONT both formats share, up to the face name: a character height, normal weight.
@@ -132,8 +136,13 @@ void writeWmf(WmfOut& out, const Record& record) {
             [&](const NullBrush&) {
                 out.select(0x02FC, {BsNull, 0, 0, 0});
             },
+            [&](const PatternBrush& p) {
+                Dib dib = dibOf(p);
+                out.select(0x0142, {BsDibPattern, 0}, dib.header + dib.bits); // DIBCREATEPATTERNBRUSH
+            },
             [&](const Pen& p) {
-                out.select(0x02FA, {PsSolid, p.width, 0, lo(colorRef(p.colour)), hi(colorRef(p.colour))});
+                out.select(0x02FA,
+                           {int(p.style), p.width, 0, lo(colorRef(p.colour)), hi(colorRef(p.colour))});
             },
             [&](const NullPen&) {
                 out.select(0x02FA, {PsNull, 0, 0, 0, 0});
@@ -279,8 +288,14 @@ void writeEmf(EmfOut& out, const Record& record) {
             [&](const NullBrush&) {
                 out.select(39, {BsNull, 0, 0});
             },
+            [&](const PatternBrush& p) {
+                Dib dib = dibOf(p);
+                const std::int64_t headerAt = 32, bitsAt = headerAt + 40;
+                out.select(94, {0, headerAt, 40, bitsAt, std::int64_t(dib.bits.size())},
+                           dib.header + dib.bits); // EMR_CREATEDIBPATTERNBRUSHPT
+            },
             [&](const Pen& p) {
-                out.select(38, {PsSolid, p.width, 0, colorRef(p.colour)});
+                out.select(38, {int(p.style), p.width, 0, colorRef(p.colour)});
             },
             [&](const NullPen&) {
                 out.select(38, {PsNull, 0, 0, 0});

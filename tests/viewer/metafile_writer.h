@@ -30,9 +30,16 @@ struct HatchBrush {
     QColor colour;
 };
 struct NullBrush {};
+// A brush of a bitmap, 24 bits a pixel, rows from the top, repeated over the shape.
+struct PatternBrush {
+    int columns, rows;
+    std::vector<QColor> pixels;
+};
+enum class PenStyle { Solid = 0, Dash = 1, Dot = 2 };
 struct Pen {
     int width;
     QColor colour;
+    PenStyle style = PenStyle::Solid;
 };
 struct NullPen {};
 // Drawing modes of the records that follow.
@@ -88,10 +95,11 @@ struct Bitmap {
 
 } // namespace draw
 
-using Record = std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen,
-                            draw::CopyPen, draw::TransparentBackground, draw::BackgroundColour,
-                            draw::Rectangle, draw::Ellipse, draw::EllipsePart, draw::RoundRectangle,
-                            draw::Polyline, draw::PolyPolygon, draw::FillMode, draw::Text, draw::Bitmap>;
+using Record =
+    std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::PatternBrush, draw::Pen,
+                 draw::NullPen, draw::CopyPen, draw::TransparentBackground, draw::BackgroundColour,
+                 draw::Rectangle, draw::Ellipse, draw::EllipsePart, draw::RoundRectangle, draw::Polyline,
+                 draw::PolyPolygon, draw::FillMode, draw::Text, draw::Bitmap>;
 
 // An enhanced metafile's header as the program that wrote it fills it in: the reference device it
 // drew for, the picture's frame and the bounds of what it drew. The frame and the bounds are written
