@@ -18,6 +18,9 @@
 
 namespace kd2 {
 
+// GDI's styles that draw nothing: the null pen and the hollow brush; and the hatched brush.
+constexpr int PsNull = 5, BsNull = 1, BsHatched = 2;
+
 // The objects a metafile creates and selects, as GDI holds them.
 struct MetafilePen {
     int style = 0;        // PS_SOLID … PS_NULL in the low bits, caps and joins above

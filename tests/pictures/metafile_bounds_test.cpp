@@ -68,13 +68,9 @@ TEST(MetafileBounds, AnEnhancedMetafileOfHugeCoordinatesIsDrawnCutToThePicture) 
 // side (an inch of one unit, at 96 pixels), so the records' 16-bit coordinates reach millions of
 // pixels beyond it.
 TEST(MetafileBounds, AWindowsMetafileOfHugeCoordinatesIsDrawnCutToThePicture) {
-    std::string bytes = windowsMetafileOf({2, 2, 1, farReaching(30000, 1)});
-    bytes[14] = 1, bytes[15] = 0; // the placeable header's units an inch
-    std::uint16_t sum = 0;
-    for (std::size_t i = 0; i < 20; i += 2)
-        sum ^= std::uint16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8);
-    bytes[20] = char(sum & 0xff), bytes[21] = char(sum >> 8);
-    expectDrawnAndCut(readBack("far.wmf", bytes), {192, 192});
+    Drawing far{2, 2, 1, farReaching(30000, 1)};
+    far.unitsPerInch = 1;
+    expectDrawnAndCut(readBack("far.wmf", windowsMetafileOf(far)), {192, 192});
 }
 
 } // namespace

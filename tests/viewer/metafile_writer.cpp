@@ -97,7 +97,8 @@ class WmfOut {
 std::string WmfOut::file(const Drawing& d) const {
     std::string placeable;
     put32(placeable, std::int64_t(0x9AC6CDD7));
-    for (int v : {0, 0, 0, d.width * d.unitsPerPixel, d.height * d.unitsPerPixel, 96 * d.unitsPerPixel, 0, 0})
+    for (int v : {0, 0, 0, d.width * d.unitsPerPixel, d.height * d.unitsPerPixel,
+                  d.unitsPerInch.value_or(96 * d.unitsPerPixel), 0, 0})
         put16(placeable, v);
     std::uint16_t sum = 0;
     for (std::size_t i = 0; i < 20; i += 2)

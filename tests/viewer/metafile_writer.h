@@ -118,6 +118,8 @@ struct Drawing {
     int unitsPerPixel = 1;
     std::vector<Record> records;
     std::optional<ReferenceDevice> device = std::nullopt;
+    // A Windows metafile's logical units an inch; by default 96 pixels' worth.
+    std::optional<int> unitsPerInch = std::nullopt;
 };
 
 std::string windowsMetafileOf(const Drawing& drawing);
