@@ -107,7 +107,7 @@ int main() {
     std::printf("emf 2000 records  ours %7.1f ms   emf2svg-conv %7.1f ms   ratio %.2fx\n", median(ourEmf),
                 median(emf2svg), median(ourEmf) / median(emf2svg));
     // The bound is the child's: drawn within it, or refused at it.
-    std::printf("wmf hatch reaching 30000 units beyond the picture  ours %7.1f ms   bound 1800 ms\n",
+    std::printf("wmf hatch reaching 30000 units beyond the picture  ours %7.1f ms   bound 1500 ms\n",
                 median(ourFar));
     return 0;
 }

@@ -310,5 +310,33 @@ TEST(MetafileFidelity, FourSolidRectanglesShowTheirBrushColours) {
     }
 }
 
+// A dual file, as office suites write them: EMF+ records in a comment after the header, beside the
+// EMF records that draw the same. The EMF records are drawn, and the comment changes nothing.
+TEST(MetafileFidelity, ADualFileIsDrawnFromItsEmfRecords) {
+    Drawing drawing{200, 100, 1, {NullPen{}, SolidBrush{Red}, draw::Rectangle{{10, 10, 80, 80}}}};
+    std::string bytes = enhancedMetafileOf(drawing);
+    auto word = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
+    // EMF+'s header record: its type and flags, its size and its data's, the version, the flags
+    // (drawn for a screen) and the resolution.
+    std::string plus = word(0x2B464D45) + word(0x0001'4001) + word(28) + word(16) + word(0xDBC01002) +
+                       word(1) + word(96) + word(96);
+    std::string comment =
+        word(70) + word(std::uint32_t(12 + plus.size())) + word(std::uint32_t(plus.size())) + plus;
+    const std::size_t headerSize = 108;
+    bytes.insert(headerSize, comment);
+    auto put32 = [&](std::size_t at, std::uint32_t v) { bytes.replace(at, 4, word(v)); };
+    put32(48, std::uint32_t(bytes.size()));
+    put32(52, std::uint32_t(bytes[52]) + 1);
+    TempDir dir;
+    std::string path = dir.file("dual.emf");
+    writeFile(path, bytes);
+    PictureFile file = readPictureFile(path, {}, false);
+    ASSERT_EQ(file.error, "");
+    expect(file.image, At{{50, 50}, Red});
+    expect(file.image, At{{150, 50}, White});
+}
+
 } // namespace
 } // namespace kd2::test
