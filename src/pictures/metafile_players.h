@@ -17,8 +17,8 @@ namespace kd2 {
 void playEnhancedMetafile(std::string_view file, MetafileCanvas& canvas);
 
 // Where a Windows metafile's picture lies in its logical units, and how many of them make an inch:
-// the placeable header's box, or else the window its records set before they draw (taken at 1440
-// units an inch). Nothing when the file's headers do not read or it has no frame.
+// the placeable header's box, or else the first window its records set (taken at 1440 units an
+// inch). Nothing when the file's headers do not read or it has no frame.
 struct WindowsMetafileFrame {
     QRectF frame;
     double unitsPerInch;

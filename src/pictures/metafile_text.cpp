@@ -18,6 +18,7 @@ enum TextAlign { UpdateCp = 1, Right = 2, Centre = 6, Bottom = 8, Baseline = 24 
 // drawn as tall as the picture allows; a height of 0 is GDI's default font.
 QFont fontOf(const MetafileFont& f, double pixelsPerUnit, int pictureSide) {
     double height = f.height == 0 ? 16 : std::abs(f.height) * pixelsPerUnit;
+    if (!std::isfinite(height)) height = 16;
     height = std::clamp(height, 1.0, 2.0 * pictureSide + 16);
     QFont font(f.face.isEmpty() ? QStringLiteral("Arial") : f.face);
     font.setPixelSize(std::max(1, int(std::lround(height))));

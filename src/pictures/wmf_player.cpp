@@ -238,19 +238,6 @@ void drawRecord(int function, const RecordBytes& r, MetafileCanvas& canvas) {
     }
 }
 
-bool drawing(int function) {
-    switch (function) {
-    case 0x020B:
-    case 0x020C:
-    case 0x0103:
-    case 0x020F:
-    case 0x0410:
-        return false;
-    default:
-        return (function & 0xFF) >= 0x13; // the records that draw, create or select come after the mapping's
-    }
-}
-
 } // namespace
 
 std::optional<WindowsMetafileFrame> windowsMetafileFrame(std::string_view file) {
@@ -266,12 +253,12 @@ std::optional<WindowsMetafileFrame> windowsMetafileFrame(std::string_view file) 
         frame.unitsPerInch = bytes.u16(14) ? bytes.u16(14) : 1440;
         return frame.frame.isEmpty() ? std::nullopt : std::optional(frame);
     }
-    // The window set before the first drawing.
+    // The first window the records set: its extent, and the origin set before it.
     QPointF origin, extent;
-    for (std::size_t at = frame.recordsAt; at + 6 <= file.size();) {
+    for (std::size_t at = frame.recordsAt; at + 6 <= file.size() && extent.isNull();) {
         std::size_t size = std::size_t(bytes.u32(at)) * 2;
         int function = bytes.u16(at + 4);
-        if (size < 6 || size > file.size() - at || function == 0 || drawing(function)) break;
+        if (size < 6 || size > file.size() - at || function == 0) break;
         RecordBytes r(file.substr(at, size));
         if (function == 0x020B) origin = yx(r, 6);
         if (function == 0x020C) extent = yx(r, 6);
