@@ -10,8 +10,6 @@
 
 namespace kd2 {
 
-// ---- drawing
-
 QPainterPath MetafileCanvas::bounded(const QPainterPath& shape, bool closed) const {
     double margin = std::max(image_.width(), image_.height()) + 64;
     QRectF limit = QRectF(image_.rect()).adjusted(-margin, -margin, margin, margin);
@@ -144,8 +142,6 @@ void MetafileCanvas::setPixel(QPointF at, QColor colour) {
     if (std::isfinite(p.x()) && std::isfinite(p.y()))
         painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1), colour);
 }
-
-// ---- paths and clipping
 
 void MetafileCanvas::beginPath() {
     path_ = QPainterPath();

@@ -43,8 +43,6 @@ QList<qreal> cosmeticDashes(int style) {
 
 } // namespace
 
-// ---- pens and brushes
-
 QPen MetafileCanvas::pen() const {
     const MetafilePen& p = dc_.pen;
     int style = p.style & 0xF;

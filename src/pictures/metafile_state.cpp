@@ -83,8 +83,6 @@ double MetafileCanvas::pixelsPerUnit() const {
     return std::sqrt(std::abs(toImage().determinant()));
 }
 
-// ---- objects and states
-
 void MetafileCanvas::createObject(std::size_t slot, MetafileObject object) {
     if (slot >= MaxObjects) return;
     if (slot >= objects_.size()) objects_.resize(slot + 1);
@@ -132,8 +130,6 @@ void MetafileCanvas::restore(int which) {
     dc_ = saved_[std::size_t(keep)];
     saved_.resize(std::size_t(keep));
 }
-
-// ---- mapping
 
 void MetafileCanvas::setMapMode(int mode) {
     if (mode >= MmText && mode <= MmAnisotropic) dc_.mapMode = mode;
