@@ -94,6 +94,7 @@ MetafileFont fontAt(const RecordBytes& r, std::size_t at) {
     font.escapement = r.s32(at + 8);
     font.weight = r.s32(at + 16);
     font.italic = r.u8(at + 20), font.underline = r.u8(at + 21), font.strikeOut = r.u8(at + 22);
+    font.charset = r.u8(at + 23);
     for (std::size_t i = 0; i < 32 && r.u16(at + 28 + 2 * i); ++i)
         font.face += QChar(r.u16(at + 28 + 2 * i));
     return font;
@@ -106,8 +107,9 @@ void text(const RecordBytes& r, MetafileCanvas& canvas, bool wide) {
     std::uint32_t offDx = r.u32(dxAt);
     if (!r.fits(offString, count, wide ? 2 : 1)) return;
     QString string;
-    for (std::size_t i = 0; i < count; ++i)
-        string += wide ? QChar(r.u16(offString + 2 * i)) : QChar(r.u8(offString + i));
+    if (!wide) string = metafileText(r.slice(offString, count), canvas.dc().font.charset);
+    for (std::size_t i = 0; wide && i < count; ++i)
+        string += QChar(r.u16(offString + 2 * i));
     std::vector<double> advances;
     if (offDx && r.fits(offDx, count, 4))
         for (std::size_t i = 0; i < count; ++i)

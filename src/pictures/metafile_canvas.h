@@ -40,8 +40,14 @@ struct MetafileFont {
     int weight = 400;
     bool italic = false, underline = false, strikeOut = false;
     double escapement = 0; // tenths of a degree, counterclockwise
+    int charset = 0;       // how the 8-bit text of the records drawn in it is encoded
     QString face;
 };
+
+// The 8-bit text of a record drawn in a font of `charset` (ANSI_CHARSET 0, EASTEUROPE_CHARSET 238
+// for Slovak, RUSSIAN_CHARSET 204 …), as the Windows code page of that charset reads it; byte for
+// byte as Latin-1 where there is none (the symbol fonts).
+QString metafileText(std::string_view bytes, int charset);
 // A palette or a region: it takes a slot, as GDI's do, and selecting it changes nothing drawn.
 struct MetafileOther {};
 using MetafileObject = std::variant<std::monostate, MetafilePen, MetafileBrush, MetafileFont, MetafileOther>;

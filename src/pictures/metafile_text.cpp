@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -34,7 +35,53 @@ QFont fontOf(const MetafileFont& f, double pixelsPerUnit, int pictureSide) {
     return font;
 }
 
+// The Windows code page of each charset that has one.
+const char* codePage(int charset) {
+    switch (charset) {
+    case 0:
+    case 1:
+        return "windows-1252";
+    case 128:
+        return "Shift_JIS";
+    case 129:
+        return "windows-949";
+    case 134:
+        return "GBK";
+    case 136:
+        return "Big5";
+    case 161:
+        return "windows-1253";
+    case 162:
+        return "windows-1254";
+    case 163:
+        return "windows-1258";
+    case 177:
+        return "windows-1255";
+    case 178:
+        return "windows-1256";
+    case 186:
+        return "windows-1257";
+    case 204:
+        return "windows-1251";
+    case 222:
+        return "windows-874";
+    case 238:
+        return "windows-1250";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
+
+QString metafileText(std::string_view bytes, int charset) {
+    QByteArray text(bytes.data(), qsizetype(bytes.size()));
+    if (const char* name = codePage(charset)) {
+        QStringDecoder decode(name);
+        if (decode.isValid()) return decode(text);
+    }
+    return QString::fromLatin1(text);
+}
 
 void MetafileCanvas::text(QPointF at, const QString& text, const std::vector<double>& advances,
                           bool opaqueBox, QRectF box) {

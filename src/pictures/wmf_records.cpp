@@ -47,6 +47,7 @@ MetafileFont fontAt(const RecordBytes& r) {
     font.escapement = r.s16(10);
     font.weight = r.s16(14);
     font.italic = r.u8(16), font.underline = r.u8(17), font.strikeOut = r.u8(18);
+    font.charset = r.u8(19);
     QByteArray face;
     for (std::size_t i = 0; i < 32 && r.u8(24 + i); ++i)
         face += char(r.u8(24 + i));
@@ -54,15 +55,11 @@ MetafileFont fontAt(const RecordBytes& r) {
     return font;
 }
 
-QString latin1(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-}
-
 void textOut(const RecordBytes& r, MetafileCanvas& canvas) {
     std::size_t count = std::size_t(std::max<int>(0, r.s16(6)));
     if (!r.fits(8, count, 1)) return;
     std::size_t after = 8 + (count + 1) / 2 * 2;
-    canvas.text(yx(r, after), latin1(r.slice(8, count)), {}, false, {});
+    canvas.text(yx(r, after), metafileText(r.slice(8, count), canvas.dc().font.charset), {}, false, {});
 }
 
 void extTextOut(const RecordBytes& r, MetafileCanvas& canvas) {
@@ -78,7 +75,8 @@ void extTextOut(const RecordBytes& r, MetafileCanvas& canvas) {
     if (r.fits(dxAt, count, 2))
         for (std::size_t i = 0; i < count; ++i)
             advances.push_back(r.s16(dxAt + 2 * i));
-    canvas.text(yx(r, 6), latin1(r.slice(at, count)), advances, options & Opaque, box);
+    canvas.text(yx(r, 6), metafileText(r.slice(at, count), canvas.dc().font.charset), advances,
+                options & Opaque, box);
 }
 
 // A bitmap stretched from `source` over `box`; rows of the source counted from its bottom, as a

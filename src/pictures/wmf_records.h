@@ -17,7 +17,6 @@ QRectF boxAt(const RecordBytes& r, std::size_t at);
 QPolygonF pointsAt(const RecordBytes& r, std::size_t at, std::size_t count);
 std::vector<QPolygonF> polygons(const RecordBytes& r);
 MetafileFont fontAt(const RecordBytes& r);
-QString latin1(std::string_view bytes);
 void textOut(const RecordBytes& r, MetafileCanvas& canvas);
 void extTextOut(const RecordBytes& r, MetafileCanvas& canvas);
 void drawBitmap(const RecordBytes& r, std::size_t dibAt, QRectF box, QRectF source, MetafileCanvas& canvas);
