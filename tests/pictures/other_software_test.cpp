@@ -78,6 +78,34 @@ INSTANTIATE_TEST_SUITE_P(OtherSoftware, VectorEditor,
                          ::testing::Values("vector-editor.emf", "vector-editor.wmf"),
                          [](const auto& info) { return std::string(info.index ? "Wmf" : "Emf"); });
 
+class OfficeSuite : public ::testing::TestWithParam<const char*> {};
+
+// An office suite's drawing: a rectangle hatched in red lines without a background, the paper
+// showing between them, and a blue line 3 mm wide, which it writes as a shape filled without a pen.
+TEST_P(OfficeSuite, HatchedDrawingAndAWideLine) {
+    PictureFile file = fixture(GetParam());
+    ASSERT_EQ(file.error, "");
+    std::vector<ColourRun> column = runsAlong(file.image, file.image.width() / 2, true);
+    std::vector<int> lines = widthsOf(column, Red), gaps;
+    EXPECT_GE(lines.size(), 10u);
+    EXPECT_LE(lines.size(), 16u);
+    for (int width : lines)
+        EXPECT_LE(width, 2);
+    for (std::size_t i = 1; i + 1 < column.size(); ++i)
+        if (near(column[i - 1].colour, Red, 3) && near(column[i + 1].colour, Red, 3) &&
+            near(column[i].colour, White, 3))
+            gaps.push_back(column[i].length);
+    // Between every two lines the paper, as wide as the hatch's distance less a line.
+    EXPECT_EQ(gaps.size() + 1, lines.size()) << "the hatch's gaps are filled";
+    for (int gap : gaps)
+        EXPECT_GE(gap, 5);
+    expectWidths(widthsOf(column, Blue), {11});
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherSoftware, OfficeSuite,
+                         ::testing::Values("office-suite.emf", "office-suite.wmf"),
+                         [](const auto& info) { return std::string(info.index ? "Wmf" : "Emf"); });
+
 // A plotting program's plain pens of 1, 4 and 12 px, each drawn as wide.
 TEST(OtherSoftware, PlottingProgramsPensOfEachWidth) {
     PictureFile file = fixture("plotter-pens.emf");
