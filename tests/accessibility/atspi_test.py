@@ -12,6 +12,7 @@ session bus, and exits 77 (a skip) only where one of them cannot be started."""
 
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -144,8 +145,49 @@ def help_and_about(d, main, home):
     d.window_gone("dialog", "Autor")
 
 
+def slow_metafile(path):
+    """An enhanced metafile of 100 000 hatched ellipses over a picture of 2000 x 1500 pixels, each
+    stroked 9 px wide: more than the viewer draws before it shows what it has."""
+    width, height = 2000, 1500
+    records = []
+
+    def record(kind, *fields):
+        records.append(struct.pack("<II%di" % len(fields), kind, 8 + 4 * len(fields), *fields))
+
+    record(39, 1, 2, 0xE61414, 5)  # a brush hatched in a diagonal cross, selected
+    record(37, 1)
+    record(38, 2, 0, 9, 0, 0x1414E6)  # a pen 9 units wide, selected
+    record(37, 2)
+    for i in range(100000):
+        record(42, -(i % 50), -(i % 37), width + i % 41, height + i % 29)
+    record(14, 0, 16, 20)
+    body = b"".join(records)
+    header = struct.pack("<II4i4i", 1, 108, 0, 0, width, height, 0, 0, width * 2540 // 96, height * 2540 // 96)
+    header += struct.pack("<IIIIHHIII", 0x464D4520, 0x10000, 108 + len(body), len(records) + 1, 3, 0, 0, 0, 0)
+    header += struct.pack("<9I", 1920, 1080, 508, 286, 0, 0, 0, 508000, 286000)
+    with open(path, "wb") as out:
+        out.write(header + body)
+
+
+def viewer_slow_metafile(d, main, home):
+    slow_metafile(os.path.join(os.path.dirname(home), "Obrazky", "slow.emf"))
+    viewer = open_side_window(d, main, "Prehliadač", VIEWER_NAME)
+    box = d.find(viewer, "combo box", match=lambda a: a.description == "Prípona súboru.")
+    d.find(box, "text").queryEditableText().setTextContents("emf")
+    files = d.find(viewer, "list", "Súbory")
+    wait(lambda: files.childCount == 1, "the list to tell the one metafile")
+    picture = d.find(viewer, "image")
+    # The window draws the picture while it answers this call: it must answer within the time the
+    # accessibility client waits for a reply, or the call fails with "Did not receive a reply".
+    select_row(files, 0)
+    assert picture.name in ("Obrázok", "slow.emf"), picture.name
+    wait(lambda: picture.name == "slow.emf", "the slow picture shown")
+
+
+VIEWER_NAME = "Prezerač obrázkov Kodrava Image View"
 SCENARIOS = {"viewer-options": viewer_options, "viewer-list": viewer_list, "player": player,
-             "main-inputs": main_inputs, "main-stale-plan": main_stale_plan, "help-and-about": help_and_about}
+             "main-inputs": main_inputs, "main-stale-plan": main_stale_plan, "help-and-about": help_and_about,
+             "viewer-slow-metafile": viewer_slow_metafile}
 
 
 def inner(binary, sample_files, scenario):
