@@ -84,41 +84,6 @@ int historyVerb(bool json) {
     return finish(out, json);
 }
 
-namespace {
-
-// Whether a later undo's entry holds exactly this run's pairs turned round: the run was undone,
-// wherever its files have gone since.
-bool undoneByALaterUndo(const RegisterPairs& run, const std::vector<RegisterPairs>& laterUndos) {
-    return std::any_of(laterUndos.begin(), laterUndos.end(), [&](const RegisterPairs& undo) {
-        return undo.directory == run.directory && undo.pairs.size() == run.pairs.size() &&
-               std::equal(undo.pairs.begin(), undo.pairs.end(), run.pairs.begin(),
-                          [](const auto& u, const auto& r) {
-                              return u.oldName == r.newName && u.newName == r.oldName;
-                          });
-    });
-}
-
-// The newest run that neither its files nor a later undo show undone.
-std::optional<std::string> lastRunToUndo(const std::vector<JournalEntry>& newestFirst) {
-    std::vector<RegisterPairs> laterUndos;
-    for (const JournalEntry& e : newestFirst) {
-        std::optional<RegisterPairs> reg;
-        try {
-            reg = readRegisterPairs(e.path);
-        } catch (const PlatformError&) {
-            continue;
-        }
-        if (e.kind == JournalKind::Undo) {
-            laterUndos.push_back(std::move(*reg));
-            continue;
-        }
-        if (stateNow(*reg) != RunState::Undone && !undoneByALaterUndo(*reg, laterUndos)) return e.path;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 UndoTarget undoTarget(const std::string& file, bool last, bool json) {
     auto number = journalNumber(file);
     if (!last && !number) return {file};
@@ -129,7 +94,7 @@ UndoTarget undoTarget(const std::string& file, bool last, bool json) {
         return {std::nullopt, failUsage(e.what())};
     }
     if (last) {
-        if (auto path = lastRunToUndo(entries)) return {*path};
+        if (auto entry = lastRunToUndo(entries)) return {entry->path};
     } else {
         for (const JournalEntry& e : entries)
             if (e.number == *number) return {e.path};

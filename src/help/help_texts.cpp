@@ -69,6 +69,7 @@ Prehliadač – prehliadač obrázkov (Obrázky ...) a prehrávač WAV (Wav ...)
 Autor (Shift+F1) – informácie o programe.
 Pomoc (F1) – táto nápoveda.
 Koniec (Ctrl+X) – ukončenie programu.
+Späť – vráti posledné premenovanie: načíta ho z denníka behov ako register (režim UNDO) a „Štart“ potom vráti súborom staré mená. Každé premenovanie sa pred prvou zmenou zapíše do denníka behov, aj keď register neuložíte; denník si pamätá posledných 100 premenovaní. Položka je nedostupná, kým je denník prázdny.
 To isté robia tlačidlá s obrázkami v hornej lište: otvoria nápovedu, prehliadač obrázkov, prehrávač WAV a okno Autor; tlačidlo vpravo ukončí program.
 
 Pracovný adresár

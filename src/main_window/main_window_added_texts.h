@@ -58,6 +58,17 @@ inline std::string putBack(std::size_t back, std::size_t failed) {
     return text;
 }
 
+// The journal of runs: the way back from every run, whether or not a register was saved.
+inline constexpr const char* Spt1 = "&Späť";
+inline constexpr const char* Spt1Hint =
+    "Vrátiť posledné premenovanie: načíta ho z denníka behov ako register";
+inline constexpr const char* NothingToUndo =
+    "V denníku behov nie je žiadne premenovanie, ktoré by sa dalo vrátiť.";
+inline std::string journalNotWritten(const std::string& why) {
+    return "Záznam do denníka behov sa nepodarilo zapísať (" + why +
+           "), takže toto premenovanie sa nebude dať vrátiť cez „Späť“. Premenovať aj tak?";
+}
+
 using register_texts::lineBreakInDirectory;
 using support_texts::templateTooLong;
 

@@ -118,6 +118,8 @@ class MainWindowState {
     void Button3Click();
     // The export, which the run offers before renaming; the register layer provides it.
     virtual void Button1Click() = 0;
+    // A run may have written the journal of runs: the window shows what is there to undo.
+    virtual void journalChanged() {}
     // The export as the run's offer makes it: false when its dialog was cancelled, which then
     // changes nothing (the run renames nothing and asks again next time).
     virtual bool exportForRun() = 0;
@@ -153,6 +155,7 @@ class MainWindowState {
     void inputChanged();
     void lowerStartIndex(long long lowered);
     void carryOut(std::int32_t count, const std::string& directory, const LineList& from, const LineList& to);
+    bool journalOrAsk(const std::string& directory, const std::vector<RenamePair>& pairs);
     void showDiskFigures();
     void wire();
 

@@ -6,6 +6,8 @@
 // window's lists, labels and panels.
 #include "main_window/main_form.h"
 
+#include "register/journal.h"
+
 #include "file_system/whole_file.h"
 #include "messages/errors.h"
 #include "register/register_export.h"
@@ -131,19 +133,46 @@ bool TForm1::exportRegister(bool cancelCounts) {
 }
 
 void TForm1::Button2Click() {
-    // The pair lists are replaced before the dialog: an import that ends early leaves blank lines
-    // there, nothing that "Štart" could carry out. Only a verified last pair enables it again.
+    clearForImport();
+    auto path = dialogs.openFile({RegisterFilter, "", workingDirectory()});
+    if (!path) return;
+    importRegister(*path);
+}
+
+void TForm1::Spt1Click() {
+    auto entry = lastRunToUndo(journalEntries(journalFolder()));
+    if (!entry) {
+        Spt1.Enabled = false;
+        dialogs.message(main_window_texts::NothingToUndo);
+        return;
+    }
+    clearForImport();
+    importRegister(entry->path);
+}
+
+void TForm1::refreshUndoItem() {
+    try {
+        Spt1.Enabled = !journalEntries(journalFolder()).empty();
+    } catch (const PlatformError&) {
+        Spt1.Enabled = false;
+    }
+}
+
+// The pair lists are replaced before the register is read: an import that ends early leaves blank
+// lines there, nothing that "Štart" could carry out. Only a verified last pair enables it again.
+void TForm1::clearForImport() {
     Button3.Enabled = false;
     support.loadTemplate(Memo1);
     support.loadTemplate(Memo2);
     Memo5.clear();
-    auto path = dialogs.openFile({RegisterFilter, "", workingDirectory()});
-    if (!path) return;
-    Memo5.load(*path);
+}
+
+void TForm1::importRegister(const std::string& path) {
+    Memo5.load(path);
     if (Memo5.get(2) == " ") return;
     auto reg = registerPairsOf(Memo5);
     if (!reg) {
-        dialogs.message(main_window_texts::noRegister(*path));
+        dialogs.message(main_window_texts::noRegister(path));
         return;
     }
     const auto n = static_cast<std::int32_t>(reg->pairs.size());

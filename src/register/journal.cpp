@@ -10,6 +10,7 @@
 #include "messages/errors.h"
 #include "messages/texts.h"
 #include "register/register_export.h"
+#include "register/resume.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -122,6 +123,38 @@ RunState stateNow(const RegisterPairs& reg) {
     if (notRenamed == 0) return RunState::Done;
     if (renamed == 0) return RunState::Undone;
     return inOrder ? RunState::CutOff : RunState::Changed;
+}
+
+namespace {
+
+bool undoneByALaterUndo(const RegisterPairs& run, const std::vector<RegisterPairs>& laterUndos) {
+    return std::any_of(laterUndos.begin(), laterUndos.end(), [&](const RegisterPairs& undo) {
+        return undo.directory == run.directory && undo.pairs.size() == run.pairs.size() &&
+               std::equal(undo.pairs.begin(), undo.pairs.end(), run.pairs.begin(),
+                          [](const auto& u, const auto& r) {
+                              return u.oldName == r.newName && u.newName == r.oldName;
+                          });
+    });
+}
+
+} // namespace
+
+std::optional<JournalEntry> lastRunToUndo(const std::vector<JournalEntry>& newestFirst) {
+    std::vector<RegisterPairs> laterUndos;
+    for (const JournalEntry& e : newestFirst) {
+        std::optional<RegisterPairs> reg;
+        try {
+            reg = readRegisterPairs(e.path);
+        } catch (const PlatformError&) {
+            continue;
+        }
+        if (e.kind == JournalKind::Undo) {
+            laterUndos.push_back(std::move(*reg));
+            continue;
+        }
+        if (stateNow(*reg) != RunState::Undone && !undoneByALaterUndo(*reg, laterUndos)) return e;
+    }
+    return std::nullopt;
 }
 
 const char* stateToken(RunState state) {

@@ -50,6 +50,11 @@ std::vector<JournalEntry> journalEntries(const std::string& folder);
 enum class RunState { Done, Undone, CutOff, Changed };
 RunState stateNow(const RegisterPairs& reg);
 
+// The newest run (not an undo) of `newestFirst` that neither its files nor a later undo's entry show
+// undone: what "undo the last run" takes. An undo's entry that holds exactly a run's pairs turned
+// round undid that run, wherever its files have gone since.
+std::optional<JournalEntry> lastRunToUndo(const std::vector<JournalEntry>& newestFirst);
+
 // The name a state goes by in the JSON: "done", "undone", "cut-off", "changed".
 const char* stateToken(RunState state);
 

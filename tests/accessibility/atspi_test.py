@@ -131,6 +131,27 @@ def main_stale_plan(d, main, home):
     wait(lambda: "enabled" not in d.states(start), "'Štart' disabled by the new start index")
 
 
+def main_undo(d, main, home):
+    """A run in the window has a way back: "Späť" loads it from the journal, "Štart" puts it back."""
+    status_bar(d, main, 5)
+    undo = d.find(main, "menu item", "Späť")
+    assert "enabled" not in d.states(undo), "'Späť' enabled with an empty journal"
+    start = d.find(main, "push button", "Štart")
+    wait(lambda: "enabled" in d.states(start), "'Štart' enabled by the first plan")
+    d.press(start)
+    wait(lambda: "IMG_0001.JPG >>> Obrazok01.JPG OK" in register_rows(d, main), "the run's marks",
+         seen=lambda: register_rows(d, main)[:3])
+    wait(lambda: "enabled" in d.states(undo), "'Späť' enabled by the run")
+    d.press(undo)
+    wait(lambda: "Obrazok01.JPG undo IMG_0001.JPG" in register_rows(d, main), "the undo plan",
+         seen=lambda: register_rows(d, main)[:3])
+    bar = status_bar(d, main, 5)
+    wait(lambda: "UNDO" in row_names(bar), "the mode UNDO", seen=lambda: row_names(bar))
+    d.press(start)
+    wait(lambda: "Obrazok01.JPG undo IMG_0001.JPG OK" in register_rows(d, main), "the undo's marks",
+         seen=lambda: register_rows(d, main)[:3])
+
+
 def help_and_about(d, main, home):
     help_window = open_side_window(d, main, "Pomoc", "Nápoveda")
     protocol = d.find(help_window, "push button", "Protokol")
@@ -186,7 +207,8 @@ def viewer_slow_metafile(d, main, home):
 
 VIEWER_NAME = "Prezerač obrázkov Kodrava Image View"
 SCENARIOS = {"viewer-options": viewer_options, "viewer-list": viewer_list, "player": player,
-             "main-inputs": main_inputs, "main-stale-plan": main_stale_plan, "help-and-about": help_and_about,
+             "main-inputs": main_inputs, "main-stale-plan": main_stale_plan, "main-undo": main_undo,
+             "help-and-about": help_and_about,
              "viewer-slow-metafile": viewer_slow_metafile}
 
 
