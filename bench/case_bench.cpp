@@ -7,7 +7,7 @@
 // register view) on the same directory. Never part of the test run.
 #include "bench_support.h"
 
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "engine/rename_plan.h"
 #include "file_system/case_probe.h"
 #include "file_system/directory.h"

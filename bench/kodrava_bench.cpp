@@ -5,7 +5,7 @@
 // same work, measured in the same run on the same directories, and prints the ratios.
 #include "bench_support.h"
 
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "file_system/wildcard.h"
 #include "main_window/application.h"
 

@@ -4,7 +4,7 @@
 // Feeds random bytes to the three files the tool reads: the first byte picks the settings file, the
 // line template or a register file; the rest is the file. A fault shows as a sanitizer report or as
 // a file lost or changed outside the register's directory, which aborts.
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "file_system/whole_file.h"
 #include "main_window/application.h"
 #include "settings/support_files.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "controls/dispatch.h"
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "messages/errors.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "gui/main_window.h"
 #include "main_window/application.h"
 #include "support/recording_printer.h"

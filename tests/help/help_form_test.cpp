@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "help/broken_printer.h"
 #include "help/help_form.h"
 #include "help/window_texts.h"

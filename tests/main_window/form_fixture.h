@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "main_window/application.h"
 #include "settings/support_files.h"
 #include "support/settings_lines.h"

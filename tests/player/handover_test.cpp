@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "main_window/application.h"
 #include "main_window/main_window_texts.h"
 #include "sound/wav_stream.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "controls/dispatch.h"
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "player/player_form.h"
 #include "player/player_texts.h"
 #include "player/scripted_device.h"

@@ -3,7 +3,7 @@
 
 // Odd settings files through a start, a menu choice and the viewer's close: the bytes each leaves on
 // disk, line for line as the file's owner writes them and nothing else changed.
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "main_window/application.h"
 #include "settings/support_files.h"
 #include "support/temp_dir.h"

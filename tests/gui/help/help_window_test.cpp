@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 // SPDX-License-Identifier: GPL-2.0-or-later
 
-#include "controls/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "gui/help/help_window.h"
 #include "gui/pdf_reading.h"
 #include "gui/qt_printer.h"
