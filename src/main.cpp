@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "cli/command_line.h"
+#include "file_system/entries.h"
+#include "file_system/program_files.h"
 #include "file_system/whole_file.h"
 #include "file_system/whole_folder.h"
 #include "messages/texts.h"
@@ -17,15 +19,6 @@
 
 namespace {
 
-// The folder of the running executable. PATH or argv[0] may name another copy of the tool.
-std::string executableFolder() {
-    char path[PATH_MAX];
-    ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return ".";
-    std::string exe(path, static_cast<std::size_t>(length));
-    return exe.substr(0, exe.rfind('/'));
-}
-
 // The folder beside bin/ of an installation.
 std::string installedFolder(const std::string& executableFolder, const char* below) {
     return executableFolder.substr(0, executableFolder.rfind('/')) + below;
@@ -35,7 +28,7 @@ std::string installedFolder(const std::string& executableFolder, const char* bel
 // executable in the build tree. A place counts only where the catalogue itself is: beside
 // /usr/bin/kodrava2 stands /usr/bin/locale, which is glibc's program of that name.
 std::string catalogueFolder() {
-    std::string folder = executableFolder();
+    std::string folder = kd2::executableFolder();
     std::string installed = installedFolder(folder, "/share/locale");
     for (const std::string& place : {installed, folder + "/locale"})
         if (kd2::regularFileExists(kd2::messageCatalogueFile(place))) return place;
@@ -46,11 +39,11 @@ std::string catalogueFolder() {
 // command line starts without loading any of that. It lies beside the executable in the build tree,
 // and in lib/kodrava2 beside bin/ when installed.
 int runWindowModule(int argc, char** argv) {
-    std::string folder = executableFolder();
+    std::string folder = kd2::executableFolder();
     std::string installed = installedFolder(folder, "/lib/kodrava2");
     for (const std::string& place : {folder, installed}) {
         std::string path = place + "/" + kd2::WindowModuleFile;
-        if (::access(path.c_str(), F_OK) != 0) continue;
+        if (!kd2::anyEntryAt(path)) continue;
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         void* entry = module ? ::dlsym(module, kd2::WindowEntryName) : nullptr;
         if (!entry) {
@@ -81,7 +74,7 @@ void createSupportFolderOnFirstStart() {
     }
     kd2::removeStagingLeftovers(files.directory);
     if (!kd2::isFirstStart(files)) return;
-    kd2::SupportTemplates templates = kd2::supportTemplatesBeside(executableFolder());
+    kd2::SupportTemplates templates = kd2::supportTemplatesBeside(kd2::executableFolder());
     try {
         if (templates.folder.empty())
             std::fprintf(stderr, "kodrava2: %s\n", kd2::missingTemplatesText(files, templates).c_str());
