@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 # SPDX-License-Identifier: GPL-2.0-or-later
-# What an installation holds besides the two programs: the man pages (English and Slovak), the desktop entry, the icons, the
-# AppStream data, the templates of the support files and the package's documents. Every file is made
-# in the build tree first and installed with install(FILES), so that install_manifest.txt names it.
+# What an installation holds besides the two programs: the man pages (English and Slovak), the desktop entry, the
+# file managers' menu entries, the shells' completions, the icons, the AppStream data, the templates of the
+# support files and the package's documents. Every file is made in the build tree first and installed with
+# install(FILES), so that install_manifest.txt names it.
 
 set(KODRAVA_APP_ID sk.kodrava.kodrava2)
 
@@ -10,6 +11,14 @@ set(KODRAVA_APP_ID sk.kodrava.kodrava2)
 configure_file(data/kodrava2.desktop.in ${CMAKE_BINARY_DIR}/share/applications/kodrava2.desktop @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/share/applications/kodrava2.desktop DESTINATION share/applications)
 install(FILES data/${KODRAVA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The file managers' menu entries that open a folder in the window: Dolphin's service menu and Nemo's
+# action. The menu entry above names no MimeType, so that the tool never becomes the opener of folders.
+configure_file(data/file-managers/dolphin-service-menu.desktop.in
+               ${CMAKE_BINARY_DIR}/share/kio/servicemenus/kodrava2.desktop @ONLY)
+configure_file(data/file-managers/nemo-action.nemo_action.in
+               ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/share/kio/servicemenus/kodrava2.desktop DESTINATION share/kio/servicemenus)
+install(FILES ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action DESTINATION share/nemo/actions)
 
 # The icon as drawn, and as pictures of the sizes desktops ask for.
 install(FILES data/kodrava2.svg DESTINATION share/icons/hicolor/scalable/apps)
