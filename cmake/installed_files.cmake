@@ -19,6 +19,10 @@ configure_file(data/file-managers/nemo-action.nemo_action.in
                ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/share/kio/servicemenus/kodrava2.desktop DESTINATION share/kio/servicemenus)
 install(FILES ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action DESTINATION share/nemo/actions)
+# The shells' completions, where each shell looks for those a package brings.
+install(FILES data/completions/kodrava2.bash DESTINATION share/bash-completion/completions RENAME kodrava2)
+install(FILES data/completions/_kodrava2 DESTINATION share/zsh/vendor-completions)
+install(FILES data/completions/kodrava2.fish DESTINATION share/fish/vendor_completions.d)
 
 # The icon as drawn, and as pictures of the sizes desktops ask for.
 install(FILES data/kodrava2.svg DESTINATION share/icons/hicolor/scalable/apps)

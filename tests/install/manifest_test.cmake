@@ -40,6 +40,8 @@ foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so lib/kodrava2/libk
                lib/kodrava2/libkodrava2-pictures.so share/man/man1/kodrava2.1.gz
                share/applications/kodrava2.desktop share/metainfo/sk.kodrava.kodrava2.metainfo.xml
                share/kio/servicemenus/kodrava2.desktop share/nemo/actions/kodrava2.nemo_action
+               share/bash-completion/completions/kodrava2 share/zsh/vendor-completions/_kodrava2
+               share/fish/vendor_completions.d/kodrava2.fish
                share/icons/hicolor/scalable/apps/kodrava2.svg share/icons/hicolor/48x48/apps/kodrava2.png
                share/icons/hicolor/64x64/apps/kodrava2.png share/icons/hicolor/128x128/apps/kodrava2.png
                share/icons/hicolor/256x256/apps/kodrava2.png share/kodrava2/kd2.for share/kodrava2/kd2.sys
