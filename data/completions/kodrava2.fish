@@ -26,7 +26,7 @@ complete -c kodrava2 -f
 complete -c kodrava2 -n "$first_word" -a plan -d 'Show the rename plan of a directory; rename nothing'
 complete -c kodrava2 -n "$first_word" -a run -d 'Plan, export the register when asked, then carry the plan out'
 complete -c kodrava2 -n "$first_word" -a undo -d 'Import a register file and rename its files back'
-complete -c kodrava2 -n "$first_word" -a history -d 'List the runs of the journal, newest first'
+complete -c kodrava2 -n "$first_word" -a history -d 'List the journal\'s runs, newest first'
 complete -c kodrava2 -n "$first_word" -a install-support-files -d 'Create the support files where they are missing'
 complete -c kodrava2 -n "$first_word" -a '(__fish_complete_directories)'
 complete -c kodrava2 -n "$no_verb" -l help -d 'Print the help and exit'
@@ -37,19 +37,19 @@ complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -a '(__fish_compl
 complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l base -x -d 'The base name of the new names'
 complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l start -x -d 'The start index, 0 to 9999'
 complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l ext -x -d 'The extension, without a dot'
-complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l order -x -a 'name taken modified' -d 'The order of the files'
+complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l order -x -a 'name taken modified' -d 'Number the files by name, time taken or modification time'
 complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l json -d 'Print one JSON object'
 
 complete -c kodrava2 -n '__fish_seen_subcommand_from run' -l register -x -a "$register_files" -d 'Export the register to FILE before the run'
 complete -c kodrava2 -n '__fish_seen_subcommand_from run' -l force -d 'Replace FILE when it exists'
 complete -c kodrava2 -n '__fish_seen_subcommand_from run' -l atomic -d 'All or nothing'
 complete -c kodrava2 -n '__fish_seen_subcommand_from run' -l resume -x -a "$register_files" -d 'Finish the run that the register FILE records'
-complete -c kodrava2 -n '__fish_seen_subcommand_from run' -l no-journal -d 'Keep no journal of the run'
+complete -c kodrava2 -n '__fish_seen_subcommand_from run' -l no-journal -d 'Write no entry into the journal of runs'
 
 complete -c kodrava2 -n '__fish_seen_subcommand_from undo' -a "$register_files"
 complete -c kodrava2 -n '__fish_seen_subcommand_from undo' -l resume -d 'Rename back only what a cut-off run renamed'
-complete -c kodrava2 -n '__fish_seen_subcommand_from undo' -l last -d 'Undo the newest run of the journal'
-complete -c kodrava2 -n '__fish_seen_subcommand_from undo' -l no-journal -d 'Keep no journal of the undo'
+complete -c kodrava2 -n '__fish_seen_subcommand_from undo' -l last -d 'Undo the journal\'s newest run that is not undone'
+complete -c kodrava2 -n '__fish_seen_subcommand_from undo' -l no-journal -d 'Write no entry into the journal of runs'
 complete -c kodrava2 -n '__fish_seen_subcommand_from undo' -l json -d 'Print one JSON object'
 
 complete -c kodrava2 -n '__fish_seen_subcommand_from history' -l json -d 'Print one JSON object'
