@@ -53,6 +53,11 @@ foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so lib/kodrava2/libk
     message(FATAL_ERROR "not installed: ${needed}")
   endif()
 endforeach()
+# Dolphin runs a service menu from outside the system's folders only when it may be executed.
+execute_process(COMMAND test -x ${prefix}/share/kio/servicemenus/kodrava2.desktop RESULT_VARIABLE not_executable)
+if(NOT not_executable EQUAL 0)
+  message(FATAL_ERROR "share/kio/servicemenus/kodrava2.desktop is not executable outside /usr")
+endif()
 list(LENGTH listed count)
 message(STATUS "the manifest names the ${count} files written")
 file(REMOVE_RECURSE ${SCRATCH})
