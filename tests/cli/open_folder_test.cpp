@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kd2::test {
 namespace {
