@@ -17,6 +17,8 @@ configure_file(data/file-managers/dolphin-service-menu.desktop.in
                ${CMAKE_BINARY_DIR}/share/kio/servicemenus/kodrava2.desktop @ONLY)
 configure_file(data/file-managers/nemo-action.nemo_action.in
                ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action @ONLY)
+configure_file(data/file-managers/nemo-action-here.nemo_action.in
+               ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2-here.nemo_action @ONLY)
 # KIO runs a service menu from a folder outside the system's (~/.local/share, the default prefix's) only
 # when it is executable; the package's, in /usr/share, is a plain file, as Debian keeps data.
 set(service_menu_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
@@ -25,7 +27,8 @@ if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
 endif()
 install(FILES ${CMAKE_BINARY_DIR}/share/kio/servicemenus/kodrava2.desktop DESTINATION share/kio/servicemenus
         PERMISSIONS ${service_menu_permissions})
-install(FILES ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action DESTINATION share/nemo/actions)
+install(FILES ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action
+              ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2-here.nemo_action DESTINATION share/nemo/actions)
 # The shells' completions, where each shell looks for those a package brings.
 install(FILES data/completions/kodrava2.bash DESTINATION share/bash-completion/completions RENAME kodrava2)
 install(FILES data/completions/_kodrava2 DESTINATION share/zsh/vendor-completions)

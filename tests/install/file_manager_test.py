@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """The menu entries an installation gives the desktop and its file managers, as they read them: the
 menu entry takes a folder (%f) but names no MimeType, so installing the tool never makes it the opener
-of folders; Dolphin's service menu and Nemo's action offer "Premenovať v Kodrava 2" on folders, and
+of folders; Dolphin's service menu and Nemo's actions offer "Premenovať v Kodrava 2" on folders, and
 their command, expanded as each file manager expands it, opens the window on that folder.
 
 Usage: file_manager_test.py BUILD_TREE INSTALL_PREFIX KODRAVA2"""
@@ -68,14 +68,18 @@ def dolphin_menu(path, tool, folder, home):
         check(opened, f"{path}: {action} does not open the window on the folder: {err}")
 
 
-def nemo_action(path, tool, folder, home):
+def nemo_action(path, tool, folder, home, selection, extensions, token):
+    """An action on one selected folder (%F, the selection's path) or on the empty space of the folder
+    shown (%P, that folder's path)."""
     action = key_file(path)["Nemo Action"]
     check(action.get("Name[sk]") == SLOVAK_NAME, f"{path}: named {action.get('Name[sk]')!r}")
-    check(action.get("Selection") == "s", f"{path}: Selection {action.get('Selection')!r}")
-    check(action.get("Extensions") == "dir;", f"{path}: Extensions {action.get('Extensions')!r}")
-    # Nemo puts the path in place of %F, in the quotes Quote names, then splits the line as a shell would.
+    check(action.get("Selection") == selection, f"{path}: Selection {action.get('Selection')!r}")
+    check(action.get("Extensions") == extensions, f"{path}: Extensions {action.get('Extensions')!r}")
+    check(token in action["Exec"], f"{path}: Exec {action['Exec']!r} takes no {token}")
+    # Nemo puts the path in place of the token, in the quotes Quote names, then splits the line as a
+    # shell would.
     quote = {"double": '"', "single": "'"}.get(action.get("Quote"), "")
-    command = shlex.split(action["Exec"].replace("%F", quote + folder + quote))
+    command = shlex.split(action["Exec"].replace(token, quote + folder + quote))
     opened, err = opens_the_window_on(command, tool, folder, home)
     check(opened, f"{path}: does not open the window on the folder: {err}")
 
@@ -83,7 +87,7 @@ def nemo_action(path, tool, folder, home):
 if __name__ == "__main__":
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    build, prefix, tool = sys.argv[1:]
+    build, prefix, tool = os.path.abspath(sys.argv[1]), sys.argv[2], os.path.abspath(sys.argv[3])
     with tempfile.TemporaryDirectory(prefix="kd2-file-managers-") as work:
         home = os.path.join(work, "home")
         subprocess.run([tool, "install-support-files"], env=dict(os.environ, KODRAVA_HOME=home),
@@ -93,7 +97,10 @@ if __name__ == "__main__":
         os.mkdir(folder)
         main_entry(os.path.join(build, "share/applications/kodrava2.desktop"))
         dolphin_menu(os.path.join(build, "share/kio/servicemenus/kodrava2.desktop"), tool, folder, home)
-        nemo_action(os.path.join(build, "share/nemo/actions/kodrava2.nemo_action"), tool, folder, home)
+        actions = os.path.join(build, "share/nemo/actions")
+        nemo_action(os.path.join(actions, "kodrava2.nemo_action"), tool, folder, home, "s", "dir;", "%F")
+        nemo_action(os.path.join(actions, "kodrava2-here.nemo_action"), tool, folder, home, "none", "any;",
+                    "%P")
     for failure in failures:
         print(f"FAIL: {failure}")
     sys.exit(1 if failures else 0)

@@ -40,6 +40,7 @@ foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so lib/kodrava2/libk
                lib/kodrava2/libkodrava2-pictures.so share/man/man1/kodrava2.1.gz
                share/applications/kodrava2.desktop share/metainfo/sk.kodrava.kodrava2.metainfo.xml
                share/kio/servicemenus/kodrava2.desktop share/nemo/actions/kodrava2.nemo_action
+               share/nemo/actions/kodrava2-here.nemo_action
                share/bash-completion/completions/kodrava2 share/zsh/vendor-completions/_kodrava2
                share/fish/vendor_completions.d/kodrava2.fish
                share/icons/hicolor/scalable/apps/kodrava2.svg share/icons/hicolor/48x48/apps/kodrava2.png
