@@ -12,7 +12,8 @@ configure_file(data/kodrava2.desktop.in ${CMAKE_BINARY_DIR}/share/applications/k
 install(FILES ${CMAKE_BINARY_DIR}/share/applications/kodrava2.desktop DESTINATION share/applications)
 install(FILES data/${KODRAVA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 # The file managers' menu entries that open a folder in the window: Dolphin's service menu and Nemo's
-# action. The menu entry above names no MimeType, so that the tool never becomes the opener of folders.
+# two actions. The menu entry above names no MimeType, so that the tool never becomes the opener of
+# folders.
 configure_file(data/file-managers/dolphin-service-menu.desktop.in
                ${CMAKE_BINARY_DIR}/share/kio/servicemenus/kodrava2.desktop @ONLY)
 configure_file(data/file-managers/nemo-action.nemo_action.in

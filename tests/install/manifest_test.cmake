@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the build tree into a scratch prefix and checks that install_manifest.txt names exactly the
 # files written there, and that they include the files a desktop installation needs.
-# cmake -DBUILD=<build tree> -DSCRATCH=<scratch folder> -P manifest_test.cmake
+# cmake -DBUILD=<build tree> -DSCRATCH=<scratch folder> -DCONFIGURED_PREFIX=<its prefix> -P manifest_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SCRATCH})
@@ -54,10 +54,11 @@ foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so lib/kodrava2/libk
     message(FATAL_ERROR "not installed: ${needed}")
   endif()
 endforeach()
-# Dolphin runs a service menu from outside the system's folders only when it may be executed.
+# Dolphin runs a service menu from outside the system's folders only when it may be executed: so it
+# is, unless the build is made for /usr.
 execute_process(COMMAND test -x ${prefix}/share/kio/servicemenus/kodrava2.desktop RESULT_VARIABLE not_executable)
-if(NOT not_executable EQUAL 0)
-  message(FATAL_ERROR "share/kio/servicemenus/kodrava2.desktop is not executable outside /usr")
+if(NOT CONFIGURED_PREFIX STREQUAL "/usr" AND NOT not_executable EQUAL 0)
+  message(FATAL_ERROR "share/kio/servicemenus/kodrava2.desktop is not executable for ${CONFIGURED_PREFIX}")
 endif()
 list(LENGTH listed count)
 message(STATUS "the manifest names the ${count} files written")
