@@ -125,9 +125,12 @@ int main(int argc, char** argv) {
     }
     const std::string tool = argv[1], floors = argv[2];
     try {
-        ScratchDir home("home"), big("plan100k"), small("plan1k"), run("run10k"), regs("reg");
+        ScratchDir home("home"), big("plan100k"), small("plan1k"), run("run10k"), regs("reg"),
+            journal("journal");
         kd2::installSupportFiles({home.path()});
         ::setenv("KODRAVA_HOME", home.path().c_str(), 1);
+        // Every run writes its entry into the journal of runs: a scratch one, never the user's.
+        ::setenv("KODRAVA_STATE", journal.path().c_str(), 1);
         big.recreate(makeNames("Img_", 100000, 6, "JPG"));
         small.recreate(makeNames("Img_", 1000, 6, "JPG"));
         // Ours exits 1 on 100 000 files: such a plan cannot run (the index would pass 9 999).
@@ -139,6 +142,9 @@ int main(int argc, char** argv) {
         std::string reg = regs.file("run.kd2");
         compare("run 10 000 files --register", "<= 1.15x", 11,
                 {tool, "run", run.path(), "--start", "0", "--register", reg, "--force"}, 0,
+                {floors + "/floor_run", run.path(), "JPG", reg}, [&] { run.recreate(runNames); });
+        // The journal's entry is the way back of a run with no register: it costs what one register does.
+        compare("run 10 000 files, journal only", "<= 1.1x", 11, {tool, "run", run.path(), "--start", "0"}, 0,
                 {floors + "/floor_run", run.path(), "JPG", reg}, [&] { run.recreate(runNames); });
         ::unlink(reg.c_str());
         resumeCases(tool, floors, 100000, 50000);

@@ -6,7 +6,7 @@
 #include "viewer/picture.h"
 
 // The pictures module: the viewer's decoders (libjpeg, Qt's bitmap and icon readers, the metafile
-// converters libwmf and libemf2svg), loaded by the window only when the viewer first opens a
+// players), loaded by the window only when the viewer first opens a
 // picture. It lies beside the window module.
 namespace kd2 {
 inline constexpr const char* PicturesModuleFile = "libkodrava2-pictures.so";

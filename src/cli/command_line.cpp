@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 
+#include "cli/history_verb.h"
 #include "cli/output.h"
 #include "cli/parser_words.h"
 #include "cli/plan_verbs.h"
@@ -27,6 +28,7 @@ struct Verbs {
     CLI::App* plan;
     CLI::App* run;
     CLI::App* undo;
+    CLI::App* history;
     CLI::App* install;
 };
 
@@ -53,23 +55,35 @@ void addPlanOptions(CLI::App& verb, PlanOptions& o) {
         ->check(startRange());
     verb.add_option("--ext", o.extension, english("The extension, without a dot; letter case ignored").msgid)
         ->capture_default_str();
+    verb.add_option("--order", o.order,
+                    english("Number the files by name, by the time each picture was taken (EXIF; a file "
+                            "without it by its modification time) or by the modification time")
+                        .msgid)
+        ->capture_default_str()
+        ->check(CLI::IsMember({"name", "taken", "modified"}));
     verb.add_flag("--json", o.json, english("Print one JSON object instead of the pairs").msgid);
 }
 
 // What `undo` and the resuming verbs are given.
 struct UndoOptions {
     std::string file;
+    bool last = false;
     bool resume = false;
+    bool noJournal = false;
     std::optional<std::string> runResumeFile;
     bool json = false;
 };
+
+constexpr EnglishText NoJournal =
+    english("Write no entry into the journal of runs: this run gets no way back unless a register is kept");
 
 void addResumeOption(CLI::App& run, UndoOptions& undo) {
     auto* resume =
         run.add_option("--resume", undo.runResumeFile,
                        english("Finish the run that the register FILE records and that was cut off").msgid)
             ->type_name("FILE");
-    for (const char* other : {"DIR", "--base", "--start", "--ext", "--register", "--force", "--atomic"})
+    for (const char* other :
+         {"DIR", "--base", "--start", "--ext", "--order", "--register", "--force", "--atomic"})
         resume->excludes(run.get_option(other));
 }
 
@@ -90,13 +104,24 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
         english("All or nothing: at the first pair that fails, rename every pair done back (exit 4; "
                 "5 when one cannot be put back)")
             .msgid);
+    v.run->add_flag("--no-journal", runOptions.noJournal, NoJournal.msgid);
     addResumeOption(*v.run, undo);
     v.undo = app.add_subcommand("undo", english("Import a register file and rename its files back").msgid);
-    v.undo->add_option("FILE", undo.file, english("The register file").msgid)->required()->type_name("");
+    auto* file =
+        v.undo->add_option("FILE", undo.file, english("The register file, or @N: the journal's run N").msgid)
+            ->type_name("");
+    auto* last = v.undo->add_flag("--last", undo.last,
+                                  english("Undo the journal's newest run that is not undone").msgid);
+    // One of the two names what to undo.
+    file->excludes(last);
     v.undo->add_flag(
         "--resume", undo.resume,
         english("Rename back only what a run cut off part-way renamed, after checking every pair").msgid);
+    v.undo->add_flag("--no-journal", undo.noJournal, NoJournal.msgid);
     v.undo->add_flag("--json", undo.json, english("Print one JSON object instead of the pairs").msgid);
+    v.history = app.add_subcommand(
+        "history", english("List the journal's runs, newest first, with where their files stand now").msgid);
+    v.history->add_flag("--json", undo.json, english("Print one JSON object instead of the lines").msgid);
     v.install = app.add_subcommand("install-support-files",
                                    english("Create the support files where they are missing").msgid);
     return v;
@@ -107,6 +132,15 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
 void makeAbsolute(PlanOptions& o, const std::string& start) {
     o.directory = absoluteFrom(start, o.directory.empty() ? "." : o.directory);
     if (o.registerFile) o.registerFile = absoluteFrom(start, *o.registerFile);
+}
+
+// `undo FILE`, `undo @N` and `undo --last`, each with or without --resume.
+int undoChosenRun(const UndoOptions& undo, const std::string& start) {
+    UndoTarget target = undoTarget(undo.file, undo.last, undo.json);
+    if (!target.file) return target.status;
+    std::string file = absoluteFrom(start, *target.file);
+    if (undo.resume) return resumeVerb(file, ResumeDirection::Back, undo.json, undo.noJournal);
+    return undoVerb(file, undo.json, undo.noJournal);
 }
 
 int installVerb() {
@@ -162,6 +196,8 @@ int runCommandLine(int argc, char** argv, void (*firstStart)()) {
         int status = app.exit(e);
         return status == 0 ? Done : Unusable;
     }
+    if (*verbs.undo && !undo.last && undo.file.empty())
+        return failUsage(tr("Give the register FILE, @N or --last (see kodrava2 undo --help)."));
     if (firstStart && (*verbs.plan || *verbs.run || *verbs.undo)) firstStart();
     try {
         std::string start = absolutePath(".");
@@ -170,17 +206,17 @@ int runCommandLine(int argc, char** argv, void (*firstStart)()) {
         if (*verbs.plan) return planVerb(planOptions);
         if (*verbs.run && undo.runResumeFile)
             return resumeVerb(absoluteFrom(start, *undo.runResumeFile), ResumeDirection::Forward,
-                              runOptions.json);
+                              runOptions.json, runOptions.noJournal);
         if (*verbs.run) return runVerb(runOptions);
-        if (*verbs.undo && undo.resume)
-            return resumeVerb(absoluteFrom(start, undo.file), ResumeDirection::Back, undo.json);
-        if (*verbs.undo) return undoVerb(absoluteFrom(start, undo.file), undo.json);
+        if (*verbs.undo) return undoChosenRun(undo, start);
+        if (*verbs.history) return historyVerb(undo.json);
         if (*verbs.install) return installVerb();
     } catch (const std::exception& e) {
         // No start directory, or no folder for the support files: nothing can start.
         return failUsage(e.what());
     }
-    return failUsage(tr("Give a verb: plan, run, undo or install-support-files (see kodrava2 --help)."));
+    return failUsage(
+        tr("Give a verb: plan, run, undo, history or install-support-files (see kodrava2 --help)."));
 }
 
 } // namespace kd2

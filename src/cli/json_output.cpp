@@ -35,6 +35,26 @@ const char* kindToken(FileSystemKind kind) {
     return "other";
 }
 
+const char* orderToken(ListingOrder order) {
+    switch (order) {
+    case ListingOrder::Taken:
+        return "taken";
+    case ListingOrder::Modified:
+        return "modified";
+    case ListingOrder::Name:
+        break;
+    }
+    return "name";
+}
+
+// The time a pair was ordered by, where it is not the name order.
+void addTime(json& pair, const FileTime& time) {
+    pair["time"] = time.time ? json(isoText(*time.time)) : json(nullptr);
+    pair["timeSource"] = time.source == TimeSource::Exif       ? json("exif")
+                         : time.source == TimeSource::Modified ? json("modified")
+                                                               : json(nullptr);
+}
+
 json planJson(const std::optional<PlanFacts>& plan) {
     if (!plan) return nullptr;
     return {{"base", plan->base},
@@ -42,6 +62,7 @@ json planJson(const std::optional<PlanFacts>& plan) {
             {"requestedStart", plan->requestedStart},
             {"start", plan->start},
             {"startLowered", plan->startLowered},
+            {"order", orderToken(plan->order)},
             {"volume",
              {{"ignoresCase", plan->letterCase == LetterCase::Ignored}, {"kind", kindToken(plan->kind)}}}};
 }
@@ -79,6 +100,7 @@ json pairsJson(const Outcome& o) {
     auto removed = o.removedReservations.begin();
     for (std::size_t k = 0; k < o.pairCount(); ++k) {
         json pair = {{"old", o.oldNames[k]}, {"new", o.newNames[k]}};
+        if (k < o.times.size()) addTime(pair, o.times[k]);
         if (o.run && k < o.run->pairs.size()) {
             const PairResult& result = o.run->pairs[k];
             pair["mark"] = result.mark == PairMark::NotRun ? json(nullptr) : json(markText(result.mark));
@@ -111,6 +133,33 @@ json runJson(const Outcome& o) {
             {"rolledBack", o.run->rolledBack}};
 }
 
+json journalJson(const std::optional<JournalFacts>& journal) {
+    if (!journal) return nullptr;
+    return {{"file", journal->file}, {"number", journal->number}};
+}
+
+std::string utcTime(std::time_t time) {
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+json historyJson(const std::optional<std::vector<HistoryRow>>& history) {
+    if (!history) return nullptr;
+    json rows = json::array();
+    for (const HistoryRow& row : *history)
+        rows.push_back({{"number", row.number},
+                        {"time", utcTime(row.time)},
+                        {"kind", row.undo ? "undo" : "run"},
+                        {"directory", row.directory},
+                        {"pairs", row.pairs},
+                        {"state", row.state},
+                        {"file", row.file}});
+    return rows;
+}
+
 json registerJson(const std::optional<RegisterFacts>& reg) {
     if (!reg) return nullptr;
     return {{"file", reg->file}, {"written", reg->written}};
@@ -125,13 +174,15 @@ std::string jsonOf(const Outcome& o) {
               {"ok", o.status == Done},
               {"status", o.status},
               {"directory", orNull(o.directory)},
-              {"mode", o.undo ? "undo" : "rename"},
+              {"mode", o.history ? json(nullptr) : json(o.undo ? "undo" : "rename")},
               {"refusal", refusalJson(o.refusal)},
               {"plan", planJson(o.plan)},
               {"pairs", pairsJson(o)},
               {"duplicates", duplicatesJson(o)},
               {"run", runJson(o)},
-              {"register", registerJson(o.registerFile)}};
+              {"register", registerJson(o.registerFile)},
+              {"journal", journalJson(o.journal)},
+              {"history", historyJson(o.history)}};
     // File names need not be UTF-8: show what cannot be decoded as replacement characters.
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "cli/said.h"
+#include "engine/listing_order.h"
 #include "engine/rename_run.h"
 #include "file_system/letter_case.h"
 #include "file_system/volume_rules.h"
 
 #include <cstdint>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -39,6 +41,7 @@ struct PlanFacts {
     std::string base, extension;
     long long requestedStart = 0, start = 0;
     bool startLowered = false;
+    ListingOrder order = ListingOrder::Name;
     LetterCase letterCase = LetterCase::Significant;
     FileSystemKind kind = FileSystemKind::Other;
 };
@@ -46,6 +49,23 @@ struct PlanFacts {
 struct RegisterFacts {
     std::string file;
     bool written = false;
+};
+
+// The journal's entry a run wrote before its first rename.
+struct JournalFacts {
+    std::string file;
+    int number = 0;
+};
+
+// One run of the journal as `history` shows it.
+struct HistoryRow {
+    int number = 0;
+    std::time_t time = 0;
+    bool undo = false;
+    std::string directory;
+    std::size_t pairs = 0;
+    const char* state = "";
+    std::string file;
 };
 
 // Everything a verb did, in the engine's terms, for the text and the JSON alike. The pairs are in the
@@ -59,6 +79,8 @@ struct Outcome {
     std::optional<std::string> directory;
     std::optional<PlanFacts> plan;
     std::vector<std::string> oldNames, newNames;
+    // Outside name order: the time each pair was ordered by, and where it came from.
+    std::vector<FileTime> times;
     // The pairs whose new name exists already, in plan order.
     std::vector<std::int32_t> duplicates;
     // After a run: one a pair, and whether it went all or nothing.
@@ -67,6 +89,9 @@ struct Outcome {
     // The empty files a resume removed, by pair.
     std::vector<std::pair<std::size_t, std::string>> removedReservations;
     std::optional<RegisterFacts> registerFile;
+    std::optional<JournalFacts> journal;
+    // `history` only: the journal's runs, newest first.
+    std::optional<std::vector<HistoryRow>> history;
     std::optional<Refusal> refusal;
     // What stderr says, in the messages' language, in order.
     std::vector<std::string> notes;

@@ -29,6 +29,7 @@ constexpr EnglishText ErrorShapes[] = {
     english("Could not convert: {0} = {1}"),
     english("The value {0} is not an allowed value for {1}"),
     english("{0}: Value {1} not in range {2} to {3}"),
+    english("{0}: {1} not in {2}"),
     english("{0}: {1} required {2} missing"),
     english("{0}: At Most {1} required but received {2}"),
     english("{0}: At least {1} required but received {2}"),

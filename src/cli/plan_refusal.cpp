@@ -19,11 +19,20 @@ Refusal noMatch(const std::string& dir, const std::string& mask) {
             {{"mask", mask}}};
 }
 
-Refusal duplicatesFound(std::size_t count, const std::string& dir) {
-    return {"duplicates",
-            {said("The plan cannot run: {0} of its new names already exist in {1}.", count, dir),
-             said("Choose another --base, --start or --ext, or rename the files of those names.")},
-            {{"count", count}}};
+Refusal duplicatesFound(const DirectoryPlan& p, const std::string& dir) {
+    const std::size_t count = p.plan.duplicates.size();
+    Refusal r{"duplicates",
+              {said("The plan cannot run: {0} of its new names already exist in {1}.", count, dir)},
+              {{"count", count}}};
+    // A case-only rename refused on a camera card looks like a fault without this.
+    if (!p.plan.caseOnly.empty())
+        r.lines.push_back(
+            said("The volume holding {0} ignores letter case: {1} of them exist there only in another "
+                 "letter case. To it a name that differs only in case is the same name, a file's "
+                 "own name with only its case changed too.",
+                 dir, p.plan.caseOnly.size()));
+    r.lines.push_back(said("Choose another --base, --start or --ext, or rename the files of those names."));
+    return r;
 }
 
 Refusal startTooHigh(long long lowered) {
@@ -64,7 +73,7 @@ std::optional<Refusal> planRefusal(const DirectoryPlan& p, const std::string& di
     case PlanProblem::NoMatch:
         return noMatch(dir, p.mask);
     case PlanProblem::Duplicates:
-        return duplicatesFound(p.plan.duplicates.size(), dir);
+        return duplicatesFound(p, dir);
     case PlanProblem::StartLowered:
         return startTooHigh(p.plan.start);
     case PlanProblem::VolumeRefuses:

@@ -3,7 +3,9 @@
 
 #include "cli/plan_verbs.h"
 
+#include "cli/journal_step.h"
 #include "cli/output.h"
+#include "cli/photo_time_loader.h"
 #include "cli/plan_refusal.h"
 #include "cli/run_notes.h"
 #include "cli/start_up.h"
@@ -21,8 +23,9 @@ namespace {
 // copied.
 void takePlan(Outcome& out, DirectoryPlan& p, const PlanOptions& o) {
     out.directory = p.directory;
-    out.plan = PlanFacts{o.base,         p.mask.substr(2),    o.start,      p.plan.start,
-                         p.plan.lowered, p.volume.letterCase, p.volume.kind};
+    out.plan = PlanFacts{o.base,  p.mask.substr(2),    o.start,      p.plan.start, p.plan.lowered,
+                         p.order, p.volume.letterCase, p.volume.kind};
+    out.times = std::move(p.times);
     out.duplicates = std::move(p.plan.duplicates);
     out.oldNames = std::move(p.names);
     out.newNames = std::move(p.plan.newNames);
@@ -68,6 +71,17 @@ int carryOut(Outcome& out, const PlanOptions& o) {
     return out.status = out.run->failed == 0 ? Done : Partial;
 }
 
+// The order asked for; for the time taken, the photo time module is loaded when the first file is
+// asked about, so that no other plan (nor an empty one) maps the metadata library.
+Ordering orderingOf(const std::string& order) {
+    if (order == "modified") return {ListingOrder::Modified, {}};
+    if (order != "taken") return {};
+    return {ListingOrder::Taken, [loaded = TakenTime()](const std::string& path) mutable {
+                if (!loaded) loaded = loadTakenTime();
+                return loaded(path);
+            }};
+}
+
 // One flow for both verbs and both outputs: `run` goes on where `plan` stops.
 int planThenRun(const PlanOptions& o, bool run) {
     Outcome out{run ? "run" : "plan"};
@@ -77,13 +91,14 @@ int planThenRun(const PlanOptions& o, bool run) {
     }
     SupportFiles support = SupportFiles::fromEnvironment();
     if (auto refusal = startUpRefusal(support, o.directory)) return failUsage(*refusal);
-    DirectoryPlan p = planDirectory(o.directory, {o.base, o.start, o.extension});
+    DirectoryPlan p = planDirectory(o.directory, {o.base, o.start, o.extension}, {}, orderingOf(o.order));
     out.note(planNotes(p, o.start));
     if (auto refusal = planRefusal(p, o.directory)) out.refuse(std::move(*refusal));
     takePlan(out, p, o);
     if (!run || out.refusal) return finish(out, o.json);
     if (o.registerFile && exportRegisterOrRefuse(out, support, *o.registerFile) != Done)
         return finish(out, o.json);
+    if (!journalOrRefuse(out, journalPairs(out), JournalKind::Run, o.noJournal)) return finish(out, o.json);
     carryOut(out, o);
     return finish(out, o.json);
 }

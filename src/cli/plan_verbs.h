@@ -14,9 +14,12 @@ struct PlanOptions {
     std::string base = "Obrazok";
     long long start = 1;
     std::string extension = "JPG";
+    // How the listed files are numbered: "name", "taken" or "modified".
+    std::string order = "name";
     std::optional<std::string> registerFile;
     bool force = false;
     bool atomic = false;
+    bool noJournal = false;
     bool json = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "cli/resume_verbs.h"
 
+#include "cli/journal_step.h"
 #include "cli/output.h"
 #include "cli/run_notes.h"
 #include "cli/start_up.h"
@@ -79,7 +80,7 @@ void takeMarks(Outcome& out, RegisterPairs& reg, const std::vector<ResumedPair>&
 
 } // namespace
 
-int resumeVerb(const std::string& file, ResumeDirection direction, bool json) {
+int resumeVerb(const std::string& file, ResumeDirection direction, bool json, bool noJournal) {
     if (auto refusal = startUpRefusal(SupportFiles::fromEnvironment())) return failUsage(*refusal);
     bool back = direction == ResumeDirection::Back;
     Outcome out{back ? "undo" : "run"};
@@ -95,6 +96,13 @@ int resumeVerb(const std::string& file, ResumeDirection direction, bool json) {
             out.refuse({"resume-refused", {{"", *check.stop}}, {{"file", file}}});
             return finish(out, json);
         }
+        // The whole register is the entry: once resumed, every pair stands where its direction goes.
+        RegisterPairs entry = reg;
+        if (back)
+            for (auto& p : entry.pairs)
+                std::swap(p.oldName, p.newName);
+        if (!journalOrRefuse(out, entry, back ? JournalKind::Undo : JournalKind::Run, noJournal))
+            return finish(out, json);
         marks = resumeRun(reg, check, direction);
     } catch (const NotARegister& e) {
         out.refuse({"not-a-register", {{"", e.what()}}, {{"file", file}}});

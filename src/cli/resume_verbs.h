@@ -12,7 +12,7 @@ namespace kd2 {
 
 // `undo --resume FILE` (Back) and `run --resume FILE` (Forward): checks every pair of the register
 // against its directory, then renames back or carries forward. Returns the exit status.
-int resumeVerb(const std::string& file, ResumeDirection direction, bool json);
+int resumeVerb(const std::string& file, ResumeDirection direction, bool json, bool noJournal = false);
 
 // What the register's directory shows of the register FILE; Other when it cannot be read.
 RegisterSeen registerSeen(const std::string& file);

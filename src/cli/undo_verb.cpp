@@ -3,6 +3,7 @@
 
 #include "cli/undo_verb.h"
 
+#include "cli/journal_step.h"
 #include "cli/output.h"
 #include "cli/resume_verbs.h"
 #include "cli/run_notes.h"
@@ -64,7 +65,7 @@ std::optional<RegisterPairs> readOrRefuse(Outcome& out, const std::string& file)
 
 } // namespace
 
-int undoVerb(const std::string& file, bool json) {
+int undoVerb(const std::string& file, bool json, bool noJournal) {
     if (auto refusal = startUpRefusal(SupportFiles::fromEnvironment())) return failUsage(*refusal);
     Outcome out{"undo"};
     out.undo = true;
@@ -88,6 +89,7 @@ int undoVerb(const std::string& file, bool json) {
     // A pair that fails may meet a reservation a cut-off run left: the way out is named. Looked for
     // before the undo, whose renames around that pair would blur where the run was cut off.
     auto reservations = reservationNotes(file);
+    if (!journalOrRefuse(out, journalPairs(out), JournalKind::Undo, noJournal)) return finish(out, json);
     out.run = runPairs(reg->directory, pairs);
     out.note(runNotes(out));
     out.status = out.run->failed == 0 ? Done : Partial;

@@ -9,6 +9,6 @@ namespace kd2 {
 
 // `undo FILE`: the register read and checked as the window's import checks it, then every new name
 // renamed back to its old one. Returns the exit status.
-int undoVerb(const std::string& file, bool json);
+int undoVerb(const std::string& file, bool json, bool noJournal = false);
 
 } // namespace kd2

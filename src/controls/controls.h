@@ -64,6 +64,8 @@ struct CheckBox : Control {
 struct MenuItem {
     MenuItem(std::string caption, bool checked = false) : Caption(std::move(caption)), Checked(checked) {}
     std::string Caption;
+    // What the item does, for the status bar and assistive technology; none for most items.
+    std::string Hint;
     Prop<bool> Checked;
     Prop<bool> Enabled{true};
     Event OnClick;

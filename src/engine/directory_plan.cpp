@@ -10,7 +10,8 @@
 
 namespace kd2 {
 
-DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs, const PlanObserver& observer) {
+DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs, const PlanObserver& observer,
+                            const Ordering& ordering) {
     DirectoryPlan p;
     p.directory = absolutePath(directory);
     try {
@@ -24,6 +25,9 @@ DirectoryPlan planDirectory(const std::string& directory, PlanInputs inputs, con
     p.mask = "*." + inputs.extension;
     DirectorySnapshot entries = DirectorySnapshot::read(p.directory);
     p.names = entries.listing(Wildcard(p.mask));
+    p.order = ordering.order;
+    p.times = timesOf(p.directory, p.names, ordering);
+    orderByTime(p.names, p.times);
     p.volume = probeVolume(p.directory, entries);
     p.plan = planRename(p.names, inputs, entries, p.volume, observer);
     return p;

@@ -87,6 +87,9 @@ RenamePlan planRename(std::span<const std::string> names, const PlanInputs& inpu
     plan.newNames = newNamesOf(names, inputs, plan.start, observer.named);
     call(observer.namesDone);
     plan.duplicates = duplicatesOf(plan.newNames, entries, volume, observer.looked);
+    if (volume.letterCase == LetterCase::Ignored)
+        for (std::int32_t k : plan.duplicates)
+            if (!entries.contains(plan.newNames[static_cast<std::size_t>(k)])) plan.caseOnly.push_back(k);
     findRefusedNames(plan, volume.kind);
     return plan;
 }

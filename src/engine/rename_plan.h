@@ -35,6 +35,10 @@ struct RenamePlan {
     std::vector<std::string> newNames;
     // The files whose new name already stands in the directory, in plan order.
     std::vector<std::int32_t> duplicates;
+    // Those of the duplicates that no entry bears byte for byte: the volume, ignoring letter case,
+    // took another spelling for the new name. A file's own old name differing only in case is one
+    // (the case-only rename a camera card refuses), so is another entry's name in other case.
+    std::vector<std::int32_t> caseOnly;
     // The first file whose new name the directory's volume refuses (a card's ":" or "?"), and why.
     std::optional<std::pair<std::int32_t, RefusedName>> volumeRefusal;
     // The first file whose new name can be no file name anywhere: empty, "." or "..", a "/" or a

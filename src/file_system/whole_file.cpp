@@ -173,6 +173,10 @@ bool createWholeFile(const std::string& path, std::string_view bytes) {
     return created;
 }
 
+bool removeFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
 bool regularFileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

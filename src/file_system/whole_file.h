@@ -26,5 +26,7 @@ void writeWholeFile(const std::string& path, std::string_view bytes);
 // PlatformError when it cannot.
 bool createWholeFile(const std::string& path, std::string_view bytes);
 bool regularFileExists(const std::string& path);
+// Removes the file at `path`; false, with errno set, when it cannot.
+bool removeFile(const std::string& path);
 
 } // namespace kd2

@@ -24,15 +24,6 @@ namespace {
 
 constexpr EnglishText CannotCreateFolder = english("Cannot create the folder");
 
-void makeFolders(const std::string& path) {
-    for (std::size_t i = 1; i <= path.size(); ++i) {
-        if (i != path.size() && path[i] != '/') continue;
-        std::string prefix = path.substr(0, i);
-        if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST)
-            throw PlatformError(describeSystemError(CannotCreateFolder, prefix, errno));
-    }
-}
-
 std::string withoutTrailingSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -104,6 +95,15 @@ bool fillAndPutInPlace(const std::string& staging, const std::string& folder,
 }
 
 } // namespace
+
+void makeFolders(const std::string& path, unsigned mode) {
+    for (std::size_t i = 1; i <= path.size(); ++i) {
+        if (i != path.size() && path[i] != '/') continue;
+        std::string prefix = path.substr(0, i);
+        if (::mkdir(prefix.c_str(), i == path.size() ? mode : 0755) != 0 && errno != EEXIST)
+            throw PlatformError(describeSystemError(CannotCreateFolder, prefix, errno));
+    }
+}
 
 bool createWholeFolder(const std::string& path, std::span<const FolderFile> files) {
     const std::string folder = withoutTrailingSlashes(path);

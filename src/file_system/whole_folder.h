@@ -15,6 +15,10 @@ struct FolderFile {
     std::string_view bytes;
 };
 
+// Makes `path` and the folders on the way where they are missing; the last with `mode`, the others
+// open to read (0755). Throws PlatformError when one cannot be made.
+void makeFolders(const std::string& path, unsigned mode = 0755);
+
 // Makes `folder` holding `files` where no entry of its name exists, so that no reader ever sees it
 // with a file missing or half written: the folders on the way are made as needed, then the folder is
 // filled under a hidden staging name beside it (".NAME-new-XXXXXX") and renamed into place. False,

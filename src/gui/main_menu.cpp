@@ -52,7 +52,9 @@ void MainWindow::buildMenu() {
         QKeySequence key;
     } items[] = {{model_.Autor1, "Autor1", QKeySequence(Qt::SHIFT | Qt::Key_F1)},
                  {model_.Pomoc1, "Pomoc1", QKeySequence(Qt::Key_F1)},
-                 {model_.Koniec1, "Koniec1", QKeySequence(Qt::CTRL | Qt::Key_X)}};
+                 {model_.Koniec1, "Koniec1", QKeySequence(Qt::CTRL | Qt::Key_X)},
+                 // Ours, last, so that no item of the bar moves.
+                 {model_.Spt1, "Spt1", QKeySequence()}};
     for (auto& item : items) {
         QAction* action = menuAction(item.model, item.name, false, dispatch_, this, item.key);
         action->setShortcutContext(Qt::WindowShortcut);

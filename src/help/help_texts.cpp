@@ -71,10 +71,11 @@ Prehliadač – prehliadač obrázkov (Obrázky ...) a prehrávač WAV (Wav ...)
 Autor (Shift+F1) – informácie o programe.
 Pomoc (F1) – táto nápoveda.
 Koniec (Ctrl+X) – ukončenie programu.
+Späť – vráti posledné premenovanie: načíta ho z denníka behov ako register (režim UNDO) a „Štart“ potom vráti súborom staré mená. Každé premenovanie sa pred prvou zmenou zapíše do denníka behov, aj keď register neuložíte; denník si pamätá posledných 100 premenovaní. Položka je nedostupná, kým je denník prázdny.
 To isté robia tlačidlá s obrázkami v hornej lište: otvoria nápovedu, prehliadač obrázkov, prehrávač WAV a okno Autor; tlačidlo vpravo ukončí program.
 
 Pracovný adresár
-Vľavo hore vyberte diskovú jednotku (pripojený zväzok) a pod ňou adresár. Zoznam súborov ukazuje súbory s nastavenou príponou a pod ním je ich počet; kliknutím na počet sa zoznam načíta znova. Po premenovaní ukazuje zoznam ešte staré mená, kým sa znova nenačíta (kliknutím na počet alebo zmenou adresára); „Obnoviť“ by dovtedy zostavilo plán zo starých mien.
+Vľavo hore vyberte diskovú jednotku (pripojený zväzok) a pod ňou adresár. Zoznam súborov ukazuje súbory s nastavenou príponou a pod ním je ich počet; kliknutím na počet sa zoznam načíta znova. Po premenovaní ukazuje zoznam ešte staré mená, kým sa znova nenačíta (kliknutím na počet, zmenou adresára alebo tlačidlami „Obnoviť“, „Reset“ a „Vybrať“, ktoré ho pred plánom načítajú znova).
 
 Meno, Index, Prípona
 Polia šablóny (pozri Protokol). Po zmene ktoréhokoľvek z nich sa sprístupnia tlačidlá „Obnoviť“, ktoré zostaví plán s novými údajmi, a „Reset“, ktoré vráti prednastavené meno Obrazok a index 1. Príponu možno vybrať aj zo zoznamu „Štandartné prípony:“ a potvrdiť tlačidlom „Vybrať“.
@@ -93,13 +94,13 @@ Ukazuje pracovný adresár (na začiatku Browse, kým adresár nezmeníte), rež
 
 constexpr std::string_view RenameMode = R"txt(Režim RENAME:
 
-V režime RENAME program premenúva súbory podľa šablóny (pozri Protokol). Zapne sa po každom zostavení plánu: pri zmene adresára alebo zoznamu súborov a tlačidlami „Obnoviť“, „Reset“ a „Vybrať“. Stavový riadok vtedy ukazuje RENAME.
+V režime RENAME program premenúva súbory podľa šablóny (pozri Protokol). Zapne sa po každom zostavení plánu: pri zmene adresára alebo zoznamu súborov a tlačidlami „Obnoviť“, „Reset“ a „Vybrať“, ktoré zoznam súborov najprv načítajú znova. Stavový riadok vtedy ukazuje RENAME.
 
-ERROR namiesto RENAME znamená, že plán nevyšiel presne tak, ako bol zadaný: niektoré nové meno už v adresári existuje (mená sú vypísané v registri a „Štart“ zostane nedostupný), alebo bol počiatočný index znížený, aby nepresiahol 9999 („Štart“ vtedy zostane dostupný, ale nič nepremenuje; premenovať sa dá až podľa plánu, ktorý zostaví „Obnoviť“).
+ERROR namiesto RENAME znamená, že plán sa spustiť nedá a „Štart“ zostane nedostupný. Stane sa to, keď niektoré nové meno už v adresári existuje (mená sú vypísané v registri; na pamäťovej karte, ktorá nerozlišuje veľké a malé písmená, aj meno, ktoré sa líši len nimi), keď bol počiatočný index znížený, aby nepresiahol 9999 (nový plán s ním zostaví „Obnoviť“), alebo keď nové meno nemôže byť menom súboru: obsahuje lomku (/), na karte FAT či exFAT znak, ktorý karta neprijme, alebo je príliš dlhé.
 
-Keď sú v adresári súbory s danou príponou, sprístupnia sa tlačidlá „Ulož“ a „Tisk“, a keď sa žiadne nové meno nezhoduje s existujúcim súborom, aj „Štart“.
+Keď sú v adresári súbory s danou príponou, sprístupnia sa tlačidlá „Ulož“ a „Tisk“, a keď plán vyjde, aj „Štart“. Každá zmena mena, indexu či prípony ho znova zneprístupní, kým nový plán nezostaví „Obnoviť“.
 
-Ak je zapnuté Nastavenie → Ukladanie registra a register ste od posledného plánu neuložili, „Štart“ sa pred premenovaním opýta „Chcete uložiť staré mená súborov do registra?“. Keď odpoviete Áno, uložíte register a premenovanie budete môcť vrátiť (pozri Režim UNDO); keď ukladanie zrušíte, premenovanie prebehne bez registra.)txt";
+Ak je zapnuté Nastavenie → Ukladanie registra a register ste od posledného plánu neuložili, „Štart“ sa pred premenovaním opýta „Chcete uložiť staré mená súborov do registra?“. Keď odpoviete Áno, uložíte register a premenovanie budete môcť vrátiť (pozri Režim UNDO); keď ukladanie zrušíte, nepremenuje sa nič a ďalší „Štart“ sa opýta znova.)txt";
 
 constexpr std::string_view UndoMode = R"txt(Režim UNDO:
 
@@ -109,9 +110,9 @@ Režim zapne načítanie registra tlačidlom „Načítaj“ (pozri Import). Pro
 
 Stačí, aby jediný súbor chýbal alebo mal iné meno (na bežnom disku aj len iné veľké či malé písmená; pamäťová karta ich nerozlišuje), a kontrola sa zastaví s hlásením, nič sa nepremenuje a program zostaví nový plán pre zobrazený adresár.
 
-Režim UNDO skončí každým novým plánom: zmenou adresára, kliknutím na počet súborov alebo tlačidlom „Vybrať“, a po zmene mena, indexu či prípony aj tlačidlom „Obnoviť“ alebo „Reset“.
+Ak sa premenovanie prerušilo v polovici (pád programu, výpadok prúdu), „Načítaj“ to oznámi a ponúkne vrátiť už premenovaným súborom staré mená; riadky registra potom ukážu OK, ERR alebo ALREADY (súbor mal staré meno už predtým).
 
-Premenovanie, ktoré sa prerušilo v polovici (pád programu, výpadok prúdu), okno nevráti; dá sa však vrátiť alebo dokončiť z príkazového riadka (pozri Import).)txt";
+Režim UNDO skončí každým novým plánom: zmenou adresára, výberom iného súboru v zozname, kliknutím na počet súborov alebo tlačidlom „Vybrať“, a po zmene mena, indexu či prípony aj tlačidlom „Obnoviť“ alebo „Reset“.)txt";
 
 constexpr std::string_view Messages = R"txt(Hlásenia programu:
 
@@ -125,14 +126,26 @@ Posledný súbor by dostal index väčší ako 9999. Program preto znížil poč
 CHYBA Nové meno súboru už existuje.
 Niektoré nové meno sa zhoduje s menom súboru, ktorý už v adresári je. Register ukáže tieto mená pod riadkom „Mená duplicitných súborov:“ a „Štart“ zostane nedostupný, aby sa žiadny súbor neprepísal. Zmeňte základné meno alebo index, prípadne súbor, ktorý prekáža, premenujte.
 
+Zväzok, na ktorom je adresár …, nerozlišuje veľké a malé písmená: …
+Toto hlásenie doplní predchádzajúce na pamäťovej karte (FAT, exFAT), ktorá berie mená líšiace sa len veľkosťou písmen za to isté meno. Preto tam nejde ani premenovanie, ktoré mení len veľkosť písmen, napríklad obrazok1.jpg na Obrazok1.jpg. Zvoľte iné meno alebo príponu.
+
+Nové meno súboru … obsahuje lomku (/), ktorá oddeľuje adresáre.
+Plán sa nedá spustiť (režim ERROR), lebo nové meno nemôže byť menom súboru: obsahuje lomku alebo koniec riadka, alebo je dlhšie ako 255 bajtov. Hlásenie povie, čo z toho. Zmeňte meno alebo príponu a stlačte „Obnoviť“.
+
+Plán sa nedá vykonať: zväzok … s adresárom … neprijme v mene súboru …
+Pamäťová karta FAT alebo exFAT neprijme v mene súboru znaky " * / : < > ? \ | ani riadiace znaky a mená dlhšie ako 255 znakov. Hlásenie menuje znak, ktorý prekáža; plán sa nespustí (režim ERROR).
+
 Súbor … nebol nájdený! Proces zastavený!
-Pri načítaní registra sa niektorý jeho súbor nenašiel pod novým menom. Kontrola sa zastavila, nič sa nepremenovalo a program zostavil nový plán pre zobrazený adresár; v stavovom riadku je ERROR. Ak bolo premenovanie prerušené, pomôže príkazový riadok (pozri Import).
+Pri načítaní registra sa niektorý jeho súbor nenašiel pod novým menom. Kontrola sa zastavila, nič sa nepremenovalo a program zostavil nový plán pre zobrazený adresár; v stavovom riadku je ERROR.
+
+Premenovanie podľa tohto registra bolo prerušené: … Vrátiť premenovaným súborom staré mená?
+Register patrí premenovaniu, ktoré sa prerušilo: prvé súbory už majú nové meno, ostatné ešte staré. Áno vráti premenovaným súborom staré mená, tak ako kodrava2 undo --resume (pozri Import), a každý riadok registra označí OK, ERR alebo ALREADY. Nie ohlási chýbajúci súbor ako pri každom inom registri.
 
 Súbor … nie je register: chýba koniec zoznamu mien.
 Vybraný súbor nie je register Kodravy alebo je neúplný.
 
 Chcete uložiť staré mená súborov do registra?
-Otázka pred premenovaním, keď je zapnuté Nastavenie → Ukladanie registra. Áno otvorí ukladanie registra (pozri Export).
+Otázka pred premenovaním, keď je zapnuté Nastavenie → Ukladanie registra. Áno otvorí ukladanie registra (pozri Export); keď ho zrušíte, nepremenuje sa nič a ďalší „Štart“ sa opýta znova.
 
 Funkcia nieje sprístupnená v nadstaveniach!
 Tlač je zakázaná. Povoľte ju v ponuke Nastavenie → Tlač → Povolená.

@@ -15,6 +15,9 @@ TForm1::TForm1(Dialogs& d, SupportFiles s, std::string initialDirectory)
     : MainWindowState(d, std::move(s), std::move(initialDirectory)),
       SettingsMenu(settings, [this](bool on) { switchHints(on); }) {
     handlers_ += Button2.OnClick.wire([this] { Button2Click(); });
+    handlers_ += Spt1.OnClick.wire([this] { Spt1Click(); });
+    Spt1.Hint = main_window_texts::Spt1Hint;
+    Spt1.Enabled = false;
     handlers_ += Timer1.OnTimer.wire([this] { Timer1Timer(); });
     handlers_ += Timer2.OnTimer.wire([this] { Timer2Timer(); });
     handlers_ += Koniec1.OnClick.wire([this] { Koniec1Click(); });
@@ -58,6 +61,7 @@ void TForm1::Timer1Timer() {
     }
     settings.load();
     applyAtStartUp(viewer_, player_);
+    refreshUndoItem();
 }
 
 void TForm1::reportMissingSupportFile(const std::string& text) {

@@ -34,6 +34,8 @@ class TForm1 : public MainWindowState, public SettingsMenu {
     MenuItem Wav1{main_window_texts::Wav1};
     MenuItem Autor1{main_window_texts::Autor1};
     MenuItem Pomoc1{main_window_texts::Pomoc1};
+    // Ours: the newest run that is not undone, loaded from the journal as "Načítaj" loads a register.
+    MenuItem Spt1{main_window_texts::Spt1};
     // The picture buttons, which only call their menu item's handler.
     Button BitBtn1{"", main_window_texts::BitBtn1Hint};
     Button BitBtn2{"", main_window_texts::BitBtn2Hint};
@@ -57,7 +59,12 @@ class TForm1 : public MainWindowState, public SettingsMenu {
     void usePrinter(Printer& printer) { printer_ = &printer; }
 
     void Button1Click() override;
+    bool exportForRun() override;
     void Button2Click();
+    void Spt1Click();
+    // "Späť" is enabled while the journal holds a run to undo.
+    void refreshUndoItem();
+    void journalChanged() override { refreshUndoItem(); }
     void Timer1Timer();
     void Timer2Timer();
     void Koniec1Click();
@@ -72,6 +79,10 @@ class TForm1 : public MainWindowState, public SettingsMenu {
     void switchHints(bool on);
 
   private:
+    bool exportRegister(bool cancelCounts);
+    // "Načítaj" from its start: the lists cleared, then `path` read and checked.
+    void clearForImport();
+    void importRegister(const std::string& path);
     void close();
     // Shows why the tool cannot run and closes the window.
     void reportMissingSupportFile(const std::string& text);

@@ -75,17 +75,26 @@ void MainWindowState::Button4Click() {
 void MainWindowState::Edit1Change() {
     Button6.Enabled = true;
     Button5.Enabled = true;
+    inputChanged();
 }
 
 void MainWindowState::SpinEdit1Change() {
     Button6.Enabled = true;
     Button5.Enabled = true;
+    inputChanged();
 }
 
 void MainWindowState::Edit2Change() {
     Button6.Enabled = true;
     Button5.Enabled = true;
+    inputChanged();
     if (meansNoExtension(Edit2.Text())) Edit2.Text = "";
+}
+
+// The plan on screen no longer follows the fields: "Štart" would rename to names nobody asked for.
+// An imported register's undo takes nothing from them.
+void MainWindowState::inputChanged() {
+    if (mode_ != Mode::Undo) Button3.Enabled = false;
 }
 
 void MainWindowState::Label1Click() {

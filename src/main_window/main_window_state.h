@@ -66,7 +66,8 @@ class MainWindowState {
     std::uint8_t CaptionStep = 0;
     // How the last plan's collision pass found names: as the working directory's volume does.
     VolumeRules CollisionVolume;
-    // The last plan made a new name that the volume refuses (a card's ":" or "?").
+    // The last plan made a new name that the volume refuses (a card's ":" or "?") or that no
+    // directory can hold (a "/").
     bool NewNameRefused = false;
 
     // What the last run did with each pair (the view carries the same marks); nothing when "Štart"
@@ -117,6 +118,11 @@ class MainWindowState {
     void Button3Click();
     // The export, which the run offers before renaming; the register layer provides it.
     virtual void Button1Click() = 0;
+    // A run may have written the journal of runs: the window shows what is there to undo.
+    virtual void journalChanged() {}
+    // The export as the run's offer makes it: false when its dialog was cancelled, which then
+    // changes nothing (the run renames nothing and asks again next time).
+    virtual bool exportForRun() = 0;
 
     Mode mode() const { return mode_; }
     // Sets the mode and the panel that shows it.
@@ -135,6 +141,8 @@ class MainWindowState {
     int plansRunning_ = 0;
     // While a plan sets the file list's mask, which may run an inner plan.
     bool settingMask_ = false;
+    // While a button's plan reads the file list again, which runs no plan of its own.
+    bool rereading_ = false;
     enum class PlanEntry { List, Button };
     void plan(PlanEntry entry);
     void finishInnerPlan();
@@ -142,9 +150,12 @@ class MainWindowState {
     PlanObserver observer();
     void showPlan(PlanEntry entry, RenamePlan& made);
     void reportDuplicate(PlanEntry entry);
-    bool refuseNamesOfTheVolume(const RenamePlan& made);
+    bool refuseNamesNoneCanHold(const RenamePlan& made);
+    void readListAgain();
+    void inputChanged();
     void lowerStartIndex(long long lowered);
     void carryOut(std::int32_t count, const std::string& directory, const LineList& from, const LineList& to);
+    bool journalOrAsk(const std::string& directory, const std::vector<RenamePair>& pairs);
     void showDiskFigures();
     void wire();
 

@@ -5,6 +5,8 @@
 #include "file_system/case_probe.h"
 #include "main_window/main_window_state.h"
 
+#include <climits>
+
 namespace kd2 {
 namespace {
 
@@ -15,6 +17,8 @@ long long toMegabytes(long long bytes) {
 } // namespace
 
 void MainWindowState::FileListBox1Change() {
+    // A button's plan reads the list again itself and goes on as the button entry.
+    if (rereading_) return;
     plan(PlanEntry::List);
 }
 
@@ -51,6 +55,9 @@ void MainWindowState::plan(PlanEntry entry) {
         } set{settingMask_};
         FileListBox1.Mask = "*." + Edit2.Text();
     }
+    // A new mask read the list; otherwise a button reads it here, or after a run the plan would pair
+    // names that are gone.
+    if (entry == PlanEntry::Button && FileListBox1.readCount() == readsBefore) readListAgain();
 
     const auto& listing = FileListBox1.items();
     Memo1.assign(listing);
@@ -83,8 +90,21 @@ void MainWindowState::plan(PlanEntry entry) {
     showPlan(entry, made);
     Cursor = CursorShape::Arrow;
     Gauge1.Position = 0;
-    NewNameRefused = DupLine == ReportHeaderLines && refuseNamesOfTheVolume(made);
-    Button3.Enabled = DupLine == ReportHeaderLines && !NewNameRefused && !Memo1.get(0).empty();
+    if (!made.caseOnly.empty() && plansRunning_ == 1)
+        dialogs.message(main_window_texts::caseOnlyDuplicates(workingDirectory(), made.caseOnly.size()));
+    NewNameRefused = DupLine == ReportHeaderLines && refuseNamesNoneCanHold(made);
+    // ERROR, whatever set it (a duplicate, a lowered start index, a refused name), leaves nothing to
+    // run until the plan is made again.
+    Button3.Enabled = mode() == Mode::Rename && !Memo1.get(0).empty();
+}
+
+void MainWindowState::readListAgain() {
+    rereading_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{rereading_};
+    FileListBox1.refresh();
 }
 
 // The gauge follows each pass; a lowered start index is said before the names are made.
@@ -153,16 +173,21 @@ void MainWindowState::showPlan(PlanEntry entry, RenamePlan& made) {
         RichEdit1.put(DupLine++, Memo2.view(k));
 }
 
-// A card refuses ":" or "?" in a name, where the run could only mark every pair " ERR": the plan
-// says so, as for a lowered start index, and "Štart" stays disabled. An inner plan says nothing: the
-// outer one repeats it on the same names. Other volumes take every name the plan makes, and nothing
-// is looked at there.
-bool MainWindowState::refuseNamesOfTheVolume(const RenamePlan& made) {
-    if (!made.volumeRefusal) return false;
+// A card refuses ":" or "?" in a name, and no volume takes a "/" in one, where the run could only
+// mark every pair " ERR": the plan says so, as for a lowered start index, and "Štart" stays disabled.
+// An inner plan says nothing: the outer one repeats it on the same names.
+bool MainWindowState::refuseNamesNoneCanHold(const RenamePlan& made) {
+    std::string text;
+    if (made.volumeRefusal) {
+        auto [file, why] = *made.volumeRefusal;
+        text = refusalText(Memo2.get(file), workingDirectory(), CollisionVolume.kind, why);
+    } else if (made.badName) {
+        text = main_window_texts::notAFileName(Memo2.get(*made.badName), NAME_MAX);
+    } else {
+        return false;
+    }
     setMode(Mode::Error);
-    auto [file, why] = *made.volumeRefusal;
-    if (plansRunning_ == 1)
-        dialogs.message(refusalText(Memo2.get(file), workingDirectory(), CollisionVolume.kind, why));
+    if (plansRunning_ == 1) dialogs.message(text);
     return true;
 }
 

@@ -6,10 +6,15 @@
 // window's lists, labels and panels.
 #include "main_window/main_form.h"
 
+#include "register/journal.h"
+
 #include "file_system/whole_file.h"
 #include "messages/errors.h"
 #include "register/register_export.h"
 #include "register/register_pairs.h"
+#include "register/resume.h"
+
+#include <algorithm>
 
 namespace kd2 {
 namespace {
@@ -46,8 +51,41 @@ void reportMissing(TForm1& f, const std::string& name) {
     f.NextIndex = 0;
 }
 
+std::size_t countOf(const std::vector<ResumedPair>& pairs, PairMark mark) {
+    return static_cast<std::size_t>(
+        std::count_if(pairs.begin(), pairs.end(), [mark](const ResumedPair& p) { return p.mark == mark; }));
+}
+
+// A run cut off part-way leaves its first pairs renamed and the rest not, which the undo check
+// refuses. Asked, this puts back what it renamed, as the command line's resume does, and marks each
+// pair's line as the resume left it. False when it is no such run or the user would not.
+bool offerToPutBack(TForm1& f, const RegisterPairs& reg) {
+    ResumeCheck check;
+    try {
+        check = checkCutOffRun(reg);
+    } catch (const PlatformError&) {
+        return false; // the check's own refusal says what it could
+    }
+    const auto renamed =
+        static_cast<std::size_t>(std::count(check.renamed.begin(), check.renamed.end(), true));
+    if (check.stop || renamed == 0) return false;
+    if (!f.dialogs.confirm(main_window_texts::cutOffQuestion(renamed, reg.pairs.size()))) return false;
+    std::vector<ResumedPair> resumed = resumeRun(reg, check, ResumeDirection::Back);
+    f.RichEdit1.put(0, f.Memo3.get(0));
+    for (std::size_t k = 0; k < resumed.size(); ++k) {
+        const auto& pair = reg.pairs[k];
+        f.RichEdit1.put(static_cast<std::int32_t>(k + 1), pair.newName + " undo " + pair.oldName + " " +
+                                                              std::string(markText(resumed[k].mark)));
+    }
+    f.StatusBar1.panel(2) = main_window_texts::RegisterLoaded;
+    f.Label11.Caption =
+        main_window_texts::putBack(countOf(resumed, PairMark::Ok), countOf(resumed, PairMark::Err));
+    return true;
+}
+
 // Shows the check's verdict as the check goes: each pair found in its view line, the gauge on, and
-// at the first missing one the message and the plan of the directory shown.
+// at the first missing one the message and the plan of the directory shown, unless the register is
+// a cut-off run's that the user has put back.
 void showCheck(TForm1& f, const RegisterPairs& reg, const UndoCheck& check) {
     const auto n = static_cast<std::int32_t>(reg.pairs.size());
     const auto found = static_cast<std::int32_t>(check.missing.value_or(reg.pairs.size()));
@@ -60,7 +98,10 @@ void showCheck(TForm1& f, const RegisterPairs& reg, const UndoCheck& check) {
         if (k == n - 1) f.Button3.Enabled = true;
         f.Gauge1.Position = k + 1;
     }
-    if (check.missing) reportMissing(f, f.Memo2.get(found));
+    if (check.missing) {
+        f.NextIndex = 0;
+        if (!offerToPutBack(f, reg)) reportMissing(f, f.Memo2.get(found));
+    }
     f.Cursor = CursorShape::Arrow;
     f.Gauge1.Position = 0;
 }
@@ -68,31 +109,70 @@ void showCheck(TForm1& f, const RegisterPairs& reg, const UndoCheck& check) {
 } // namespace
 
 void TForm1::Button1Click() {
+    exportRegister(true);
+}
+
+bool TForm1::exportForRun() {
+    return exportRegister(false);
+}
+
+// Saved only once the file is written, or, pressed by the user, when they chose not to write one: a
+// step that failed leaves the run to offer the save again, and a run that asked for it to rename
+// nothing. A run's offer cancelled changes nothing at all.
+bool TForm1::exportRegister(bool cancelCounts) {
     checkRegisterDirectory(workingDirectory());
     RegisterPairs reg = pairsOfLists(*this);
-    Memo5 = exportedLines(support, reg);
+    LineList lines = exportedLines(support, reg);
     auto path = dialogs.saveFile({RegisterFilter, "default.kd2", workingDirectory()});
-    if (path) writeWholeFile(*path, Memo5.text());
-    // Saved only once the file is written, or the user chose not to write one: a step that failed
-    // leaves the run to offer the save again, and a run that asked for it to rename nothing.
+    if (path) writeWholeFile(*path, lines.text());
+    if (!path && !cancelCounts) return false;
+    Memo5 = std::move(lines);
     RegisterSaved = true;
     StatusBar1.panel(2) = main_window_texts::RegisterSaved;
+    return true;
 }
 
 void TForm1::Button2Click() {
-    // The pair lists are replaced before the dialog: an import that ends early leaves blank lines
-    // there, nothing that "Štart" could carry out. Only a verified last pair enables it again.
+    clearForImport();
+    auto path = dialogs.openFile({RegisterFilter, "", workingDirectory()});
+    if (!path) return;
+    importRegister(*path);
+}
+
+void TForm1::Spt1Click() {
+    auto entry = lastRunToUndo(journalEntries(journalFolder()));
+    if (!entry) {
+        Spt1.Enabled = false;
+        dialogs.message(main_window_texts::NothingToUndo);
+        return;
+    }
+    clearForImport();
+    importRegister(entry->path);
+}
+
+void TForm1::refreshUndoItem() {
+    try {
+        Spt1.Enabled = !journalEntries(journalFolder()).empty();
+    } catch (const PlatformError&) {
+        Spt1.Enabled = false;
+    }
+}
+
+// The pair lists are replaced before the register is read: an import that ends early leaves blank
+// lines there, nothing that "Štart" could carry out. Only a verified last pair enables it again.
+void TForm1::clearForImport() {
     Button3.Enabled = false;
     support.loadTemplate(Memo1);
     support.loadTemplate(Memo2);
     Memo5.clear();
-    auto path = dialogs.openFile({RegisterFilter, "", workingDirectory()});
-    if (!path) return;
-    Memo5.load(*path);
+}
+
+void TForm1::importRegister(const std::string& path) {
+    Memo5.load(path);
     if (Memo5.get(2) == " ") return;
     auto reg = registerPairsOf(Memo5);
     if (!reg) {
-        dialogs.message(main_window_texts::noRegister(*path));
+        dialogs.message(main_window_texts::noRegister(path));
         return;
     }
     const auto n = static_cast<std::int32_t>(reg->pairs.size());

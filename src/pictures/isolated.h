@@ -3,15 +3,17 @@
 
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kd2 {
 
-// Runs `work` in a child process and returns the text it produced, or nothing when it failed,
-// crashed, ran out of its memory allowance or took too long. For converters written in C that parse
-// untrusted files: a fault in them must not take the window down with it.
-std::optional<std::string> runIsolated(const std::function<std::optional<std::string>()>& work);
+// Runs the program `argv[0]` with the arguments `argv` in a process of its own, with a memory
+// allowance, and gives the text it wrote on stdout, or nothing when it failed, could not start,
+// crashed, ran out of its allowance, wrote more than a picture or took longer than `seconds`. For
+// readers of untrusted files: a fault in them must not take the window down with it, nor keep it
+// waiting. Its stderr goes nowhere.
+std::optional<std::string> runIsolated(const std::vector<std::string>& argv, double seconds);
 
 } // namespace kd2

@@ -54,8 +54,8 @@ std::optional<EnhancedMetafileFrame> enhancedMetafileFrame(const std::string& he
         if (!bounds.encloses()) return std::nullopt;
         frame = {bounds.left / perX, bounds.top / perY, bounds.right / perX, bounds.bottom / perY};
     }
-    QRectF area(frame.left * perX - bounds.left, frame.top * perY - bounds.top,
-                (frame.right - frame.left) * perX, (frame.bottom - frame.top) * perY);
+    QRectF area(frame.left * perX, frame.top * perY, (frame.right - frame.left) * perX,
+                (frame.bottom - frame.top) * perY);
     QSize size = fittedToCap((frame.right - frame.left) * ScreenDpi / HundredthsOfMmPerInch,
                              (frame.bottom - frame.top) * ScreenDpi / HundredthsOfMmPerInch);
     if (size.isEmpty()) return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<EnhancedMetafileFrame> enhancedMetafileFrame(const std::string& he
     // blurs every edge of the drawing.
     if (std::abs(area.width() - size.width()) <= 1 && std::abs(area.height() - size.height()) <= 1)
         area.setSize(QSizeF(size));
-    return EnhancedMetafileFrame{area, size};
+    return EnhancedMetafileFrame{area, size, perX * 100};
 }
 
 } // namespace kd2

@@ -21,11 +21,12 @@ QSize fittedToCap(double width, double height);
 
 // Where an enhanced metafile's picture lies and how large it is shown.
 struct EnhancedMetafileFrame {
-    // The frame in the reference device's pixels, taken from the top-left corner of the bounds,
-    // which is where the SVG converter puts its origin.
+    // The frame in the reference device's pixels, which the records' device units are.
     QRectF area;
     // The frame at the screen's resolution, fitted to the cap.
     QSize size;
+    // The reference device's pixels a millimetre, for the mapping modes of fixed units.
+    double pixelsPerMm;
 };
 
 // Reads the header of an enhanced metafile (at least its first 88 bytes). The picture is its frame,

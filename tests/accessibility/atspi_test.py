@@ -12,6 +12,7 @@ session bus, and exits 77 (a skip) only where one of them cannot be started."""
 
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -114,6 +115,43 @@ def main_inputs(d, main, home):
          seen=lambda: (selected_rows(files), files.childCount))
 
 
+def main_stale_plan(d, main, home):
+    """A plan on screen that no longer follows the fields cannot be started."""
+    status_bar(d, main, 5)
+    start = d.find(main, "push button", "Štart")
+    wait(lambda: "enabled" in d.states(start), "'Štart' enabled by the first plan")
+    d.find(main, "text", "Nové meno súboru").queryEditableText().setTextContents("Foto")
+    wait(lambda: "enabled" not in d.states(start), "'Štart' disabled by the new name")
+    refresh = d.find(main, "push button", "Obnoviť")
+    d.press(refresh)
+    wait(lambda: "IMG_0001.JPG >>> Foto01.JPG" in register_rows(d, main), "the plan with Foto01.JPG",
+         seen=lambda: register_rows(d, main)[:3])
+    wait(lambda: "enabled" in d.states(start), "'Štart' enabled by the new plan")
+    d.find(main, "spin button", "Počiatočný index").queryValue().currentValue = 3
+    wait(lambda: "enabled" not in d.states(start), "'Štart' disabled by the new start index")
+
+
+def main_undo(d, main, home):
+    """A run in the window has a way back: "Späť" loads it from the journal, "Štart" puts it back."""
+    status_bar(d, main, 5)
+    undo = d.find(main, "menu item", "Späť")
+    assert "enabled" not in d.states(undo), "'Späť' enabled with an empty journal"
+    start = d.find(main, "push button", "Štart")
+    wait(lambda: "enabled" in d.states(start), "'Štart' enabled by the first plan")
+    d.press(start)
+    wait(lambda: "IMG_0001.JPG >>> Obrazok01.JPG OK" in register_rows(d, main), "the run's marks",
+         seen=lambda: register_rows(d, main)[:3])
+    wait(lambda: "enabled" in d.states(undo), "'Späť' enabled by the run")
+    d.press(undo)
+    wait(lambda: "Obrazok01.JPG undo IMG_0001.JPG" in register_rows(d, main), "the undo plan",
+         seen=lambda: register_rows(d, main)[:3])
+    bar = status_bar(d, main, 5)
+    wait(lambda: "UNDO" in row_names(bar), "the mode UNDO", seen=lambda: row_names(bar))
+    d.press(start)
+    wait(lambda: "Obrazok01.JPG undo IMG_0001.JPG OK" in register_rows(d, main), "the undo's marks",
+         seen=lambda: register_rows(d, main)[:3])
+
+
 def help_and_about(d, main, home):
     help_window = open_side_window(d, main, "Pomoc", "Nápoveda")
     protocol = d.find(help_window, "push button", "Protokol")
@@ -126,6 +164,45 @@ def help_and_about(d, main, home):
     about = open_side_window(d, main, "Autor", "Autor")
     d.press(d.find(about, "push button", "OK"))
     d.window_gone("dialog", "Autor")
+
+
+def slow_metafile(path):
+    """An enhanced metafile of 100 000 hatched ellipses over a picture of 2000 x 1500 pixels, each
+    stroked 9 px wide: more than the viewer draws before it shows what it has."""
+    width, height = 2000, 1500
+    records = []
+
+    def record(kind, *fields):
+        records.append(struct.pack("<II%di" % len(fields), kind, 8 + 4 * len(fields), *fields))
+
+    record(39, 1, 2, 0xE61414, 5)  # a brush hatched in a diagonal cross, selected
+    record(37, 1)
+    record(38, 2, 0, 9, 0, 0x1414E6)  # a pen 9 units wide, selected
+    record(37, 2)
+    for i in range(100000):
+        record(42, -(i % 50), -(i % 37), width + i % 41, height + i % 29)
+    record(14, 0, 16, 20)
+    body = b"".join(records)
+    header = struct.pack("<II4i4i", 1, 108, 0, 0, width, height, 0, 0, width * 2540 // 96, height * 2540 // 96)
+    header += struct.pack("<IIIIHHIII", 0x464D4520, 0x10000, 108 + len(body), len(records) + 1, 3, 0, 0, 0, 0)
+    header += struct.pack("<9I", 1920, 1080, 508, 286, 0, 0, 0, 508000, 286000)
+    with open(path, "wb") as out:
+        out.write(header + body)
+
+
+def viewer_slow_metafile(d, main, home):
+    slow_metafile(os.path.join(os.path.dirname(home), "Obrazky", "slow.emf"))
+    viewer = open_side_window(d, main, "Prehliadač", VIEWER_NAME)
+    box = d.find(viewer, "combo box", match=lambda a: a.description == "Prípona súboru.")
+    d.find(box, "text").queryEditableText().setTextContents("emf")
+    files = d.find(viewer, "list", "Súbory")
+    wait(lambda: files.childCount == 1, "the list to tell the one metafile")
+    picture = d.find(viewer, "image")
+    # The window draws the picture while it answers this call: it must answer within the time the
+    # accessibility client waits for a reply, or the call fails with "Did not receive a reply".
+    select_row(files, 0)
+    assert picture.name in ("Obrázok", "slow.emf"), picture.name
+    wait(lambda: picture.name == "slow.emf", "the slow picture shown")
 
 
 def open_folder(d, main, home):
@@ -141,8 +218,11 @@ def open_folder(d, main, home):
          seen=lambda: row_names(files))
 
 
+VIEWER_NAME = "Prezerač obrázkov Kodrava Image View"
 SCENARIOS = {"viewer-options": viewer_options, "viewer-list": viewer_list, "player": player,
-             "main-inputs": main_inputs, "help-and-about": help_and_about, "open-folder": open_folder}
+             "main-inputs": main_inputs, "main-stale-plan": main_stale_plan, "main-undo": main_undo,
+             "help-and-about": help_and_about,
+             "viewer-slow-metafile": viewer_slow_metafile, "open-folder": open_folder}
 # Started with the folder as their only word, from the folder above it; the others in the folder.
 OPENED_ON_THE_FOLDER = {"open-folder"}
 
@@ -153,7 +233,8 @@ def inner(binary, sample_files, scenario):
     import pyatspi
     work = tempfile.mkdtemp(prefix="kd2-atspi-")
     home, pictures = os.path.join(work, "home"), os.path.join(work, "Obrazky")
-    env = dict(os.environ, KODRAVA_HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+    env = dict(os.environ, KODRAVA_HOME=home, KODRAVA_STATE=os.path.join(work, "journal"),
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                SDL_AUDIODRIVER="dummy", LANG="C.UTF-8")
     subprocess.run([binary, "install-support-files"], env=env, check=True, stdout=subprocess.DEVNULL)
     subprocess.run([sample_files, pictures], check=True)

@@ -66,6 +66,10 @@ TEST_P(OnACard, ThePlanRefusesWhatTheCardWouldRefuseAndRenamesNothing) {
         EXPECT_EQ(j["plan"]["volume"]["ignoresCase"], true);
         EXPECT_EQ(j["run"], nullptr);
         EXPECT_THAT(r.err, HasSubstr("already exist in " + mountPoint));
+        // Why a name that differs only in case counts as existing.
+        const std::string why = "The volume holding " + mountPoint + " ignores letter case: 1 of them";
+        EXPECT_THAT(r.err, HasSubstr(why));
+        EXPECT_THAT(j["refusal"]["message"].get<std::string>(), HasSubstr(why));
         EXPECT_EQ(listingOf(mountPoint), before);
     }
 }

@@ -28,6 +28,32 @@ def stdout_of(record):
     return "\n".join(lines[start:end])
 
 
+def spoiled_times_taken(validator, records):
+    """A plan without its order, a time without its source, a time that is no ISO text: refused."""
+    timed = [r for r in records if b"--order" in command_of(r) and json.loads(stdout_of(r))["pairs"]]
+    if not timed:
+        print("no JSON record of a plan in another order than by name")
+        return 1
+    sample = json.loads(stdout_of(timed[0]))
+    spoilers = {
+        "a plan without its order": lambda d: d["plan"].pop("order"),
+        "an order not known": lambda d: d["plan"].update(order="date"),
+        "a time without its source": lambda d: d["pairs"][0].pop("timeSource"),
+        "a source without its time": lambda d: d["pairs"][0].pop("time"),
+        "a time with a zone": lambda d: d["pairs"][0].update(time="2024-05-01T10:11:12Z"),
+        "a time as EXIF writes it": lambda d: d["pairs"][0].update(time="2024:05:01 10:11:12"),
+        "a source not known": lambda d: d["pairs"][0].update(timeSource="xmp"),
+    }
+    faults = 0
+    for name, spoil in spoilers.items():
+        spoiled = copy.deepcopy(sample)
+        spoil(spoiled)
+        if validator.is_valid(spoiled):
+            print(f"the schema takes {name}")
+            faults += 1
+    return faults
+
+
 def main():
     schema = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
     jsonschema.Draft202012Validator.check_schema(schema)
@@ -49,6 +75,7 @@ def main():
         if validator.is_valid(spoiled):
             print(f"the schema takes {spoil}")
             faults += 1
+    faults += spoiled_times_taken(validator, records)
     print(f"{len(records)} JSON records checked, {faults} faults")
     return 1 if faults else 0
 

@@ -8,6 +8,7 @@
 // committing one.
 #include "cli/tool.h"
 #include "controls/line_list.h"
+#include "support/modified_time.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,17 @@ void handWrittenRegisters(const std::string& dir, const std::string&) {
     std::ofstream(dir + "/relative.kd2", std::ios::binary) << "some/where\r\na.jpg\r\nx.jpg\r\n \r\n \r\n";
 }
 
+// The five files modified in the reverse of their name order, two of them at the same moment; read
+// on the UTC clock.
+void modifiedBackwards(const std::string& dir, const std::string&) {
+    setModified(dir + "/a.jpg", "2024-05-01 10:00:04", 500'000'000);
+    setModified(dir + "/B.JPG", "2024-05-01 10:00:03");
+    setModified(dir + "/c.Jpg", "2024-05-01 10:00:02");
+    setModified(dir + "/d.jpg", "2024-05-01 10:00:02");
+    setModified(dir + "/note.txt", "2024-05-01 10:00:01");
+}
+const std::string Utc = "TZ=UTC0";
+
 const std::vector<Scenario> Scenarios = {
     {"plan_text", Twelve, {}, {{"plan", "<DIR>"}}},
     {"plan_json", Twelve, {}, {{"plan", "<DIR>", "--json"}}},
@@ -118,6 +130,28 @@ const std::vector<Scenario> Scenarios = {
      Five,
      {},
      {{"plan", "<DIR>", "--ext", "jpg"}, {"KODRAVA_HOME=<DIR>/note.txt"}}},
+    {"plan_order_modified_json",
+     Five,
+     {},
+     {{"plan", "<DIR>", "--ext", "jpg", "--order", "modified", "--json"}, {Utc}},
+     modifiedBackwards},
+    // Files that record no time taken stand by their modification times.
+    {"plan_order_taken",
+     Five,
+     {},
+     {{"plan", "<DIR>", "--ext", "jpg", "--order", "taken"}, {Utc}},
+     modifiedBackwards},
+    {"plan_order_taken_json",
+     Five,
+     {},
+     {{"plan", "<DIR>", "--ext", "jpg", "--order", "taken", "--json"}, {Utc}},
+     modifiedBackwards},
+    {"plan_order_unknown", Five, {}, {{"plan", "<DIR>", "--order", "date"}}},
+    {"run_order_modified",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--order", "modified", "--register", "<REG>"}, {Utc}},
+     modifiedBackwards},
     {"run_text", Twelve, {}, {{"run", "<DIR>"}}},
     {"run_register_json", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>", "--json"}}},
     {"run_register_slovak", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--register", "<REG>"}, {Slovak}}},
@@ -175,6 +209,25 @@ const std::vector<Scenario> Scenarios = {
     {"run_resume", Five, {cutOffAfter(2)}, {{"run", "--resume", "<REG>"}}},
     {"run_resume_slovak_json", Five, {cutOffAfter(1)}, {{"run", "--resume", "<REG>", "--json"}, {Slovak}}},
     {"undo_not_a_register", Five, {}, {{"undo", "<DIR>/note.txt"}}},
+    // The journal of runs: every run and undo writes an entry before its first rename.
+    {"history_text", Five, {registeredRun, {{"undo", "<REG>"}}, {{"run", "<DIR>", "--ext", "jpg", "--base", "x"}}},
+     {{"history"}}},
+    {"history_json", Five, {registeredRun, {{"undo", "<REG>"}}}, {{"history", "--json"}}},
+    {"history_of_no_run", Five, {}, {{"history"}}},
+    {"undo_last", Five, {registeredRun}, {{"undo", "--last"}}},
+    {"undo_last_skips_what_is_undone",
+     Five,
+     {registeredRun, {{"run", "<DIR>", "--ext", "txt"}}, {{"undo", "--last"}}},
+     {{"undo", "--last", "--json"}}},
+    {"undo_last_with_nothing_to_undo", Five, {registeredRun, {{"undo", "--last"}}}, {{"undo", "--last"}}},
+    {"undo_journal_number", Five, {registeredRun, {{"run", "<DIR>", "--ext", "txt"}}}, {{"undo", "@1"}}},
+    {"undo_journal_number_missing_json", Five, {}, {{"undo", "@7", "--json"}}},
+    {"undo_without_a_file", Five, {}, {{"undo"}}},
+    {"run_journal_cannot_be_written_json",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--json"}, {"KODRAVA_STATE=<DIR>/note.txt/journal"}}},
+    {"run_no_journal", Five, {}, {{"run", "<DIR>", "--ext", "jpg", "--no-journal"}}},
     // The JSON of each way to refuse, for scripts: the schema holds for every one.
     {"plan_bad_base_json", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "a/b", "--json"}}},
     {"run_refused_register_exists_json",
@@ -214,7 +267,7 @@ void PrintTo(const Scenario& s, std::ostream* os) {
 }
 
 struct Places {
-    TempDir home, dir, regs, cwd;
+    TempDir home, dir, regs, cwd, journal;
     std::string reg() const { return regs.file("run.kd2"); }
 };
 
@@ -224,6 +277,7 @@ std::string expand(std::string text, const Places& p) {
              {"<REG>", p.reg()},
              {"<CWD>", p.cwd.path()},
              {"<HOME>", p.home.path()},
+             {"<JOURNAL>", p.journal.path()},
              {"<DIRNAME>", std::filesystem::path(p.dir.path()).filename().string()},
              {"<KILL>", KODRAVA_KILL_LIBRARY}})
         for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
@@ -247,10 +301,18 @@ std::string normalized(std::string text, const Places& p) {
                                                           {p.dir.path(), "<DIR>"},
                                                           {p.regs.path(), "<REGS>"},
                                                           {p.cwd.path(), "<CWD>"},
+                                                          {p.journal.path(), "<JOURNAL>"},
                                                           {p.home.path(), "<HOME>"}})
         for (auto at = text.find(value); at != std::string::npos; at = text.find(value, at + mark.size()))
             text.replace(at, value.size(), mark);
     static const std::regex disk(R"(Veľkosť disku: -?\d+ MB volné: -?\d+ MB)");
+    // A journal entry's name holds the moment of its run.
+    static const std::regex entryTime(R"((\d{6})-\d{8}T\d{6}Z-(run|undo)\.kd2)");
+    // The journal's times: history's local ones and the JSON's UTC ones (a photo's time has neither
+    // the blank nor the zone, and stays).
+    static const std::regex clock(R"(\d{4}-\d{2}-\d{2}( \d{2}:\d{2}:\d{2}|T\d{2}:\d{2}:\d{2}Z))");
+    text = std::regex_replace(text, entryTime, "$1-<TIME>-$2.kd2");
+    text = std::regex_replace(text, clock, "<TIME>");
     return std::regex_replace(text, disk, "Veľkosť disku: <N> MB volné: <N> MB");
 }
 
@@ -276,7 +338,7 @@ std::string folderRecord(const std::string& title, const std::string& folder, co
     std::string out = "# " + title + "\n";
     for (const auto& [name, stored] : listingOf(folder)) {
         std::string content = withBlankLinesCounted(normalized(stored, p));
-        out += name + ": " + content + (content.empty() || content.back() != '\n' ? "\n" : "");
+        out += normalized(name, p) + ": " + content + (content.empty() || content.back() != '\n' ? "\n" : "");
     }
     return out;
 }
@@ -302,10 +364,15 @@ std::string record(const Scenario& s) {
     for (const auto& name : s.files)
         p.dir.touch(name, name);
     if (s.prepare) s.prepare(p.dir.path(), p.home.path());
+    // Each scenario keeps its own journal of runs, recorded as a folder of its own.
+    auto environment = [&](const Step& step) {
+        std::vector<std::string> env = expanded(step.environment, p);
+        env.push_back("KODRAVA_STATE=" + p.journal.path());
+        return env;
+    };
     for (const Step& step : s.before)
-        runTool(expanded(step.args, p), p.home.path(), p.cwd.path(), expanded(step.environment, p));
-    ToolResult r = runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(),
-                           expanded(s.recorded.environment, p));
+        runTool(expanded(step.args, p), p.home.path(), p.cwd.path(), environment(step));
+    ToolResult r = runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(), environment(s.recorded));
     // A record is a file of ours like any other, and says its licence; the tag is split here so that
     // only the records carry it.
     std::string out = "# SPDX-"
@@ -326,6 +393,7 @@ std::string record(const Scenario& s) {
            normalized(r.err, p);
     out += folderRecord("directory", p.dir.path(), p);
     out += folderRecord("register folder", p.regs.path(), p);
+    out += folderRecord("journal", p.journal.path(), p);
     out += startFolderRecord(p.cwd.path());
     return out;
 }

@@ -178,8 +178,12 @@ const Failure Failures[] = {
      2, [](const Paths&) { return parserError("--base: 1 required TEXT missing"); },
      [](const Paths&) { return slovakParserError("--base: chýba povinná hodnota TEXT (počet: 1)"); }},
     {"UndoWithoutFile", [](const Paths&) -> std::vector<std::string> { return {"undo"}; }, 2,
-     [](const Paths&) { return parserError("FILE is required"); },
-     [](const Paths&) { return slovakParserError("Chýba povinný argument FILE"); }},
+     [](const Paths&) {
+         return std::string("Give the register FILE, @N or --last (see kodrava2 undo --help).\n");
+     },
+     [](const Paths&) {
+         return std::string("Zadajte súbor registra FILE, @N alebo --last (pozri kodrava2 undo --help).\n");
+     }},
     {"ResumeWithADirectory",
      [](const Paths& p) -> std::vector<std::string> {
          return {"run", "--resume", p.in("a.JPG"), p.dir};

@@ -103,12 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Lowered,
                  1},
         // The window's spin edit holds 0 to 9999: outside it the start index is a usage error.
-        TextCase{"AbsurdStartIndex",
-                 {"plan", "$DIR", "--start", "123456789012"},
-                 nullptr,
-                 {},
-                 {"--start: Value 123456789012 not in range 0 to 9999", "Run with --help for more information."},
-                 2},
+        TextCase{
+            "AbsurdStartIndex",
+            {"plan", "$DIR", "--start", "123456789012"},
+            nullptr,
+            {},
+            {"--start: Value 123456789012 not in range 0 to 9999", "Run with --help for more information."},
+            2},
         TextCase{"NegativeStartIndex",
                  {"plan", "$DIR", "--start=-1"},
                  nullptr,
@@ -182,9 +183,9 @@ TEST_F(PlanCommand, JsonHoldsThePlanItsInputsAndItsVolume) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
     nlohmann::json j = r.json();
-    EXPECT_EQ(keysOf(j),
-              (std::set<std::string>{"schema", "verb", "resume", "ok", "status", "directory", "mode",
-                                     "refusal", "plan", "pairs", "duplicates", "run", "register"}));
+    EXPECT_EQ(keysOf(j), (std::set<std::string>{"schema", "verb", "resume", "ok", "status", "directory",
+                                                "mode", "refusal", "plan", "pairs", "duplicates", "run",
+                                                "register", "journal", "history"}));
     EXPECT_EQ(j["schema"], 2);
     EXPECT_EQ(j["verb"], "plan");
     EXPECT_EQ(j["ok"], true);
@@ -195,7 +196,7 @@ TEST_F(PlanCommand, JsonHoldsThePlanItsInputsAndItsVolume) {
     EXPECT_EQ(j["register"], nullptr);
     EXPECT_EQ(j["plan"],
               nlohmann::json::parse(R"({"base":"Foto","extension":"jpg","requestedStart":5,"start":5,
-        "startLowered":false,"volume":{"ignoresCase":false,"kind":"other"}})"));
+        "startLowered":false,"order":"name","volume":{"ignoresCase":false,"kind":"other"}})"));
     // Before a run a pair has no mark.
     EXPECT_EQ(j["pairs"], nlohmann::json::parse(R"([{"old":"a.jpg","new":"Foto5.jpg"},
                                                     {"old":"b.JPG","new":"Foto6.jpg"}])"));

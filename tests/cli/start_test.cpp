@@ -57,7 +57,7 @@ TEST_F(Start, TheCommandLineLoadsNoneOfTheWindowsLibraries) {
         // The loader does report what it loads.
         ASSERT_THAT(r.err, HasSubstr("libstdc++")) << verb;
         for (const char* library : {"libkodrava2-window", "libQt6", "libSDL2", "libX11", "libjpeg", "libwmf",
-                                    "libemf2svg", "libsndfile"})
+                                    "libemf2svg", "libsndfile", "libkodrava2-photo-time", "libexiv2"})
             EXPECT_THAT(r.err, Not(HasSubstr(library))) << verb << " loads " << library;
     }
 }
@@ -71,8 +71,9 @@ TEST_F(Start, TheWindowStartsWithoutTheLibrariesOnlyItsSideWindowsOrPluginsNeed)
     EXPECT_EQ(r.status, 0) << r.err;
     // The loader does report what it loads.
     ASSERT_THAT(r.err, HasSubstr("libkodrava2-window"));
-    for (const char* library : {"libkodrava2-sound", "libkodrava2-pictures", "libSDL2", "libsndfile",
-                                "libwmf", "libemf2svg", "libjpeg", "/imageformats/", "/iconengines/"})
+    for (const char* library :
+         {"libkodrava2-sound", "libkodrava2-pictures", "libSDL2", "libsndfile", "libwmf", "libemf2svg",
+          "libjpeg", "/imageformats/", "/iconengines/", "libkodrava2-photo-time", "libexiv2"})
         EXPECT_THAT(r.err, Not(HasSubstr(library))) << "the window's start loads " << library;
 }
 

@@ -6,6 +6,8 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -47,14 +49,19 @@ std::string toolPath();
 class CliTest : public ::testing::Test {
   protected:
     void SetUp() override;
+    // Each test keeps its own journal of runs (`journal`), unless `extraEnvironment` names another.
     ToolResult tool(const std::vector<std::string>& args,
                     const std::vector<std::string>& extraEnvironment = {}) const {
-        return runTool(args, home.path(), elsewhere.path(), extraEnvironment);
+        std::vector<std::string> environment = extraEnvironment;
+        if (std::none_of(environment.begin(), environment.end(),
+                         [](const std::string& e) { return e.starts_with("KODRAVA_STATE="); }))
+            environment.push_back("KODRAVA_STATE=" + journal.path());
+        return runTool(args, home.path(), elsewhere.path(), environment);
     }
     // Rewrites one line of the installed settings file.
     void setSettingsLine(int line, const std::string& text) const;
 
-    TempDir home, dir, elsewhere;
+    TempDir home, dir, elsewhere, journal;
 };
 
 } // namespace kd2::test

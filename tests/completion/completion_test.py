@@ -20,19 +20,6 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 SKIP = 77
 
-# Verbs and options that other work is adding to the parser at the same time as these completions.
-# While the parser lacks one, the completions may offer it; once the parser has it, its line here is
-# a failure, so that the line is removed when that work is merged. ("", name) is a verb.
-NOT_YET_IN_THE_PARSER = {
-    ("", "history"),
-    ("history", "--json"),
-    ("history", "--help"),
-    ("plan", "--order"),
-    ("run", "--order"),
-    ("run", "--no-journal"),
-    ("undo", "--no-journal"),
-    ("undo", "--last"),
-}
 ORDERS = {"name", "taken", "modified"}
 
 failures = []
@@ -80,13 +67,9 @@ def parser_words(tool, home):
     return words
 
 
-def allowed_extras(verb):
-    return {name for v, name in NOT_YET_IN_THE_PARSER if v == verb}
-
-
 def compare(shell, verb, offered, parser):
     missing = parser.get(verb, set()) - offered
-    extra = offered - parser.get(verb, set()) - allowed_extras(verb)
+    extra = offered - parser.get(verb, set())
     where = f"{shell}: kodrava2 {verb}".rstrip()
     check(not missing, f"{where}: the parser has {sorted(missing)}, not offered")
     check(not extra, f"{where}: offers {sorted(extra)}, which the parser lacks")
@@ -166,7 +149,7 @@ def main(tool, files):
         for name in ("leto.kd2", "STARE.REG", "poznamky.txt"):
             open(os.path.join(cwd, name), "w").close()
         parser = parser_words(tool, home)
-        verbs = {w for w in parser[""] if not w.startswith("-")} | allowed_extras("")
+        verbs = {w for w in parser[""] if not w.startswith("-")}
         folders, registers = {"Fotky"}, {"Fotky", "leto.kd2", "STARE.REG"}
         for shell in SHELLS:
             syntax(shell, files[shell])
@@ -191,10 +174,6 @@ def main(tool, files):
             for line, wanted in cases:
                 got = offered(shell, line, files, cwd)
                 check(got == wanted, f"{shell}: {line!r} offers {sorted(got)}, not {sorted(wanted)}")
-    # An allowance whose option the parser now has stands in the way of the check it relaxes.
-    for verb, name in sorted(NOT_YET_IN_THE_PARSER):
-        check(name not in parser.get(verb, set()),
-              f"the parser has {name} {'of ' + verb if verb else ''}: remove it from NOT_YET_IN_THE_PARSER")
     for failure in failures:
         print(f"FAIL: {failure}")
     return 1 if failures else 0

@@ -258,7 +258,9 @@ TEST(FileListBox, ADirectoryThatCannotBeEnteredIsRefused) {
     ASSERT_EQ(::chmod(d.path().c_str(), 0755), 0);
     std::string closed = d.mkdir("closed");
     d.touch("closed/a.jpg");
-    ASSERT_EQ(::chmod(closed.c_str(), 0744), 0);
+    // Readable by all, enterable by none: neither by its owner (a tester who is no root) nor by the
+    // user root turns into below.
+    ASSERT_EQ(::chmod(closed.c_str(), 0644), 0);
     EXPECT_EXIT(
         {
             if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);

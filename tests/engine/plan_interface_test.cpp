@@ -93,14 +93,18 @@ TEST(PlanInterface, ADuplicateIsAnyEntryOfExactlyTheNewNameInPlanOrder) {
 // As a card compares: a name taken in another letter case is taken, the file's own old name too.
 TEST(PlanInterface, IgnoringLetterCaseAnEntryOfTheNameInAnyCaseIsADuplicate) {
     TempDir dir;
-    for (const char* n : {"obrazok2.jpg", "a1.jpg", "OBRAZOK3.JPG"})
+    for (const char* n : {"obrazok2.jpg", "a1.jpg", "OBRAZOK3.JPG", "Obrazok5.jpg"})
         dir.touch(n);
     DirectorySnapshot entries = DirectorySnapshot::read(dir.path());
-    std::vector<std::string> listed = {"a1.jpg", "obrazok2.jpg", "z.jpg", "zz.jpg"};
+    std::vector<std::string> listed = {"a1.jpg", "obrazok2.jpg", "z.jpg", "zz.jpg", "zzz.jpg"};
     RenamePlan ignored = planRename(listed, {"Obrazok", 1, "jpg"}, entries, LetterCase::Ignored);
-    EXPECT_THAT(ignored.duplicates, ElementsAre(1, 2));
+    EXPECT_THAT(ignored.duplicates, ElementsAre(1, 2, 4));
+    // Found only in another spelling: the file's own name (a case-only rename) and another entry's;
+    // Obrazok5.jpg stands there as it is.
+    EXPECT_THAT(ignored.caseOnly, ElementsAre(1, 2));
     RenamePlan exact = planRename(listed, {"Obrazok", 1, "jpg"}, entries, LetterCase::Significant);
-    EXPECT_THAT(exact.duplicates, IsEmpty());
+    EXPECT_THAT(exact.duplicates, ElementsAre(4));
+    EXPECT_THAT(exact.caseOnly, IsEmpty());
 }
 
 TEST(PlanInterface, EachPassReportsEveryFileInOrder) {
@@ -117,12 +121,11 @@ TEST(PlanInterface, EachPassReportsEveryFileInOrder) {
 // A window says a lowered start index before its gauge moves, and resets the gauge between passes.
 TEST(PlanInterface, TheObserverHearsTheLoweredStartThenEachPassInOrder) {
     std::vector<std::string> heard;
-    PlanObserver observer{
-        [&](long long lowered) { heard.push_back("lowered " + std::to_string(lowered)); },
-        [&] { heard.push_back("begin"); },
-        [&](std::int32_t k) { heard.push_back("named " + std::to_string(k)); },
-        [&] { heard.push_back("names done"); },
-        [&](std::int32_t k) { heard.push_back("looked " + std::to_string(k)); }};
+    PlanObserver observer{[&](long long lowered) { heard.push_back("lowered " + std::to_string(lowered)); },
+                          [&] { heard.push_back("begin"); },
+                          [&](std::int32_t k) { heard.push_back("named " + std::to_string(k)); },
+                          [&] { heard.push_back("names done"); },
+                          [&](std::int32_t k) { heard.push_back("looked " + std::to_string(k)); }};
     DirectorySnapshot empty;
     RenamePlan plan = planRename(names("a", 2, ".jpg"), {"x", 9999, "y"}, empty, {}, observer);
     EXPECT_EQ(plan.start, 9998);
@@ -159,7 +162,8 @@ TEST_P(RefusedNames, AreFoundOnTheFirstNameThatBearsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedNames,
-    ::testing::Values(RefusedCase{"PlainOnExt4", "Obrazok", FileSystemKind::Other, std::nullopt, std::nullopt},
+    ::testing::Values(RefusedCase{"PlainOnExt4", "Obrazok", FileSystemKind::Other, std::nullopt,
+                                  std::nullopt},
                       RefusedCase{"SlashAnywhere", "a/b", FileSystemKind::Other, 0, std::nullopt},
                       RefusedCase{"LineBreak", "a\nb", FileSystemKind::Other, 0, std::nullopt},
                       RefusedCase{"ColonOnExt4", "a:b", FileSystemKind::Other, std::nullopt, std::nullopt},

@@ -43,7 +43,8 @@ class KeyboardTest : public MainWindowTest {
 // Down the left column, then the panels on the right from the top; within a panel left to right.
 TEST_F(KeyboardTest, TabFollowsThePanelsLeftToRightAndTopToBottom) {
     show();
-    form().Edit1.Text = "Foto"; // "Obnoviť" and "Reset" take the focus only while enabled
+    form().Edit1.Text = "Foto";    // "Obnoviť" and "Reset" take the focus only while enabled
+    form().Button3.Enabled = true; // so does "Štart", which a changed field disables
     EXPECT_THAT(
         tabOrder(*window),
         ElementsAreArray({"DriveComboBox1", "DirectoryListBox1", "FileListBox1", "BitBtn1",   "BitBtn5",

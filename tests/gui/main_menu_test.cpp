@@ -56,7 +56,18 @@ TEST_F(MainWindowTest, TheMenuTreeHasItsItemsMarksAndShortcuts) {
                                                               "  Wav ...\n"
                                                               "&Autor (Shift+F1)\n"
                                                               "&Pomoc (F1)\n"
-                                                              "&Koniec (Ctrl+X)"));
+                                                              "&Koniec (Ctrl+X)\n"
+                                                              "&Späť"));
+}
+
+// "Späť" tells what it does where the mouse rests on it and in the status tip.
+TEST_F(MainWindowTest, TheUndoItemSaysWhatItDoes) {
+    show();
+    QAction* undo = window->findChild<QAction*>(QStringLiteral("Spt1"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->toolTip(), QString::fromUtf8(main_window_texts::Spt1Hint));
+    EXPECT_EQ(undo->statusTip(), QString::fromUtf8(main_window_texts::Spt1Hint));
+    EXPECT_FALSE(undo->isEnabled());
 }
 
 TEST_F(MainWindowTest, TheCaptionSequenceRunsOnARealFiveSecondTimer) {

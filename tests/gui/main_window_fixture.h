@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,14 +25,18 @@ namespace kd2::test {
 // scripted dialogs, a recording printer and side windows that only note that they were opened.
 class MainWindowTest : public ::testing::Test {
   protected:
-    TempDir home, pictures;
+    TempDir home, pictures, journal;
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
     std::unique_ptr<Application> app;
     std::unique_ptr<gui::MainWindow> window;
     std::vector<std::string> opened;
 
-    void SetUp() override { installSupportFiles({home.path()}); }
+    void SetUp() override {
+        installSupportFiles({home.path()});
+        // A journal of runs of the test's own: "Späť" is enabled by this test's runs only.
+        setenv("KODRAVA_STATE", journal.path().c_str(), 1);
+    }
     void TearDown() override {
         window.reset();
         app.reset();

@@ -106,16 +106,15 @@ TEST_F(TopicFacts, TheControlsOfThePlan) {
     // The pairs done before each next one; empty again once the run is over.
     EXPECT_THAT(shown, ElementsAre(1, 2, 0));
 
-    says(Controls, "Po premenovaní ukazuje zoznam ešte staré mená, kým sa znova nenačíta (kliknutím na počet "
-                   "alebo zmenou adresára); " +
-                       quoted(f.Button6.Caption()) +
-                       " by dovtedy zostavilo plán zo "
-                       "starých mien.");
+    says(Controls,
+         "Po premenovaní ukazuje zoznam ešte staré mená, kým sa znova nenačíta (kliknutím na počet, "
+         "zmenou adresára alebo tlačidlami " +
+             quoted(f.Button6.Caption()) + ", " + quoted(f.Button5.Caption()) + " a " +
+             quoted(f.Button4.Caption()) + ", ktoré ho pred plánom načítajú znova).");
     EXPECT_THAT(f.FileListBox1.items(), ElementsAre("a.jpg", "c.jpg", "d.jpg"));
     act([&] { f.Edit1.Text = "Leto"; });
     act([&] { f.Button6.click(); });
-    EXPECT_THAT(oldNames(), ElementsAre("a.jpg", "c.jpg", "d.jpg"));
-    act([&] { f.Label1.click(); });
+    EXPECT_THAT(f.FileListBox1.items(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
     EXPECT_THAT(oldNames(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
     EXPECT_THAT(newNames(), ElementsAre("Leto1.JPG", "Leto2.JPG", "Leto3.JPG"));
 }

@@ -127,13 +127,34 @@ TEST_F(TopicFacts, TheProgramsMessagesOfThePlanAndTheRegister) {
     EXPECT_THAT(photos.names(), ElementsAre("a.jpg"));
     EXPECT_THAT(view(), ElementsAre(photos.path(), "a.jpg >>> Obrazok1.JPG"));
 
+    says(Messages, "Nové meno súboru … obsahuje lomku (/), ktorá oddeľuje adresáre.\nPlán sa nedá spustiť "
+                   "(režim ERROR)");
+    TempDir named;
+    named.touch("a.jpg");
+    show(named.path());
+    act([&] { f.Edit1.Text = "a/b"; });
+    act([&] { f.Button6.click(); });
+    EXPECT_THAT(takeTexts(), ElementsAre(t::notAFileName("a/b1.JPG", 255)));
+    EXPECT_THAT(
+        t::notAFileName("a/b1.JPG", 255),
+        ::testing::StartsWith("Nové meno súboru a/b1.JPG obsahuje lomku (/), ktorá oddeľuje adresáre."));
+    EXPECT_EQ(f.StatusBar1.panel(1)(), t::ModeError);
+    act([&] { f.Edit1.Text = t::Edit1.caption; });
+
+    says(Messages,
+         "Premenovanie podľa tohto registra bolo prerušené: … Vrátiť premenovaným súborom staré mená?");
+    EXPECT_THAT(t::cutOffQuestion(1, 2),
+                ::testing::StartsWith("Premenovanie podľa tohto registra bolo prerušené: "));
+    EXPECT_THAT(t::cutOffQuestion(1, 2), ::testing::EndsWith(" Vrátiť premenovaným súborom staré mená?"));
+
     says(Messages, t::noRegister("…") + "\nVybraný súbor nie je register Kodravy alebo je neúplný.");
     importRegister(photos.file("a.jpg"));
     EXPECT_THAT(takeTexts(), ElementsAre(t::noRegister(photos.file("a.jpg"))));
 
     says(Messages, std::string(t::SaveOldNamesQuestion) +
                        "\nOtázka pred premenovaním, keď je zapnuté Nastavenie "
-                       "→ Ukladanie registra. Áno otvorí ukladanie registra (pozri Export).");
+                       "→ Ukladanie registra. Áno otvorí ukladanie registra (pozri Export); keď ho zrušíte, "
+                       "nepremenuje sa nič a ďalší „Štart“ sa opýta znova.");
     choose(f.Zapnut2);
     act([&] { f.Label1.click(); });
     takeTexts();
@@ -142,6 +163,12 @@ TEST_F(TopicFacts, TheProgramsMessagesOfThePlanAndTheRegister) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[0].text, t::SaveOldNamesQuestion);
     EXPECT_EQ(dialogs.shown[1].kind, ScriptedDialogs::Shown::Save);
+    // The dialog was cancelled: nothing renamed, and the next press asks again.
+    EXPECT_TRUE(f.Button3.Enabled());
+    takeTexts();
+    dialogs.confirmAnswers = {false};
+    pressStart();
+    EXPECT_THAT(takeTexts(), ElementsAre(t::SaveOldNamesQuestion));
 }
 
 TEST_F(TopicFacts, TheProgramsMessagesOfPrintingAndTheExit) {

@@ -52,10 +52,11 @@ class ModeFacts : public TopicFacts {
 TEST_F(ModeFacts, TheRenameMode) {
     const char* Rename = "Režim RENAME";
     says(Rename, "Zapne sa po každom zostavení plánu: pri zmene adresára alebo zoznamu súborov a tlačidlami "
-                 "„Obnoviť“, „Reset“ a „Vybrať“. Stavový riadok vtedy ukazuje " +
+                 "„Obnoviť“, „Reset“ a „Vybrať“, ktoré zoznam súborov najprv načítajú znova. Stavový riadok "
+                 "vtedy ukazuje " +
                      std::string(t::ModeRename));
-    says(Rename, "niektoré nové meno už v adresári existuje (mená sú vypísané v registri a „Štart“ zostane "
-                 "nedostupný)");
+    says(Rename, "ERROR namiesto RENAME znamená, že plán sa spustiť nedá a „Štart“ zostane nedostupný. Stane "
+                 "sa to, keď niektoré nové meno už v adresári existuje (mená sú vypísané v registri;");
     for (auto& [entry, plan] : plans()) {
         SCOPED_TRACE(entry);
         act([&] { form().Edit1.Text = t::Edit1.caption; });
@@ -72,13 +73,12 @@ TEST_F(ModeFacts, TheRenameMode) {
     }
 
     says(Rename,
-         "alebo bol počiatočný index znížený, aby nepresiahol 9999 („Štart“ vtedy zostane dostupný, ale "
-         "nič nepremenuje; premenovať sa dá až podľa plánu, ktorý zostaví „Obnoviť“)");
+         "keď bol počiatočný index znížený, aby nepresiahol 9999 (nový plán s ním zostaví „Obnoviť“)");
     touchAll(dir, numbered("f", 10, 14, ".jpg"));
     act([&] { form().SpinEdit1.setValue(9999); });
     show(dir.path());
     EXPECT_EQ(form().mode(), Mode::Error);
-    EXPECT_TRUE(form().Button3.Enabled());
+    EXPECT_FALSE(form().Button3.Enabled());
     pressStart();
     EXPECT_EQ(dir.names(), numbered("f", 10, 14, ".jpg"));
     act([&] { form().Button6.click(); });
@@ -87,9 +87,22 @@ TEST_F(ModeFacts, TheRenameMode) {
     EXPECT_EQ(dir.names(), numbered("Obrazok", 9995, 9999, ".JPG"));
     act([&] { form().SpinEdit1.setValue(1); });
 
-    says(Rename,
-         "Keď sú v adresári súbory s danou príponou, sprístupnia sa tlačidlá „Ulož“ a „Tisk“, a keď sa "
-         "žiadne nové meno nezhoduje s existujúcim súborom, aj „Štart“.");
+    says(Rename, "alebo keď nové meno nemôže byť menom súboru: obsahuje lomku (/)");
+    {
+        TempDir d;
+        d.touch("a.jpg");
+        show(d.path());
+        takeTexts();
+        act([&] { form().Edit1.Text = "a/b"; });
+        act([&] { form().Button6.click(); });
+        EXPECT_EQ(form().mode(), Mode::Error);
+        EXPECT_FALSE(form().Button3.Enabled());
+        EXPECT_EQ(takeTexts().size(), 1u);
+        act([&] { form().Edit1.Text = t::Edit1.caption; });
+    }
+
+    says(Rename, "Keď sú v adresári súbory s danou príponou, sprístupnia sa tlačidlá „Ulož“ a „Tisk“, a keď "
+                 "plán vyjde, aj „Štart“.");
     struct Enabling {
         std::vector<std::string> files;
         bool save, print, start;
@@ -105,11 +118,24 @@ TEST_F(ModeFacts, TheRenameMode) {
     }
 
     says(Rename,
+         "Každá zmena mena, indexu či prípony ho znova zneprístupní, kým nový plán nezostaví „Obnoviť“.");
+    {
+        TempDir d;
+        d.touch("a.jpg");
+        show(d.path());
+        act([&] { form().SpinEdit1.setValue(3); });
+        EXPECT_FALSE(form().Button3.Enabled());
+        act([&] { form().Button6.click(); });
+        EXPECT_TRUE(form().Button3.Enabled());
+        act([&] { form().SpinEdit1.setValue(1); });
+    }
+
+    says(Rename,
          "Ak je zapnuté Nastavenie → Ukladanie registra a register ste od posledného plánu neuložili, "
          "„Štart“ sa pred premenovaním opýta „" +
              std::string(t::SaveOldNamesQuestion) + "“.");
     says(Rename, "Keď odpoviete Áno, uložíte register");
-    says(Rename, "keď ukladanie zrušíte, premenovanie prebehne bez registra.");
+    says(Rename, "keď ukladanie zrušíte, nepremenuje sa nič a ďalší „Štart“ sa opýta znova.");
     choose(form().Zapnut2);
     struct Offer {
         bool savedBefore, answer;
@@ -129,9 +155,14 @@ TEST_F(ModeFacts, TheRenameMode) {
         pressStart();
         EXPECT_EQ(takeTexts(),
                   o.asked ? std::vector<std::string>{t::SaveOldNamesQuestion} : std::vector<std::string>{});
-        EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG"));
         if (o.file) {
+            EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG"));
             EXPECT_NE(readFile(*o.file).find("a.jpg"), std::string::npos);
+        } else {
+            EXPECT_THAT(d.names(), ElementsAre("a.jpg"));
+            dialogs.confirmAnswers = {false};
+            pressStart();
+            EXPECT_EQ(takeTexts(), std::vector<std::string>{t::SaveOldNamesQuestion});
         }
     }
     EXPECT_THAT(registers.names(), ElementsAre("before.kd2", "yes.kd2"));
@@ -173,8 +204,7 @@ TEST_F(ModeFacts, TheUndoMode) {
          "Stačí, aby jediný súbor chýbal alebo mal iné meno (na bežnom disku aj len iné veľké či malé "
          "písmená; pamäťová karta ich nerozlišuje), a kontrola sa zastaví s hlásením, nič sa nepremenuje a "
          "program zostaví nový plán pre zobrazený adresár.");
-    says(Undo, "Premenovanie, ktoré sa prerušilo v polovici (pád programu, výpadok prúdu), okno nevráti");
-    for (const char* other : {"obrazok2.jpg", "b.jpg"}) {
+    for (const char* other : {"obrazok2.jpg", "Hand.jpg"}) {
         TempDir d;
         renameAndImport(d);
         show(elsewhere.path());
@@ -185,12 +215,30 @@ TEST_F(ModeFacts, TheUndoMode) {
         EXPECT_NE(f.mode(), Mode::Undo);
         EXPECT_EQ(view()[0], elsewhere.path());
         pressStart();
-        EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG", other));
+        EXPECT_THAT(d.names(), ::testing::UnorderedElementsAre("Obrazok1.JPG", other));
+    }
+
+    says(Undo, "Ak sa premenovanie prerušilo v polovici (pád programu, výpadok prúdu), „Načítaj“ to oznámi a "
+               "ponúkne vrátiť už premenovaným súborom staré mená; riadky registra potom ukážu OK, ERR alebo "
+               "ALREADY");
+    {
+        TempDir d;
+        renameAndImport(d);
+        show(elsewhere.path());
+        renameByHand(d, "Obrazok2.JPG", "b.jpg"); // as a run cut off after its first pair leaves it
+        takeTexts();
+        dialogs.confirmAnswers = {true};
+        importRegister(registers.file("r.kd2"));
+        EXPECT_THAT(takeTexts(), ElementsAre(t::cutOffQuestion(1, 2)));
+        EXPECT_THAT(d.names(), ElementsAre("a.jpg", "b.jpg"));
+        EXPECT_EQ(view()[1], "Obrazok1.JPG undo a.jpg OK");
+        EXPECT_EQ(view()[2], "Obrazok2.JPG undo b.jpg ALREADY");
     }
 
     says(Undo,
-         "Režim UNDO skončí každým novým plánom: zmenou adresára, kliknutím na počet súborov alebo "
-         "tlačidlom „Vybrať“, a po zmene mena, indexu či prípony aj tlačidlom „Obnoviť“ alebo „Reset“.");
+         "Režim UNDO skončí každým novým plánom: zmenou adresára, výberom iného súboru v zozname, kliknutím "
+         "na počet súborov alebo tlačidlom „Vybrať“, a po zmene mena, indexu či prípony aj tlačidlom "
+         "„Obnoviť“ alebo „Reset“.");
     for (auto& [entry, plan] : plans()) {
         SCOPED_TRACE(entry);
         act([&] { f.Edit1.Text = t::Edit1.caption; });
@@ -201,6 +249,14 @@ TEST_F(ModeFacts, TheUndoMode) {
         // RENAME, or ERROR where the plan finds the files' own new names taken.
         EXPECT_NE(f.mode(), Mode::Undo);
         EXPECT_NE(f.StatusBar1.panel(1)(), t::ModeUndo);
+    }
+    {
+        TempDir d;
+        renameAndImport(d);
+        ASSERT_EQ(f.mode(), Mode::Undo);
+        ASSERT_GE(f.FileListBox1.items().size(), 2u);
+        act([&] { f.FileListBox1.select(1); });
+        EXPECT_NE(f.mode(), Mode::Undo);
     }
 }
 

@@ -37,7 +37,8 @@ if(unlisted OR not_written)
 endif()
 
 foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so lib/kodrava2/libkodrava2-sound.so
-               lib/kodrava2/libkodrava2-pictures.so share/man/man1/kodrava2.1.gz
+               lib/kodrava2/libkodrava2-pictures.so lib/kodrava2/libkodrava2-photo-time.so
+               share/man/man1/kodrava2.1.gz
                share/applications/kodrava2.desktop share/metainfo/sk.kodrava.kodrava2.metainfo.xml
                share/kio/servicemenus/kodrava2.desktop share/nemo/actions/kodrava2.nemo_action
                share/nemo/actions/kodrava2-here.nemo_action

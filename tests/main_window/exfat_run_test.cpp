@@ -3,6 +3,7 @@
 
 #include "controls/scripted_dialogs.h"
 #include "main_window/application.h"
+#include "main_window/main_window_texts.h"
 #include "settings/support_files.h"
 #include "support/exfat_fixture.h"
 
@@ -45,6 +46,27 @@ TEST_F(ExfatWindow, APlanOnACardFindsANameTakenInAnotherLetterCase) {
     EXPECT_EQ(f.StatusBar1.panel(1)(), "ERROR");
     EXPECT_EQ(f.RichEdit1.get(9), "Obrazok2.JPG");
     EXPECT_EQ(f.DupLine, 10);
+}
+
+// A case-only rename on a card: the report keeps its texts, and a message says why the file's own
+// name counts as taken.
+TEST_F(ExfatWindow, ACaseOnlyRenameOnACardSaysThatTheCardIgnoresLetterCase) {
+    for (int i = 1; i <= 3; ++i)
+        std::filesystem::rename(file("DSC" + std::to_string(i) + ".JPG"),
+                                file("obrazok" + std::to_string(i) + ".jpg"));
+    f.dispatch([&] { f.Edit2.Text = "jpg"; });
+    planTheCard();
+    f.dispatch([&] { f.Button6Click(); });
+
+    EXPECT_FALSE(f.Button3.Enabled());
+    EXPECT_EQ(f.Label11.Caption(), "CHYBA Nové meno súboru už existuje.");
+    EXPECT_EQ(f.RichEdit1.get(9), "Obrazok1.jpg");
+    EXPECT_EQ(f.RichEdit1.get(11), "Obrazok3.jpg");
+    auto texts = dialogs.texts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts); // the list's plan, then the button's
+    EXPECT_EQ(texts[1], main_window_texts::caseOnlyDuplicates(mountPoint, 3));
+    EXPECT_THAT(texts[1], ::testing::HasSubstr("nerozlišuje veľké a malé písmená"));
+    EXPECT_TRUE(std::filesystem::exists(file("obrazok1.jpg")));
 }
 
 // The folder comes after the plan: the run on the card must still not touch it.

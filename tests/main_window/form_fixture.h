@@ -48,12 +48,14 @@ inline void createEmptyFile(const std::string& path) {
 // start-up step. Each test then shows its own directory.
 class FormTest : public ::testing::Test {
   protected:
-    TempDir home, startDir, dir;
+    TempDir home, startDir, dir, journal;
     ScriptedDialogs dialogs;
     std::unique_ptr<Application> app;
 
     void SetUp() override {
         setenv("KODRAVA_HOME", home.path().c_str(), 1);
+        // A journal of runs of the test's own: "Späť" must find this test's runs, and only them.
+        setenv("KODRAVA_STATE", journal.path().c_str(), 1);
         installSupportFiles(SupportFiles::fromEnvironment());
         app = std::make_unique<Application>(dialogs, SupportFiles::fromEnvironment(), startDir.path(),
                                             devices());

@@ -145,8 +145,8 @@ TEST_F(PlanTest, AStartIndexPastTenThousandIsLoweredAndTheNextPlanKeepsIt) {
     EXPECT_EQ(f.SpinEdit1.Text(), "9990");
     EXPECT_EQ(newNames(), numbered("Obrazok", 9990, 9999, ".JPG"));
     EXPECT_EQ(f.DupLine, 9);
-    // Enabled although a run in this mode does nothing; the lowered field enabled "Obnoviť" again.
-    EXPECT_TRUE(f.Button3.Enabled());
+    // Nothing to run until "Obnoviť", which the lowered field enabled again, plans with the lowered index.
+    EXPECT_FALSE(f.Button3.Enabled());
     EXPECT_TRUE(f.Button6.Enabled());
     EXPECT_TRUE(f.Button5.Enabled());
 
@@ -177,7 +177,7 @@ TEST_F(PlanTest, AnInnerPlanLowersTheStartIndexOnceForBoth) {
     EXPECT_EQ(f.StatusBar1.panel(1)(), "ERROR");
     EXPECT_EQ(newNames(), numbered("Obrazok", 9990, 9999, ".png"));
     EXPECT_EQ(f.DupLine, 9);
-    EXPECT_TRUE(f.Button3.Enabled());
+    EXPECT_FALSE(f.Button3.Enabled());
 }
 
 TEST_F(PlanTest, MoreThanTenThousandFilesAreEachTheirOwnDuplicate) {
@@ -458,26 +458,122 @@ TEST_F(PlanTest, SelectingAnotherFilePlansAgainWithTheCurrentInputs) {
     EXPECT_TRUE(f.Button6.Enabled());
 }
 
-TEST_F(PlanTest, APlanNotStartedByAReadingLooksAtTheDirectoryAsItIsNow) {
+// The buttons read the list again before they plan: a file made since the last reading is planned
+// too, and its name found.
+TEST_F(PlanTest, EachButtonReadsTheListAgainBeforeItPlans) {
+    auto& f = form();
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"Obnoviť", [&] { f.Button6Click(); }},
+        {"Reset", [&] { f.Button5Click(); }},
+        {"Vybrať",
+         [&] {
+             f.ComboBox1.choose(8); // JPG
+             f.Button4Click();
+         }},
+    };
+    for (const auto& [what, press] : buttons) {
+        SCOPED_TRACE(what);
+        TempDir d;
+        touchAll(d, {"a.JPG", "b.JPG"});
+        show(d.path());
+        ASSERT_TRUE(f.Button3.Enabled());
+        auto readsBefore = f.FileListBox1.readCount();
+
+        d.touch("Obrazok2.JPG", "made after the reading");
+        act(press);
+        EXPECT_EQ(f.FileListBox1.readCount(), readsBefore + 1);
+        EXPECT_THAT(f.FileListBox1.items(), ElementsAre("a.JPG", "b.JPG", "Obrazok2.JPG"));
+        EXPECT_EQ(oldNames(), std::vector<std::string>({"a.JPG", "b.JPG", "Obrazok2.JPG"}));
+        EXPECT_EQ(f.Label1.Caption(), main_window_texts::fileCount(3));
+        EXPECT_EQ(view(), expectedReport(d.path(), {"Obrazok2.JPG"}));
+        // The button entry's text: the reading ran no plan of its own.
+        EXPECT_EQ(f.Label11.Caption(), ButtonEntryError);
+        EXPECT_FALSE(f.Button3.Enabled());
+        EXPECT_EQ(readFile(d.file("Obrazok2.JPG")), "made after the reading");
+    }
+    EXPECT_THAT(takeTexts(), IsEmpty());
+}
+
+// Another file selected plans without reading: it looks names up in the directory as it is now.
+TEST_F(PlanTest, ASelectionPlansTheListAsReadAndLooksAtTheDirectoryAsItIsNow) {
     touchAll(dir, {"a.JPG", "b.JPG"});
     show(dir.path());
     auto& f = form();
-    ASSERT_TRUE(f.Button3.Enabled());
+    auto readsBefore = f.FileListBox1.readCount();
 
     dir.touch("Obrazok2.JPG", "made after the reading");
-    refresh();
-    EXPECT_EQ(f.FileCount, 2); // the listing is the one read before
-    EXPECT_EQ(view(), expectedReport(dir.path(), {"Obrazok2.JPG"}));
-    EXPECT_EQ(f.Label11.Caption(), ButtonEntryError);
-    EXPECT_FALSE(f.Button3.Enabled());
-
-    // A click on the file count reads the list again.
-    act([&] { f.Label1Click(); });
-    EXPECT_EQ(oldNames(), std::vector<std::string>({"a.JPG", "b.JPG", "Obrazok2.JPG"}));
-    EXPECT_EQ(f.Label1.Caption(), main_window_texts::fileCount(3));
+    act([&] { f.FileListBox1.select(1); });
+    EXPECT_EQ(f.FileListBox1.readCount(), readsBefore);
+    EXPECT_EQ(f.FileCount, 2);
     EXPECT_EQ(view(), expectedReport(dir.path(), {"Obrazok2.JPG"}));
     EXPECT_EQ(f.Label11.Caption(), ListEntryError);
-    EXPECT_EQ(readFile(dir.file("Obrazok2.JPG")), "made after the reading");
+    EXPECT_FALSE(f.Button3.Enabled());
+}
+
+// A plan on screen that no longer follows the fields leaves nothing to run until it is made again.
+TEST_F(PlanTest, AnyChangeOfTheFieldsAfterAPlanDisablesStartUntilThePlanIsMadeAgain) {
+    touchAll(dir, {"a.JPG", "b.JPG"});
+    auto& f = form();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"base name", [&] { f.Edit1.Text = "Leto"; }},
+        {"start index", [&] { f.SpinEdit1.setValue(5); }},
+        {"start index typed", [&] { f.SpinEdit1.Text = "7"; }},
+        {"extension", [&] { f.Edit2.Text = "jpg"; }},
+        {"extension cleared by a wildcard", [&] { f.Edit2.Text = "*"; }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        act([&] {
+            f.Edit1.Text = "Obrazok";
+            f.SpinEdit1.setValue(1);
+            f.Edit2.Text = "JPG";
+        });
+        show(dir.path());
+        refresh();
+        ASSERT_TRUE(f.Button3.Enabled());
+        act(change);
+        EXPECT_FALSE(f.Button3.Enabled());
+        pressStart();
+        EXPECT_THAT(dir.names(), ElementsAre("a.JPG", "b.JPG"));
+        refresh();
+        EXPECT_EQ(f.Button3.Enabled(), f.Edit2.Text() != "") << "no file without an extension here";
+    }
+    EXPECT_THAT(takeTexts(), IsEmpty());
+}
+
+// No directory holds a name with "/" in it: the plan says so, naming the character, and leaves
+// nothing to run, where the run could only mark every pair " ERR".
+TEST_F(PlanTest, ANewNameNoDirectoryCanHoldIsRefusedNamingWhy) {
+    touchAll(dir, {"a.JPG", "b.JPG"});
+    dir.mkdir("sub");
+    show(dir.path());
+    auto& f = form();
+    struct Case {
+        const char* what;
+        std::string base;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"a slash ending the base name", "sub/", "obsahuje lomku (/)"},
+        {"a slash inside it", "a/b", "obsahuje lomku (/)"},
+        {"a base name too long", std::string(260, 'a'), "je dlhšie ako 255 bajtov"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        act([&] { f.Edit1.Text = c.base; });
+        refresh();
+        auto texts = takeTexts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_THAT(texts[0], ::testing::HasSubstr("Nové meno súboru " + newNames()[0] + " " + c.said));
+        EXPECT_EQ(f.StatusBar1.panel(1)(), "ERROR");
+        EXPECT_TRUE(f.NewNameRefused);
+        EXPECT_FALSE(f.Button3.Enabled());
+        // The pairs stay on show, so the user sees what the name would be.
+        EXPECT_EQ(view()[1], "a.JPG >>> " + newNames()[0]);
+    }
+    pressStart();
+    EXPECT_THAT(dir.names(), ElementsAre("a.JPG", "b.JPG", "sub"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("sub")));
 }
 
 // A plan that ends early, whatever the cause, leaves nothing to run: the pairs on screen may be the

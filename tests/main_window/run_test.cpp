@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace kd2::test {
@@ -88,41 +89,65 @@ TEST_F(RunTest, ATargetCreatedAfterThePlanIsNeverReplaced) {
     EXPECT_EQ(form().LastRun.value().failed, 1);
 }
 
-TEST_F(RunTest, ANewNameThatWouldLeaveTheDirectoryIsRefused) {
-    dir.touch("a.JPG");
-    dir.mkdir("sub");
-    act([&] { form().Edit1.Text = "sub/"; });
-    show(dir.path());
-    ASSERT_EQ(newNames(), std::vector<std::string>({"sub/1.JPG"}));
-    ASSERT_TRUE(form().Button3.Enabled()); // no entry bears a name with "/" in it
-    pressStart();
-
-    EXPECT_THAT(dir.names(), ElementsAre("a.JPG", "sub"));
-    EXPECT_TRUE(std::filesystem::is_empty(dir.file("sub")));
-    EXPECT_THAT(view(), ElementsAre(dir.path(), "a.JPG >>> sub/1.JPG ERR"));
-}
-
-TEST_F(RunTest, ARunAfterALoweredStartIndexAsksButRenamesNothing) {
+// A plan whose start index was lowered renames nothing: "Štart" stays disabled until "Obnoviť",
+// which the lowered field enabled, plans with the new index.
+TEST_F(RunTest, ALoweredStartIndexLeavesStartDisabledUntilObnovitPlansWithIt) {
     touchAll(dir, numbered("f", 10, 19, ".JPG"));
     show(dir.path());
     act([&] { form().SpinEdit1.setValue(9991); });
     refresh();
     auto& f = form();
     ASSERT_EQ(f.StatusBar1.panel(1)(), "ERROR");
-    ASSERT_TRUE(f.Button3.Enabled());
     takeTexts();
-
     f.settings = withLine(f.settings, 7, "True");
     auto files = dir.names();
     auto before = view();
-    pressStart();
 
-    EXPECT_THAT(takeTexts(), ElementsAre(SaveQuestion));
+    EXPECT_FALSE(f.Button3.Enabled());
+    pressStart();
+    EXPECT_THAT(takeTexts(), IsEmpty());
     EXPECT_EQ(dir.names(), files);
     EXPECT_EQ(view(), before);
-    EXPECT_FALSE(f.Button3.Enabled());
     EXPECT_FALSE(f.LastRun.has_value());
-    EXPECT_EQ(f.StatusBar1.panel(1)(), "ERROR");
+
+    ASSERT_TRUE(f.Button6.Enabled());
+    act([&] { f.Button6.click(); });
+    EXPECT_EQ(f.StatusBar1.panel(1)(), "RENAME");
+    EXPECT_TRUE(f.Button3.Enabled());
+    dialogs.confirmAnswers = {false};
+    pressStart();
+    EXPECT_EQ(dir.names(), numbered("Obrazok", 9990, 9999, ".JPG"));
+}
+
+// After a run the file list still holds the old names; each button reads it again, so the plan
+// pairs the renamed files (each a duplicate of itself), not names that are gone.
+TEST_F(RunTest, AfterARunEachButtonPlansTheFilesAsTheyAreNamedNow) {
+    auto& f = form();
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"Obnoviť", [&] { f.Button6.click(); }},
+        {"Reset", [&] { f.Button5.click(); }},
+        {"Vybrať",
+         [&] {
+             f.ComboBox1.choose(8); // JPG
+             f.Button4.click();
+         }},
+    };
+    for (const auto& [what, press] : buttons) {
+        SCOPED_TRACE(what);
+        TempDir d;
+        planThree(d);
+        pressStart();
+        ASSERT_THAT(d.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+        // A name typed and typed back enables "Obnoviť" and "Reset", as it would for a user.
+        act([&] {
+            f.Edit1.Text = "Foto";
+            f.Edit1.Text = "Obrazok";
+        });
+        act(press);
+        EXPECT_EQ(oldNames(), numbered("Obrazok", 1, 3, ".JPG"));
+        EXPECT_EQ(view(), expectedReport(d.path(), numbered("Obrazok", 1, 3, ".JPG")));
+        EXPECT_FALSE(f.Button3.Enabled());
+    }
 }
 
 TEST_F(RunTest, TheSaveOfferIsMadeOnlyWhileNoRegisterWasSavedAndTheSettingAsksForIt) {
@@ -135,11 +160,13 @@ TEST_F(RunTest, TheSaveOfferIsMadeOnlyWhileNoRegisterWasSavedAndTheSettingAsksFo
         bool asked;
         bool registerWritten;
         bool savedAfter;
+        bool renamed = true;
     };
     const Case cases[] = {
         {"asked, No", "True", false, {false}, "reg.kd2", true, false, false},
         {"asked, Yes", "True", false, {true}, "reg.kd2", true, true, true},
-        {"asked, Yes, dialog cancelled", "True", false, {true}, std::nullopt, true, false, true},
+        // A register asked for and not had: nothing changes.
+        {"asked, Yes, dialog cancelled", "True", false, {true}, std::nullopt, true, false, false, false},
         {"after an export", "True", true, {true}, "other.kd2", false, true, true},
         {"setting False", "False", false, {true}, "reg.kd2", false, false, false},
         {"setting in other letter case", "true", false, {true}, "reg.kd2", false, false, false},
@@ -164,9 +191,16 @@ TEST_F(RunTest, TheSaveOfferIsMadeOnlyWhileNoRegisterWasSavedAndTheSettingAsksFo
             EXPECT_THAT(takeTexts(), ElementsAre(SaveQuestion));
         else
             EXPECT_THAT(takeTexts(), IsEmpty());
-        // The run goes on whatever was answered.
-        EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
-        EXPECT_EQ(view(), markedView(d.path(), " OK", " OK", " OK"));
+        if (c.renamed) {
+            EXPECT_THAT(d.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+            EXPECT_EQ(view(), markedView(d.path(), " OK", " OK", " OK"));
+            EXPECT_FALSE(f.Button3.Enabled());
+        } else {
+            EXPECT_THAT(d.names(), ElementsAre("a.JPG", "b.JPG", "c.JPG"));
+            EXPECT_EQ(view(), markedView(d.path(), "", "", ""));
+            EXPECT_TRUE(f.Button3.Enabled());
+            EXPECT_EQ(f.StatusBar1.panel(2)(), main_window_texts::RegisterEdited);
+        }
         EXPECT_EQ(f.RegisterSaved, c.savedAfter);
         if (c.registerWritten) {
             EXPECT_THAT(out.names(), ElementsAre("reg.kd2"));
@@ -177,6 +211,29 @@ TEST_F(RunTest, TheSaveOfferIsMadeOnlyWhileNoRegisterWasSavedAndTheSettingAsksFo
             EXPECT_THAT(out.names(), IsEmpty());
         }
     }
+}
+
+// Yes, then Cancel in the save dialog: the next "Štart" asks again, and a register saved then
+// comes before the renames.
+TEST_F(RunTest, ACancelledSaveDialogLeavesTheNextStartToAskAgain) {
+    TempDir out;
+    planThree(dir);
+    auto& f = form();
+    f.settings = withLine(f.settings, 7, "True");
+    dialogs.confirmAnswers = {true};
+    dialogs.fileAnswers = {std::nullopt};
+    pressStart();
+    EXPECT_THAT(takeTexts(), ElementsAre(SaveQuestion));
+    EXPECT_FALSE(f.LastRun.has_value());
+    ASSERT_TRUE(f.Button3.Enabled());
+
+    dialogs.confirmAnswers = {true};
+    dialogs.fileAnswers = {out.file("reg.kd2")};
+    pressStart();
+    EXPECT_THAT(takeTexts(), ElementsAre(SaveQuestion));
+    EXPECT_THAT(dir.names(), ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
+    EXPECT_THAT(readFile(out.file("reg.kd2")), ::testing::StartsWith(dir.path() + "\r\na.JPG\r\n"));
+    EXPECT_EQ(f.StatusBar1.panel(2)(), main_window_texts::RegisterSaved);
 }
 
 TEST_F(RunTest, ARegisterThatCannotBeWrittenStopsTheRunBeforeAnyRename) {

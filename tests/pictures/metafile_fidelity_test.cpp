@@ -65,9 +65,6 @@ struct Case {
     const char* name;
     Drawing drawing;
     std::vector<Check> checks;
-    // Why the format's renderer cannot draw this kind of record; empty when it can.
-    const char* missingInWmf = "";
-    const char* missingInEmf = "";
 };
 
 const QColor White(255, 255, 255), Red(230, 20, 20), Blue(20, 20, 230), Green(20, 150, 20),
@@ -81,6 +78,11 @@ std::vector<QColor> blocks(QColor topLeft, QColor topRight, QColor bottomLeft, Q
         for (int x = 0; x < 8; ++x)
             pixels.push_back(y < 2 ? (x < 4 ? topLeft : topRight) : (x < 4 ? bottomLeft : bottomRight));
     return pixels;
+}
+
+// The corners of a square, clockwise on the screen from its top-left corner.
+std::vector<QPoint> Square(QPoint at, int side) {
+    return {at, at + QPoint(side, 0), at + QPoint(side, side), at + QPoint(0, side)};
 }
 
 // Every drawing ends with a small square in the corner, so a picture whose other records were not
@@ -105,9 +107,7 @@ const std::vector<Case> Cases = {
     {"HatchedBrush",
      {200, 100, 1, {NullPen{}, HatchBrush{Hatch::Cross, Green}, draw::Rectangle{{20, 20, 160, 60}}}},
      {Share{{24, 24, 150, 52}, Green, 0.1, 0.6}, Share{{24, 24, 150, 52}, White, 0.3}, At{{10, 10}, White},
-      At{{100, 90}, White}},
-     "",
-     "libemf2svg fills a hatched brush solid in its colour"},
+      At{{100, 90}, White}}},
     // A hatch without a background, as exporters write it: the background colour the hatch's own, the
     // mode transparent, so only the lines are drawn and the paper shows between them.
     {"TransparentHatchOnPaper",
@@ -116,9 +116,7 @@ const std::vector<Case> Cases = {
       1,
       {NullPen{}, TransparentBackground{}, BackgroundColour{Black}, HatchBrush{Hatch::DiagonalCross, Black},
        draw::Rectangle{{20, 20, 160, 60}}}},
-     {Share{{24, 24, 150, 52}, Black, 0.1, 0.6}, Share{{24, 24, 150, 52}, White, 0.3}, At{{10, 10}, White}},
-     "",
-     "libemf2svg fills a hatched brush solid in its colour"},
+     {Share{{24, 24, 150, 52}, Black, 0.1, 0.6}, Share{{24, 24, 150, 52}, White, 0.3}, At{{10, 10}, White}}},
     // Between the lines of a transparent hatch lies what was drawn before it; an opaque one fills
     // them with the background colour.
     {"TransparentHatchOverAColour",
@@ -128,9 +126,7 @@ const std::vector<Case> Cases = {
       {NullPen{}, SolidBrush{Red}, draw::Rectangle{{0, 0, 200, 100}}, TransparentBackground{},
        HatchBrush{Hatch::Cross, Blue}, draw::Rectangle{{20, 20, 160, 60}}}},
      {Share{{24, 24, 150, 52}, Blue, 0.1, 0.6}, Share{{24, 24, 150, 52}, Red, 0.3},
-      Share{{24, 24, 150, 52}, White, 0, 0}, At{{10, 10}, Red}},
-     "",
-     "libemf2svg fills a hatched brush solid in its colour"},
+      Share{{24, 24, 150, 52}, White, 0, 0}, At{{10, 10}, Red}}},
     {"OpaqueHatchOverAColour",
      {200,
       100,
@@ -138,22 +134,62 @@ const std::vector<Case> Cases = {
       {NullPen{}, SolidBrush{Red}, draw::Rectangle{{0, 0, 200, 100}}, BackgroundColour{Yellow},
        HatchBrush{Hatch::Cross, Blue}, draw::Rectangle{{20, 20, 160, 60}}}},
      {Share{{24, 24, 150, 52}, Blue, 0.1, 0.6}, Share{{24, 24, 150, 52}, Yellow, 0.3},
-      Share{{24, 24, 150, 52}, Red, 0, 0}, At{{10, 10}, Red}},
-     "",
-     "libemf2svg fills a hatched brush solid in its colour"},
+      Share{{24, 24, 150, 52}, Red, 0, 0}, At{{10, 10}, Red}}},
     {"ThinPenPolyline",
      {200, 100, 1, {Pen{1, Red}, NullBrush{}, Polyline{{{10, 50}, {100, 50}, {100, 10}}}}},
      {Share{{50, 48, 1, 5}, Red, 0.2, 0.4}, Share{{98, 30, 5, 1}, Red, 0.2, 0.4}, At{{50, 44}, White},
-      At{{50, 56}, White}, At{{150, 50}, White}},
-     "",
-     "drawn smoothed: Qt 6.4's SVG renderer always antialiases, so a pen one pixel wide covers two rows "
-     "at part strength"},
+      At{{50, 56}, White}, At{{150, 50}, White}}},
     {"WidePenPolyline",
      {200, 100, 1, {Pen{5, Blue}, NullBrush{}, Polyline{{{10, 30}, {190, 30}, {190, 80}}}}},
      {At{{50, 29}, Blue}, At{{50, 30}, Blue}, At{{50, 31}, Blue}, Share{{50, 25, 1, 11}, Blue, 0.4, 0.6},
-      At{{50, 24}, White}, At{{50, 36}, White}, At{{189, 60}, Blue}, At{{100, 60}, White}},
-     "",
-     "libemf2svg draws every pen of EMR_CREATEPEN one unit wide"},
+      At{{50, 24}, White}, At{{50, 36}, White}, At{{189, 60}, Blue}, At{{100, 60}, White}}},
+    // Pens of 1, 4 and 12 pixels, as a plotting program writes them: each as wide as it says.
+    {"PensOfEachWidth",
+     {200,
+      100,
+      1,
+      {NullBrush{}, Pen{1, Red}, Polyline{{{10, 20}, {190, 20}}}, Pen{4, Green},
+       Polyline{{{10, 45}, {190, 45}}}, Pen{12, Blue}, Polyline{{{10, 75}, {190, 75}}}}},
+     {Share{{100, 15, 1, 11}, Red, 1 / 11.0, 3 / 11.0}, Share{{100, 38, 1, 15}, Green, 2 / 15.0, 6 / 15.0},
+      Share{{100, 60, 1, 31}, Blue, 10 / 31.0, 14 / 31.0}, At{{100, 30}, White}, At{{100, 60}, White}}},
+    // A dashed pen and a dotted one: along each line its colour and the paper alternate.
+    {"DashedPens",
+     {200,
+      100,
+      1,
+      {NullBrush{}, Pen{1, Red, PenStyle::Dash}, Polyline{{{10, 30}, {190, 30}}}, Pen{1, Blue, PenStyle::Dot},
+       Polyline{{{10, 70}, {190, 70}}}}},
+     {Share{{10, 30, 170, 1}, Red, 0.5, 0.9}, Share{{10, 30, 170, 1}, White, 0.1, 0.5},
+      Share{{10, 70, 170, 1}, Blue, 0.3, 0.7}, Share{{10, 70, 170, 1}, White, 0.3, 0.7},
+      Share{{10, 40, 180, 20}, Red, 0, 0}}},
+    // A brush of a bitmap, two columns of red and two of yellow, repeated: the stripes show in both
+    // colours and nothing of the brush falls outside the rectangle.
+    {
+        "PatternBrush",
+        {200,
+         100,
+         1,
+         {NullPen{},
+          PatternBrush{4,
+                       4,
+                       {Red, Red, Yellow, Yellow, Red, Red, Yellow, Yellow, Red, Red, Yellow, Yellow, Red,
+                        Red, Yellow, Yellow}},
+          draw::Rectangle{{20, 20, 160, 60}}}},
+        {Share{{24, 24, 150, 52}, Red, 0.4, 0.6}, Share{{24, 24, 150, 52}, Yellow, 0.4, 0.6},
+         At{{10, 10}, White}, At{{100, 90}, White}}},
+    // A square with a square hole, as a vector editor writes any path with a hole: by the alternate
+    // rule the inner square, which runs the same way round, shows the paper; by the winding rule it
+    // is filled.
+    {"PolyPolygonWithAHole",
+     {200, 100, 1, {NullPen{}, SolidBrush{Blue}, PolyPolygon{{Square({20, 10}, 80), Square({45, 35}, 30)}}}},
+     {At{{30, 50}, Blue}, At{{60, 20}, Blue}, At{{60, 50}, White}, At{{150, 50}, White}}},
+    {"PolyPolygonByTheWindingRule",
+     {200,
+      100,
+      1,
+      {FillMode{true}, NullPen{}, SolidBrush{Blue},
+       PolyPolygon{{Square({20, 10}, 80), Square({45, 35}, 30)}}}},
+     {At{{30, 50}, Blue}, At{{60, 50}, Blue}, At{{150, 50}, White}}},
     {"Ellipse",
      {200, 100, 1, {NullPen{}, SolidBrush{Yellow}, Ellipse{{20, 10, 160, 80}}}},
      {At{{100, 50}, Yellow}, At{{100, 14}, Yellow}, At{{24, 50}, Yellow}, At{{176, 50}, Yellow},
@@ -181,16 +217,11 @@ const std::vector<Case> Cases = {
       1,
       {Pen{3, Red}, NullBrush{}, EllipsePart{Curve::Arc, {20, 10, 160, 80}, {180, 50}, {100, 10}}}},
      {Share{{154, 19, 6, 6}, Red, 0.1}, Share{{40, 19, 6, 6}, Red, 0, 0}, Share{{40, 75, 6, 6}, Red, 0, 0},
-      Share{{154, 75, 6, 6}, Red, 0, 0}, Share{{60, 40, 80, 20}, Red, 0, 0}},
-     "",
-     "libemf2svg draws every pen of EMR_CREATEPEN one unit wide"},
+      Share{{154, 75, 6, 6}, Red, 0, 0}, Share{{60, 40, 80, 20}, Red, 0, 0}}},
     {"RoundRectangle",
      {200, 100, 1, {NullPen{}, SolidBrush{Green}, RoundRectangle{{20, 10, 160, 80}, {60, 40}}}},
      {At{{100, 50}, Green}, At{{24, 50}, Green}, At{{100, 12}, Green}, At{{35, 20}, Green},
-      At{{165, 80}, Green}, At{{22, 12}, White}, At{{176, 86}, White}, At{{178, 12}, White}},
-     "",
-     "libemf2svg takes the corner ellipse's width and height for the corners' radii, so they come out "
-     "twice as round"},
+      At{{165, 80}, Green}, At{{22, 12}, White}, At{{176, 86}, White}, At{{178, 12}, White}}},
     {"TextInAColour",
      {200, 100, 1, {TransparentBackground{}, Text{{20, 20}, "HHHH", Red, 40}}},
      {Share{{20, 20, 120, 40}, Red, 0.08, 0.7}, Share{{0, 0, 200, 18}, Red, 0, 0},
@@ -243,8 +274,6 @@ TEST_P(MetafileFidelity, DrawsWhatItsRecordsSay) {
     ASSERT_EQ(file.error, "");
     ASSERT_EQ(file.image.size(), QSize(drawing.width, drawing.height));
     expect(file.image, At{{drawing.width - 6, drawing.height - 6}, Marker});
-    const char* missing = wmf ? c.missingInWmf : c.missingInEmf;
-    if (*missing) GTEST_SKIP() << "not drawn: " << missing << "; the rest of the picture is";
     for (const Check& check : c.checks)
         expect(file.image, check);
 }
@@ -279,6 +308,34 @@ TEST(MetafileFidelity, FourSolidRectanglesShowTheirBrushColours) {
             EXPECT_EQ(shareOf(file.image, area, brushes[i]), 1.0) << "rectangle " << i;
         }
     }
+}
+
+// A dual file, as office suites write them: EMF+ records in a comment after the header, beside the
+// EMF records that draw the same. The EMF records are drawn, and the comment changes nothing.
+TEST(MetafileFidelity, ADualFileIsDrawnFromItsEmfRecords) {
+    Drawing drawing{200, 100, 1, {NullPen{}, SolidBrush{Red}, draw::Rectangle{{10, 10, 80, 80}}}};
+    std::string bytes = enhancedMetafileOf(drawing);
+    auto word = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
+    // EMF+'s header record: its type and flags, its size and its data's, the version, the flags
+    // (drawn for a screen) and the resolution.
+    std::string plus = word(0x2B464D45) + word(0x0001'4001) + word(28) + word(16) + word(0xDBC01002) +
+                       word(1) + word(96) + word(96);
+    std::string comment =
+        word(70) + word(std::uint32_t(12 + plus.size())) + word(std::uint32_t(plus.size())) + plus;
+    const std::size_t headerSize = 108;
+    bytes.insert(headerSize, comment);
+    auto put32 = [&](std::size_t at, std::uint32_t v) { bytes.replace(at, 4, word(v)); };
+    put32(48, std::uint32_t(bytes.size()));
+    put32(52, std::uint32_t(bytes[52]) + 1);
+    TempDir dir;
+    std::string path = dir.file("dual.emf");
+    writeFile(path, bytes);
+    PictureFile file = readPictureFile(path, {}, false);
+    ASSERT_EQ(file.error, "");
+    expect(file.image, At{{50, 50}, Red});
+    expect(file.image, At{{150, 50}, White});
 }
 
 } // namespace

@@ -147,6 +147,19 @@ TEST(EnhancedMetafileSize, AScreensDrawingIsDrawnPixelForPixel) {
     EXPECT_EQ(images[0].pixelColor(200, 150), Red);
 }
 
+// A Windows metafile without a placeable header is as large as the first window its records set,
+// at 1440 units an inch: a window of 1440 x 720 units is a picture of 96 x 48 pixels, the records
+// drawn over it.
+TEST(MetafileSize, AWindowsMetafileWithoutAPlaceableHeaderIsItsWindow) {
+    Drawing d{1440, 720, 1, {NullPen{}, SolidBrush{Red}, draw::Rectangle{{0, 0, 720, 720}}}};
+    std::string bytes = windowsMetafileOf(d).substr(22); // without the placeable header
+    PictureFile file = readBack("plain.wmf", bytes);
+    ASSERT_EQ(file.error, "");
+    ASSERT_EQ(file.image.size(), QSize(96, 48));
+    EXPECT_TRUE(near(file.image.pixelColor(24, 24), Red, 3));
+    EXPECT_TRUE(near(file.image.pixelColor(72, 24), White, 3));
+}
+
 // A metafile larger than the largest picture is drawn as large as fits, in its own proportions.
 struct Oversized {
     const char* name;

@@ -119,6 +119,50 @@ TEST_F(ImportTest, AFileRenamedByHandStopsAtTheFirstMissAndPlansTheShownDirector
     EXPECT_THAT(reg.names(), ElementsAre("Hand2.JPG", "Hand3.JPG", "Obrazok1.JPG"));
 }
 
+// A run cut off after its first pair: the import says so and offers to put that pair back, as the
+// command line's resume does; declined, it refuses as for any missing file.
+TEST_F(ImportTest, ACutOffRunsRegisterOffersToPutBackWhatItRenamed) {
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        TempDir d, files;
+        files.touch("Obrazok1.JPG", "first");
+        files.touch("DSC0002.JPG", "second");
+        files.touch("DSC0003.JPG", "third");
+        writeFile(regs.file("cut.kd2"), registerText(files.path(), ThreePairs));
+        if (!app) start();
+        show(shown.path());
+        takeTexts();
+        dialogs.confirmAnswers = {yes};
+
+        importFrom(regs.file("cut.kd2"));
+
+        auto& f = form();
+        auto texts = takeTexts();
+        ASSERT_GE(texts.size(), 1u);
+        EXPECT_EQ(texts[0], main_window_texts::cutOffQuestion(1, 3));
+        EXPECT_THAT(texts[0], HasSubstr("prerušené"));
+        EXPECT_FALSE(f.Button3.Enabled());
+        EXPECT_NE(f.mode(), Mode::Undo);
+        if (yes) {
+            EXPECT_THAT(texts, ::testing::SizeIs(1));
+            EXPECT_EQ(contents(files.path()),
+                      (std::map<std::string, std::string>{
+                          {"DSC0001.JPG", "first"}, {"DSC0002.JPG", "second"}, {"DSC0003.JPG", "third"}}));
+            EXPECT_EQ(f.RichEdit1.get(0), files.path());
+            EXPECT_EQ(f.RichEdit1.get(1), "Obrazok1.JPG undo DSC0001.JPG OK");
+            EXPECT_EQ(f.RichEdit1.get(2), "Obrazok2.JPG undo DSC0002.JPG ALREADY");
+            EXPECT_EQ(f.RichEdit1.get(3), "Obrazok3.JPG undo DSC0003.JPG ALREADY");
+            EXPECT_EQ(f.Label11.Caption(), main_window_texts::putBack(1, 0));
+            EXPECT_EQ(f.StatusBar1.panel(2)(), "Register LOAD");
+        } else {
+            EXPECT_THAT(texts, ElementsAre(texts[0], missing(files.path() + "/Obrazok2.JPG")));
+            EXPECT_THAT(files.names(), ElementsAre("DSC0002.JPG", "DSC0003.JPG", "Obrazok1.JPG"));
+            EXPECT_EQ(f.StatusBar1.panel(2)(), "ERROR");
+            EXPECT_EQ(f.Label11.Caption(), "CHYBA Niektorý súbor neexistuje.");
+        }
+    }
+}
+
 // Registers whose one new name must not be found, though something of a similar name is there.
 struct Miss {
     const char* name;

@@ -55,13 +55,15 @@ inline void createEmpty(const std::string& path) {
 // The program with its support files in a folder of its own, started as the event loop starts it.
 class RegisterTest : public ::testing::Test {
   protected:
-    TempDir home;
+    TempDir home, journal;
     ScriptedDialogs dialogs;
     std::unique_ptr<Application> app;
 
     // `templateLines` 0 keeps the installed template.
     void start(std::size_t templateLines = 0) {
         setenv("KODRAVA_HOME", home.path().c_str(), 1);
+        // A journal of runs of the test's own: "Späť" must find this test's runs, and only them.
+        setenv("KODRAVA_STATE", journal.path().c_str(), 1);
         if (templateLines) writeFile(home.file("kd2.for"), installedTemplateText(templateLines));
         installSupportFiles({home.path()});
         app = std::make_unique<Application>(dialogs, SupportFiles{home.path()});

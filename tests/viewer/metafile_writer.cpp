@@ -25,7 +25,7 @@ std::uint32_t colorRef(QColor c) {
     return std::uint32_t(c.red()) | std::uint32_t(c.green()) << 8 | std::uint32_t(c.blue()) << 16;
 }
 
-constexpr int PsSolid = 0, PsNull = 5, BsSolid = 0, BsNull = 1, BsHatched = 2;
+constexpr int PsNull = 5, BsSolid = 0, BsNull = 1, BsHatched = 2, BsDibPattern = 5;
 constexpr int MmAnisotropic = 8, R2CopyPen = 13, Transparent = 1;
 constexpr std::uint32_t SrcCopy = 0x00CC0020;
 
@@ -53,6 +53,10 @@ Dib dibOf(const Bitmap& b) {
                            std::int64_t(3780), std::int64_t(0), std::int64_t(0)})
         put32(dib.header, v);
     return dib;
+}
+
+Dib dibOf(const PatternBrush& p) {
+    return dibOf(Bitmap{{}, p.columns, p.rows, p.pixels});
 }
 
 // The LOGFONT both formats share, up to the face name: a character height, normal weight.
@@ -93,7 +97,8 @@ class WmfOut {
 std::string WmfOut::file(const Drawing& d) const {
     std::string placeable;
     put32(placeable, std::int64_t(0x9AC6CDD7));
-    for (int v : {0, 0, 0, d.width * d.unitsPerPixel, d.height * d.unitsPerPixel, 96 * d.unitsPerPixel, 0, 0})
+    for (int v : {0, 0, 0, d.width * d.unitsPerPixel, d.height * d.unitsPerPixel,
+                  d.unitsPerInch.value_or(96 * d.unitsPerPixel), 0, 0})
         put16(placeable, v);
     std::uint16_t sum = 0;
     for (std::size_t i = 0; i < 20; i += 2)
@@ -132,8 +137,13 @@ void writeWmf(WmfOut& out, const Record& record) {
             [&](const NullBrush&) {
                 out.select(0x02FC, {BsNull, 0, 0, 0});
             },
+            [&](const PatternBrush& p) {
+                Dib dib = dibOf(p);
+                out.select(0x0142, {BsDibPattern, 0}, dib.header + dib.bits); // DIBCREATEPATTERNBRUSH
+            },
             [&](const Pen& p) {
-                out.select(0x02FA, {PsSolid, p.width, 0, lo(colorRef(p.colour)), hi(colorRef(p.colour))});
+                out.select(0x02FA,
+                           {int(p.style), p.width, 0, lo(colorRef(p.colour)), hi(colorRef(p.colour))});
             },
             [&](const NullPen&) {
                 out.select(0x02FA, {PsNull, 0, 0, 0, 0});
@@ -167,6 +177,16 @@ void writeWmf(WmfOut& out, const Record& record) {
                     put16(points, at.x()), put16(points, at.y());
                 out.record(0x0325, {int(p.points.size())}, points);
             },
+            [&](const PolyPolygon& p) {
+                std::string counts, points;
+                for (const auto& polygon : p.polygons) {
+                    put16(counts, int(polygon.size()));
+                    for (QPoint at : polygon)
+                        put16(points, at.x()), put16(points, at.y());
+                }
+                out.record(0x0538, {int(p.polygons.size())}, counts + points);
+            },
+            [&](const FillMode& f) { out.record(0x0106, {f.winding ? 2 : 1}); }, // SETPOLYFILLMODE
             [&](const Text& t) {
                 std::string font;
                 putFontHead(font, t.height, false);
@@ -269,8 +289,14 @@ void writeEmf(EmfOut& out, const Record& record) {
             [&](const NullBrush&) {
                 out.select(39, {BsNull, 0, 0});
             },
+            [&](const PatternBrush& p) {
+                Dib dib = dibOf(p);
+                const std::int64_t headerAt = 32, bitsAt = headerAt + 40;
+                out.select(94, {0, headerAt, 40, bitsAt, std::int64_t(dib.bits.size())},
+                           dib.header + dib.bits); // EMR_CREATEDIBPATTERNBRUSHPT
+            },
             [&](const Pen& p) {
-                out.select(38, {PsSolid, p.width, 0, colorRef(p.colour)});
+                out.select(38, {int(p.style), p.width, 0, colorRef(p.colour)});
             },
             [&](const NullPen&) {
                 out.select(38, {PsNull, 0, 0, 0});
@@ -303,6 +329,22 @@ void writeEmf(EmfOut& out, const Record& record) {
                     put32(tail, at.x()), put32(tail, at.y());
                 out.record(4, {}, tail); // EMR_POLYLINE
             },
+            [&](const PolyPolygon& p) {
+                std::string tail, counts, points;
+                std::int64_t total = 0;
+                for (const auto& polygon : p.polygons) {
+                    put32(counts, std::int64_t(polygon.size()));
+                    total += std::int64_t(polygon.size());
+                    for (QPoint at : polygon)
+                        put32(points, at.x()), put32(points, at.y());
+                }
+                for (int v : {0, 0, 0, 0}) // bounds: none given
+                    put32(tail, v);
+                put32(tail, std::int64_t(p.polygons.size()));
+                put32(tail, total);
+                out.record(8, {}, tail + counts + points); // EMR_POLYPOLYGON
+            },
+            [&](const FillMode& f) { out.record(19, {f.winding ? 2 : 1}); }, // EMR_SETPOLYFILLMODE
             [&](const Text& t) {
                 std::string font;
                 putFontHead(font, t.height, true);

@@ -30,9 +30,16 @@ struct HatchBrush {
     QColor colour;
 };
 struct NullBrush {};
+// A brush of a bitmap, 24 bits a pixel, rows from the top, repeated over the shape.
+struct PatternBrush {
+    int columns, rows;
+    std::vector<QColor> pixels;
+};
+enum class PenStyle { Solid = 0, Dash = 1, Dot = 2 };
 struct Pen {
     int width;
     QColor colour;
+    PenStyle style = PenStyle::Solid;
 };
 struct NullPen {};
 // Drawing modes of the records that follow.
@@ -64,6 +71,14 @@ struct RoundRectangle {
 struct Polyline {
     std::vector<QPoint> points;
 };
+// Polygons filled as one shape: by the alternate rule (the default) a polygon inside another is a
+// hole; by the winding rule it is a hole only where it runs the other way round.
+struct PolyPolygon {
+    std::vector<std::vector<QPoint>> polygons;
+};
+struct FillMode {
+    bool winding;
+};
 // Text drawn with its top-left corner at `at`, in a font `height` units high.
 struct Text {
     QPoint at;
@@ -81,9 +96,10 @@ struct Bitmap {
 } // namespace draw
 
 using Record =
-    std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::Pen, draw::NullPen, draw::CopyPen,
-                 draw::TransparentBackground, draw::BackgroundColour, draw::Rectangle, draw::Ellipse,
-                 draw::EllipsePart, draw::RoundRectangle, draw::Polyline, draw::Text, draw::Bitmap>;
+    std::variant<draw::SolidBrush, draw::HatchBrush, draw::NullBrush, draw::PatternBrush, draw::Pen,
+                 draw::NullPen, draw::CopyPen, draw::TransparentBackground, draw::BackgroundColour,
+                 draw::Rectangle, draw::Ellipse, draw::EllipsePart, draw::RoundRectangle, draw::Polyline,
+                 draw::PolyPolygon, draw::FillMode, draw::Text, draw::Bitmap>;
 
 // An enhanced metafile's header as the program that wrote it fills it in: the reference device it
 // drew for, the picture's frame and the bounds of what it drew. The frame and the bounds are written
@@ -102,6 +118,8 @@ struct Drawing {
     int unitsPerPixel = 1;
     std::vector<Record> records;
     std::optional<ReferenceDevice> device = std::nullopt;
+    // A Windows metafile's logical units an inch; by default 96 pixels' worth.
+    std::optional<int> unitsPerInch = std::nullopt;
 };
 
 std::string windowsMetafileOf(const Drawing& drawing);

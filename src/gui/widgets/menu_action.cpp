@@ -11,6 +11,10 @@ QAction* menuAction(MenuItem& model, const char* name, bool checkable, const Dis
     action->setObjectName(QString::fromLatin1(name));
     action->setCheckable(checkable);
     action->setShortcut(shortcut);
+    if (!model.Hint.empty()) {
+        action->setToolTip(toQt(model.Hint));
+        action->setStatusTip(toQt(model.Hint));
+    }
     auto showModel = [&model](QAction* a) {
         a->setChecked(model.Checked());
         a->setEnabled(model.Enabled());

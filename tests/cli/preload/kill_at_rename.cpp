@@ -10,10 +10,12 @@
 // the process as its Nth renameat call starts: the plain rename that replaces its target, made onto a
 // reservation where the volume has neither RENAME_NOREPLACE nor links. KODRAVA_KILL_BEFORE_STAMP=N
 // kills it as its Nth futimens call starts: a reservation just made, not yet stamped. The renames
-// and the stamps themselves are the system calls, made directly.
+// and the stamps themselves are the system calls, made directly. Only the renames a run makes through
+// its directory's descriptor count.
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -50,6 +52,10 @@ int failure() {
 // glibc declares renameat2 in <stdio.h>; it is defined here without that header so that the
 // declaration's noexcept does not clash with this definition.
 extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char* newPath, unsigned flags) {
+    // A whole file put in place by its path (the journal's entry, written before the first rename) is
+    // no rename of the run, which renames through its directory's descriptor: it is not counted.
+    if (oldDir == AT_FDCWD)
+        return static_cast<int>(::syscall(SYS_renameat2, oldDir, oldPath, newDir, newPath, flags));
     static long calls = 0;
     ++calls;
     killAt("KODRAVA_KILL_BEFORE_RENAME", calls);
