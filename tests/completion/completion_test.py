@@ -30,9 +30,17 @@ def check(condition, what):
         failures.append(what)
 
 
+# Set by main to folders of the test's own: neither the tool nor a shell reads or writes the tester's.
+SCRATCH_HOME = None
+
+
 def english(env=None):
-    env = dict(env or os.environ, LANG="C.UTF-8")
-    for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+    env = dict(env or os.environ, LANG="C.UTF-8", HOME=SCRATCH_HOME,
+               XDG_CONFIG_HOME=os.path.join(SCRATCH_HOME, "config"),
+               XDG_DATA_HOME=os.path.join(SCRATCH_HOME, "data"),
+               XDG_STATE_HOME=os.path.join(SCRATCH_HOME, "state"),
+               XDG_CACHE_HOME=os.path.join(SCRATCH_HOME, "cache"))
+    for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE", "BASH_COMPLETION_USER_DIR", "KODRAVA_STATE"):
         env.pop(name, None)
     return env
 
@@ -141,7 +149,10 @@ def main(tool, files):
     if missing or not os.path.exists("/usr/share/bash-completion/bash_completion"):
         print(f"SKIP: not installed: {missing or 'bash-completion'}")
         return SKIP
+    global SCRATCH_HOME
     with tempfile.TemporaryDirectory(prefix="kd2-completion-") as work:
+        SCRATCH_HOME = os.path.join(work, "user")
+        os.mkdir(SCRATCH_HOME)
         home = os.path.join(work, "home")
         # What the user's folder holds: a folder, register files of both extensions, another file.
         cwd = os.path.join(work, "here")
