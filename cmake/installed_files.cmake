@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Kodrava 2 developers
 # SPDX-License-Identifier: GPL-2.0-or-later
-# What an installation holds besides the two programs: the man pages (English and Slovak), the desktop entry, the icons, the
-# AppStream data, the templates of the support files and the package's documents. Every file is made
-# in the build tree first and installed with install(FILES), so that install_manifest.txt names it.
+# What an installation holds besides the two programs: the man pages (English and Slovak), the desktop entry, the
+# file managers' menu entries, the shells' completions, the icons, the AppStream data, the templates of the
+# support files and the package's documents. Every file is made in the build tree first and installed with
+# install(FILES), so that install_manifest.txt names it.
 
 set(KODRAVA_APP_ID sk.kodrava.kodrava2)
 
@@ -10,6 +11,29 @@ set(KODRAVA_APP_ID sk.kodrava.kodrava2)
 configure_file(data/kodrava2.desktop.in ${CMAKE_BINARY_DIR}/share/applications/kodrava2.desktop @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/share/applications/kodrava2.desktop DESTINATION share/applications)
 install(FILES data/${KODRAVA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The file managers' menu entries that open a folder in the window: Dolphin's service menu and Nemo's
+# two actions. The menu entry above names no MimeType, so that the tool never becomes the opener of
+# folders.
+configure_file(data/file-managers/dolphin-service-menu.desktop.in
+               ${CMAKE_BINARY_DIR}/share/kio/servicemenus/kodrava2.desktop @ONLY)
+configure_file(data/file-managers/nemo-action.nemo_action.in
+               ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action @ONLY)
+configure_file(data/file-managers/nemo-action-here.nemo_action.in
+               ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2-here.nemo_action @ONLY)
+# KIO runs a service menu from a folder outside the system's (~/.local/share, the default prefix's) only
+# when it is executable; the package's, in /usr/share, is a plain file, as Debian keeps data.
+set(service_menu_permissions OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  list(APPEND service_menu_permissions OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
+endif()
+install(FILES ${CMAKE_BINARY_DIR}/share/kio/servicemenus/kodrava2.desktop DESTINATION share/kio/servicemenus
+        PERMISSIONS ${service_menu_permissions})
+install(FILES ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2.nemo_action
+              ${CMAKE_BINARY_DIR}/share/nemo/actions/kodrava2-here.nemo_action DESTINATION share/nemo/actions)
+# The shells' completions, where each shell looks for those a package brings.
+install(FILES data/completions/kodrava2.bash DESTINATION share/bash-completion/completions RENAME kodrava2)
+install(FILES data/completions/_kodrava2 DESTINATION share/zsh/vendor-completions)
+install(FILES data/completions/kodrava2.fish DESTINATION share/fish/vendor_completions.d)
 
 # The icon as drawn, and as pictures of the sizes desktops ask for.
 install(FILES data/kodrava2.svg DESTINATION share/icons/hicolor/scalable/apps)

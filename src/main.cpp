@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 
 #include "cli/command_line.h"
+#include "cli/open_folder.h"
 #include "file_system/entries.h"
 #include "file_system/program_files.h"
 #include "file_system/whole_file.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -37,8 +39,9 @@ std::string catalogueFolder() {
 
 // The window, with Qt and everything else only it needs, is a module of its own, so that the
 // command line starts without loading any of that. It lies beside the executable in the build tree,
-// and in lib/kodrava2 beside bin/ when installed.
-int runWindowModule(int argc, char** argv) {
+// and in lib/kodrava2 beside bin/ when installed. `directory` is where the window starts; empty: the
+// process's current directory.
+int runWindowModule(int argc, char** argv, const std::string& directory = {}) {
     std::string folder = kd2::executableFolder();
     std::string installed = installedFolder(folder, "/lib/kodrava2");
     for (const std::string& place : {folder, installed}) {
@@ -51,7 +54,7 @@ int runWindowModule(int argc, char** argv) {
                          kd2::tr("cannot load the window from {0}: {1}", path, ::dlerror()).c_str());
             return 2;
         }
-        return reinterpret_cast<kd2::WindowEntry*>(entry)(argc, argv);
+        return reinterpret_cast<kd2::WindowEntry*>(entry)(argc, argv, directory.c_str());
     }
     std::fprintf(
         stderr, "kodrava2: %s\n",
@@ -92,10 +95,18 @@ void createSupportFolderOnFirstStart() {
 } // namespace
 
 // With a verb the tool is the command line; without one (or with a developer switch of the window,
-// which begins with "--screenshot" or "--quit-when-shown") it opens the main window.
+// which begins with "--screenshot" or "--quit-when-shown") it opens the main window, and with a folder
+// as its only word, the main window in that folder.
 int main(int argc, char** argv) {
     if (kd2::answerVersionQuery(argc, argv)) return 0;
     kd2::useMessageCatalogue(catalogueFolder());
+    if (kd2::namesAFolder(argc, argv)) {
+        // Refused before the first start, as every word that is no command makes nothing.
+        std::optional<std::string> folder = kd2::folderToOpen(argv[1]);
+        if (!folder) return 2;
+        createSupportFolderOnFirstStart();
+        return runWindowModule(argc, argv, *folder);
+    }
     bool window = argc <= 1 || std::strcmp(argv[1], "--screenshot") == 0 ||
                   std::strcmp(argv[1], "--quit-when-shown") == 0;
     if (window) {

@@ -4,6 +4,7 @@
 #include "gui/gui_main.h"
 
 // Exported by name: the only symbol of the window module that kodrava2 looks up.
-extern "C" __attribute__((visibility("default"))) int kodrava2_run_window(int argc, char** argv) {
-    return kd2::gui::runWindow(argc, argv);
+extern "C" __attribute__((visibility("default"))) int kodrava2_run_window(int argc, char** argv,
+                                                                          const char* directory) {
+    return kd2::gui::runWindow(argc, argv, directory);
 }

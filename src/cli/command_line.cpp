@@ -162,6 +162,15 @@ bool answerVersionQuery(int argc, char** argv) {
     return true;
 }
 
+bool isVerb(const std::string& word) {
+    // Asked of the parser itself, so that a verb added there is never taken for a folder.
+    CLI::App app;
+    PlanOptions planOptions, runOptions;
+    UndoOptions undo;
+    addVerbs(app, planOptions, runOptions, undo);
+    return !app.get_subcommands([&](const CLI::App* verb) { return verb->check_name(word); }).empty();
+}
+
 int runCommandLine(int argc, char** argv, void (*firstStart)()) {
     CLI::App app{
         english("Kodrava 2: renames all files of one extension in one directory under a mask.").msgid};

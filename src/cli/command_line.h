@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 namespace kd2 {
 
 // The command line: `kodrava2 plan|run|undo …` calls the engine with the values given and prints what
@@ -12,5 +14,7 @@ int runCommandLine(int argc, char** argv, void (*firstStart)() = nullptr);
 // `kodrava2 --version` alone needs neither the catalogue nor the parser: answered before either is
 // set up. Returns false, having done nothing, for any other command line.
 bool answerVersionQuery(int argc, char** argv);
+// Whether `word` names one of the command line's verbs.
+bool isVerb(const std::string& word);
 
 } // namespace kd2

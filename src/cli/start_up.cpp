@@ -26,11 +26,16 @@ std::optional<std::string> missingSupportFiles(const SupportFiles& support) {
 
 } // namespace
 
+std::optional<std::string> directoryRefusal(const std::string& directory) {
+    if (int error = directoryReadError(directory))
+        return describeSystemError(english("Cannot read the directory"), directory, error);
+    return std::nullopt;
+}
+
 std::optional<std::string> startUpRefusal(const SupportFiles& support, const std::string& directory) {
     if (auto missing = missingSupportFiles(support)) return missing;
     if (!directory.empty())
-        if (int error = directoryReadError(directory))
-            return describeSystemError(english("Cannot read the directory"), directory, error);
+        if (auto refusal = directoryRefusal(directory)) return refusal;
     if (support.templateTooLong()) return tooLongTemplateText();
     return std::nullopt;
 }

@@ -14,5 +14,7 @@ namespace kd2 {
 // folder, the line template longer than any list holds, or (`directory`, when given) a directory
 // that cannot be read. The command line reads no setting: those it has are the window's.
 std::optional<std::string> startUpRefusal(const SupportFiles& support, const std::string& directory = {});
+// Why the absolute `directory` cannot be worked in: it cannot be read (missing, no folder, no right).
+std::optional<std::string> directoryRefusal(const std::string& directory);
 
 } // namespace kd2

@@ -79,7 +79,7 @@ void leaveWhenStarted(const DeveloperSwitches& s, MainWindow& window) {
 }
 } // namespace
 
-int runWindow(int argc, char** argv) {
+int runWindow(int argc, char** argv, const char* directory) {
     if (!haveDisplay()) {
         std::fprintf(
             stderr, "kodrava2: %s\n",
@@ -116,7 +116,7 @@ int runWindow(int argc, char** argv) {
     }
     std::optional<Application> started;
     try {
-        started.emplace(dialogs, *support, ".",
+        started.emplace(dialogs, *support, directory && *directory ? directory : ".",
                         Devices{&deferredPictures(), deferredWavReader(), deferredAudioOutput()});
     } catch (const PlatformError& e) {
         // Started in a directory that has been removed: there is no directory to begin in.

@@ -5,7 +5,8 @@
 
 namespace kd2::gui {
 
-// Opens the main window and runs the event loop until it closes; the tool's exit status.
-int runWindow(int argc, char** argv);
+// Opens the main window in `directory` (empty or null: the process's current directory) and runs the
+// event loop until it closes; the tool's exit status.
+int runWindow(int argc, char** argv, const char* directory = nullptr);
 
 } // namespace kd2::gui

@@ -16,6 +16,8 @@ Skôr ako program niečo premenuje, zostaví plán starých a nových mien a uk�
 
 Rovnakú prácu vie program urobiť aj z príkazového riadka (kodrava2 plan, run a undo); pozri tému Import.
 
+Adresár otvoríte v programe aj zo správcu súborov Dolphin alebo Nemo: v ponuke adresára vyberte položku Premenovať v Kodrava 2. Z príkazového riadka ho otvorí príkaz kodrava2 ADRESÁR.
+
 Požiadavky: Linux s grafickým prostredím (X11 alebo Wayland) a knižnicou Qt 6, obrazovka s rozlíšením aspoň 800 × 600 bodov a niekoľko megabajtov voľného miesta na disku. Na tlač treba tlačiareň nastavenú v tlačovom systéme (CUPS).)txt";
 
 constexpr std::string_view Author = R"txt(Autor:

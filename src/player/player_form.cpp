@@ -28,7 +28,10 @@ TForm6::TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output, SoundF
     : MediaPlayer1(std::move(output), std::move(read)), settings_(main.settings), mainDrive_(main.drive),
       mainDirectory_(main.directory), dialogs_(main.dialogs) {
     FileListBox1.Mask.initialize("*.wav");
-    startFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1, startDirectory());
+    // Where the main window starts, which is the folder the tool was opened on, if it was.
+    const std::string& mainStart = main.directory.Directory();
+    startFileControls(DriveComboBox1, DirectoryListBox1, FileListBox1,
+                      mainStart.empty() ? startDirectory() : mainStart);
     Zobrazsbory1.Enabled = false;
     wire();
 }

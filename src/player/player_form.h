@@ -32,7 +32,8 @@ struct MainWindowLinks {
 class TForm6 {
   public:
     // `output` is where the media device plays and `read` opens its files; the browsed directory
-    // starts at the process's current one and is read at the first showing.
+    // starts where the main window's directory list stands (the process's current directory when
+    // that has none yet) and is read at the first showing.
     TForm6(MainWindowLinks main, std::unique_ptr<AudioOutput> output, SoundFileReader read = {});
     TForm6(const TForm6&) = delete;
     TForm6& operator=(const TForm6&) = delete;

@@ -205,11 +205,26 @@ def viewer_slow_metafile(d, main, home):
     wait(lambda: picture.name == "slow.emf", "the slow picture shown")
 
 
+def open_folder(d, main, home):
+    """Started as `kodrava2 FOLDER` from the folder above it, as a file manager starts it: the main
+    window plans the folder's pictures and the player browses its recordings."""
+    folder = os.path.join(os.path.dirname(home), "Obrazky")
+    d.find(main, "label", "Pracovný adresár: " + folder)
+    wait(lambda: "IMG_0001.JPG >>> Obrazok01.JPG" in register_rows(d, main), "the plan of the folder",
+         seen=lambda: register_rows(d, main)[:3])
+    window = open_side_window(d, main, "Prehráveč Wav súborov.", "Prehrávač Kodrava Wav")
+    files = d.find(window, "list", "Súbory WAV")
+    wait(lambda: "Zvonenie.wav" in row_names(files), "the folder's recordings listed",
+         seen=lambda: row_names(files))
+
+
 VIEWER_NAME = "Prezerač obrázkov Kodrava Image View"
 SCENARIOS = {"viewer-options": viewer_options, "viewer-list": viewer_list, "player": player,
              "main-inputs": main_inputs, "main-stale-plan": main_stale_plan, "main-undo": main_undo,
              "help-and-about": help_and_about,
-             "viewer-slow-metafile": viewer_slow_metafile}
+             "viewer-slow-metafile": viewer_slow_metafile, "open-folder": open_folder}
+# Started with the folder as their only word, from the folder above it; the others in the folder.
+OPENED_ON_THE_FOLDER = {"open-folder"}
 
 
 def inner(binary, sample_files, scenario):
@@ -223,7 +238,10 @@ def inner(binary, sample_files, scenario):
                SDL_AUDIODRIVER="dummy", LANG="C.UTF-8")
     subprocess.run([binary, "install-support-files"], env=env, check=True, stdout=subprocess.DEVNULL)
     subprocess.run([sample_files, pictures], check=True)
-    tool = subprocess.Popen([binary], cwd=pictures, env=env)
+    if scenario in OPENED_ON_THE_FOLDER:
+        tool = subprocess.Popen([binary, pictures], cwd=work, env=env)
+    else:
+        tool = subprocess.Popen([binary], cwd=pictures, env=env)
     try:
         d = Desktop(pyatspi)
         main = d.window("frame", "Kodrava 2")

@@ -58,6 +58,18 @@ TEST_F(TopicFacts, TheIntroduction) {
     ASSERT_EQ(help.status, 0);
     for (const char* verb : {"plan", "run", "undo"})
         EXPECT_THAT(help.out, HasSubstr(std::string("\n  ") + verb + " ")) << verb;
+
+    says(Intro, "zo správcu súborov Dolphin alebo Nemo: v ponuke adresára vyberte položku Premenovať v "
+                "Kodrava 2.");
+    const std::string sources = KODRAVA_SOURCE_DIR;
+    for (const char* entry : {"/data/file-managers/dolphin-service-menu.desktop.in",
+                              "/data/file-managers/nemo-action.nemo_action.in"})
+        EXPECT_THAT(readFile(sources + entry), HasSubstr("\nName[sk]=Premenovať v Kodrava 2\n")) << entry;
+    says(Intro, "Z príkazového riadka ho otvorí príkaz kodrava2 ADRESÁR.");
+    ToolResult opened = runTool({photos.path()}, home.path(), startDir.path(),
+                                {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="});
+    // Without a display it is the window's own start that says it cannot open.
+    EXPECT_THAT(opened.err, HasSubstr("no display to open the window on"));
 }
 
 TEST_F(TopicFacts, TheAuthor) {

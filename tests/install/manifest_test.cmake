@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the build tree into a scratch prefix and checks that install_manifest.txt names exactly the
 # files written there, and that they include the files a desktop installation needs.
-# cmake -DBUILD=<build tree> -DSCRATCH=<scratch folder> -P manifest_test.cmake
+# cmake -DBUILD=<build tree> -DSCRATCH=<scratch folder> -DCONFIGURED_PREFIX=<its prefix> -P manifest_test.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${SCRATCH})
@@ -40,6 +40,10 @@ foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so lib/kodrava2/libk
                lib/kodrava2/libkodrava2-pictures.so lib/kodrava2/libkodrava2-photo-time.so
                share/man/man1/kodrava2.1.gz
                share/applications/kodrava2.desktop share/metainfo/sk.kodrava.kodrava2.metainfo.xml
+               share/kio/servicemenus/kodrava2.desktop share/nemo/actions/kodrava2.nemo_action
+               share/nemo/actions/kodrava2-here.nemo_action
+               share/bash-completion/completions/kodrava2 share/zsh/vendor-completions/_kodrava2
+               share/fish/vendor_completions.d/kodrava2.fish
                share/icons/hicolor/scalable/apps/kodrava2.svg share/icons/hicolor/48x48/apps/kodrava2.png
                share/icons/hicolor/64x64/apps/kodrava2.png share/icons/hicolor/128x128/apps/kodrava2.png
                share/icons/hicolor/256x256/apps/kodrava2.png share/kodrava2/kd2.for share/kodrava2/kd2.sys
@@ -51,6 +55,12 @@ foreach(needed bin/kodrava2 lib/kodrava2/libkodrava2-window.so lib/kodrava2/libk
     message(FATAL_ERROR "not installed: ${needed}")
   endif()
 endforeach()
+# Dolphin runs a service menu from outside the system's folders only when it may be executed: so it
+# is, unless the build is made for /usr.
+execute_process(COMMAND test -x ${prefix}/share/kio/servicemenus/kodrava2.desktop RESULT_VARIABLE not_executable)
+if(NOT CONFIGURED_PREFIX STREQUAL "/usr" AND NOT not_executable EQUAL 0)
+  message(FATAL_ERROR "share/kio/servicemenus/kodrava2.desktop is not executable for ${CONFIGURED_PREFIX}")
+endif()
 list(LENGTH listed count)
 message(STATUS "the manifest names the ${count} files written")
 file(REMOVE_RECURSE ${SCRATCH})
