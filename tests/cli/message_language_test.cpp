@@ -129,7 +129,7 @@ const Failure Failures[] = {
      },
      [](const Paths& p) {
          return "Súbor registra " + p.in("a.JPG") +
-                " už existuje: zadajte iný FILE, alebo --force, aby sa nahradil. Nič nebolo premenované.\n";
+                " už existuje: zadajte iný FILE alebo --force, aby sa nahradil. Nič nebolo premenované.\n";
      }},
     // The undo and the resume say it alike; in Slovak, in the words of the window's import.
     {"NotARegisterToUndo",
@@ -249,7 +249,8 @@ TEST_F(MessageLanguage, TheHelpIsSlovakUnderASlovakLang) {
     ToolResult r = tool({"--help"}, {"LANG=sk_SK.UTF-8"});
     EXPECT_EQ(r.status, 0);
     EXPECT_THAT(
-        r.out, HasSubstr("Kodrava 2: premenuje všetky súbory jednej prípony v jednom adresári podľa masky."));
+        r.out,
+        HasSubstr("Kodrava 2: premenuje všetky súbory jednej prípony v jednom adresári podľa šablóny."));
     EXPECT_THAT(r.out, HasSubstr("Ukáže plán premenovania v adresári; nič nepremenuje"));
 }
 
