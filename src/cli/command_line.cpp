@@ -44,6 +44,13 @@ CLI::Validator startRange() {
         "");
 }
 
+// Most people type an extension with its dot: the dot is taken as the separator the new names put
+// before the extension anyway. Only one: "..JPG" is an extension that begins with a dot.
+std::string withoutLeadingDot(std::string extension) {
+    if (extension.starts_with('.')) extension.erase(0, 1);
+    return extension;
+}
+
 void addPlanOptions(CLI::App& verb, PlanOptions& o) {
     // The positional's name says what it is: no type after it.
     verb.add_option("DIR", o.directory, english("The directory to plan (default: the current one)").msgid)
@@ -53,8 +60,10 @@ void addPlanOptions(CLI::App& verb, PlanOptions& o) {
     verb.add_option("--start", o.start, english("The start index, 0 to 9999").msgid)
         ->capture_default_str()
         ->check(startRange());
-    verb.add_option("--ext", o.extension, english("The extension, without a dot; letter case ignored").msgid)
-        ->capture_default_str();
+    verb.add_option("--ext", o.extension,
+                    english("The extension, with or without its leading dot; letter case ignored").msgid)
+        ->capture_default_str()
+        ->transform(withoutLeadingDot);
     verb.add_option("--order", o.order,
                     english("Number the files by name, by the time each picture was taken (EXIF; a file "
                             "without it by its modification time) or by the modification time")

@@ -100,6 +100,7 @@ const std::vector<Scenario> Scenarios = {
     {"plan_json", Twelve, {}, {{"plan", "<DIR>", "--json"}}},
     {"plan_slovak", Twelve, {}, {{"plan", "<DIR>", "--base", "Foto", "--start", "7"}, {Slovak}}},
     {"plan_extension_as_typed", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "x"}}},
+    {"plan_extension_with_its_dot", Five, {}, {{"plan", "<DIR>", "--ext", ".JPG"}}},
     {"plan_no_match", Five, {}, {{"plan", "<DIR>", "--ext", "png"}}},
     {"plan_no_match_slovak", Five, {}, {{"plan", "<DIR>", "--ext", "png"}, {Slovak}}},
     {"plan_no_match_json", Five, {}, {{"plan", "<DIR>", "--ext", "png", "--json"}}},
