@@ -208,10 +208,20 @@ const std::vector<Scenario> Scenarios = {
     {"undo_resume", Five, {cutOffAfter(2)}, {{"undo", "--resume", "<REG>"}}},
     {"undo_resume_json", Five, {cutOffAfter(3)}, {{"undo", "--resume", "<REG>", "--json"}}},
     {"run_resume", Five, {cutOffAfter(2)}, {{"run", "--resume", "<REG>"}}},
+    // The closing line in Slovak: after a run that rolled back, an undo and each resume.
+    {"run_atomic_rolled_back_slovak",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--atomic"}, {Slovak, Preload, "KODRAVA_FAIL_RENAME=3"}}},
+    {"undo_slovak", Five, {registeredRun}, {{"undo", "<REG>"}, {Slovak}}},
+    {"run_resume_slovak", Five, {cutOffAfter(2)}, {{"run", "--resume", "<REG>"}, {Slovak}}},
+    {"undo_resume_slovak", Five, {cutOffAfter(3)}, {{"undo", "--resume", "<REG>"}, {Slovak}}},
     {"run_resume_slovak_json", Five, {cutOffAfter(1)}, {{"run", "--resume", "<REG>", "--json"}, {Slovak}}},
     {"undo_not_a_register", Five, {}, {{"undo", "<DIR>/note.txt"}}},
     // The journal of runs: every run and undo writes an entry before its first rename.
-    {"history_text", Five, {registeredRun, {{"undo", "<REG>"}}, {{"run", "<DIR>", "--ext", "jpg", "--base", "x"}}},
+    {"history_text",
+     Five,
+     {registeredRun, {{"undo", "<REG>"}}, {{"run", "<DIR>", "--ext", "jpg", "--base", "x"}}},
      {{"history"}}},
     {"history_json", Five, {registeredRun, {{"undo", "<REG>"}}}, {{"history", "--json"}}},
     {"history_of_no_run", Five, {}, {{"history"}}},
@@ -373,7 +383,8 @@ std::string record(const Scenario& s) {
     };
     for (const Step& step : s.before)
         runTool(expanded(step.args, p), p.home.path(), p.cwd.path(), environment(step));
-    ToolResult r = runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(), environment(s.recorded));
+    ToolResult r =
+        runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(), environment(s.recorded));
     // A record is a file of ours like any other, and says its licence; the tag is split here so that
     // only the records carry it.
     std::string out = "# SPDX-"

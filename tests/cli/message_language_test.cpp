@@ -148,13 +148,11 @@ const Failure Failures[] = {
      },
      3,
      [](const Paths&) {
-         return std::string(
-             "a.JPG -> Obrazok1.JPG: Permission denied\n1 of 1 pairs could not be renamed: their "
-             "lines end in ERR.\n");
+         return std::string("a.JPG -> Obrazok1.JPG: Permission denied\n0 renamed, 1 failed.\n");
      },
      [](const Paths&) {
          return "a.JPG -> Obrazok1.JPG: " + slovakSystemText(EACCES) +
-                "\nDvojice, ktoré sa nepodarilo premenovať: 1 z 1; ich riadky končia na ERR.\n";
+                "\nPremenované dvojice: 0, neúspešné: 1.\n";
      },
      {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, "KODRAVA_FAIL_RENAME=1",
       "KODRAVA_FAIL_RENAME_ERRNO=" + std::to_string(EACCES)}},
