@@ -71,6 +71,8 @@ void addPlanOptions(CLI::App& verb, PlanOptions& o) {
         ->capture_default_str()
         ->check(CLI::IsMember({"name", "taken", "modified"}));
     verb.add_flag("--json", o.json, english("Print one JSON object instead of the pairs").msgid);
+    verb.add_flag("--verbose", o.verbose,
+                  english("List every new name that already exists, not only the first ten").msgid);
 }
 
 // What `undo` and the resuming verbs are given.
@@ -92,7 +94,7 @@ void addResumeOption(CLI::App& run, UndoOptions& undo) {
                        english("Finish the run that the register FILE records and that was cut off").msgid)
             ->type_name("FILE");
     for (const char* other :
-         {"DIR", "--base", "--start", "--ext", "--order", "--register", "--force", "--atomic"})
+         {"DIR", "--base", "--start", "--ext", "--order", "--register", "--force", "--atomic", "--verbose"})
         resume->excludes(run.get_option(other));
 }
 

@@ -95,6 +95,14 @@ void modifiedBackwards(const std::string& dir, const std::string&) {
 }
 const std::string Utc = "TZ=UTC0";
 
+// A folder under each of the names the twelve files would take: twelve duplicates, more than stderr
+// lists.
+void foldersUnderTheNewNames(const std::string& dir, const std::string&) {
+    for (int k = 1; k <= 12; ++k)
+        std::filesystem::create_directory(dir + (k < 10 ? "/Obrazok0" : "/Obrazok") + std::to_string(k) +
+                                          ".JPG");
+}
+
 const std::vector<Scenario> Scenarios = {
     {"plan_text", Twelve, {}, {{"plan", "<DIR>"}}},
     {"plan_json", Twelve, {}, {{"plan", "<DIR>", "--json"}}},
@@ -106,6 +114,9 @@ const std::vector<Scenario> Scenarios = {
     {"plan_no_match_json", Five, {}, {{"plan", "<DIR>", "--ext", "png", "--json"}}},
     {"plan_duplicates", with(Twelve, {"Obrazok02.JPG", "Obrazok11.JPG"}), {}, {{"plan", "<DIR>"}}},
     {"plan_duplicates_json", with(Twelve, {"Obrazok02.JPG"}), {}, {{"plan", "<DIR>", "--json"}}},
+    {"plan_many_duplicates", Twelve, {}, {{"plan", "<DIR>"}}, foldersUnderTheNewNames},
+    {"plan_many_duplicates_slovak", Twelve, {}, {{"plan", "<DIR>"}, {Slovak}}, foldersUnderTheNewNames},
+    {"run_many_duplicates_verbose", Twelve, {}, {{"run", "<DIR>", "--verbose"}}, foldersUnderTheNewNames},
     {"plan_lowered_start", Twelve, {}, {{"plan", "<DIR>", "--start", "9995"}}},
     {"plan_lowered_start_json", Twelve, {}, {{"plan", "<DIR>", "--start", "9995", "--json"}}},
     {"plan_bad_base", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "a/b"}}},
