@@ -281,6 +281,11 @@ const std::vector<Scenario> Scenarios = {
     {"install_support_files", {}, {}, {{"install-support-files"}, {"KODRAVA_HOME=<CWD>/fresh"}}},
     {"help", {}, {}, {{"--help"}}},
     {"help_slovak", {}, {}, {{"plan", "--help"}, {Slovak}}},
+    {"help_of_the_verbs_slovak", {}, {}, {{"--help"}, {Slovak}}},
+    {"help_run", {}, {}, {{"run", "--help"}}},
+    {"help_run_slovak", {}, {}, {{"run", "--help"}, {Slovak}}},
+    {"help_undo", {}, {}, {{"undo", "--help"}}},
+    {"help_undo_slovak", {}, {}, {{"undo", "--help"}, {Slovak}}},
     {"version", {}, {}, {{"--version"}}},
 };
 

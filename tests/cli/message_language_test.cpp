@@ -254,12 +254,20 @@ TEST_F(MessageLanguage, TheHelpIsSlovakUnderASlovakLang) {
 
 // The words the argument parser lays its help out with follow the locale, as the descriptions do.
 TEST_F(MessageLanguage, TheHelpsOwnWordsFollowTheLocale) {
-    const std::vector<std::string> english = {
-        "Usage: ",  "[OPTIONS]",          "Positionals:",
-        "Options:", "Excludes: --resume", "Print this help message and exit"};
-    const std::vector<std::string> slovak = {"Použitie: ",         "[VOĽBY]",
-                                             "Pozičné argumenty:", "Voľby:",
-                                             "Vylučuje: --resume", "Vypíše túto pomoc a skončí"};
+    const std::vector<std::string> english = {"Usage: ",
+                                              "[OPTIONS]",
+                                              "Positionals:",
+                                              "Options:",
+                                              "\nExamples:\n",
+                                              "\nExit status:\n",
+                                              "Print this help message and exit"};
+    const std::vector<std::string> slovak = {"Použitie: ",
+                                             "[VOĽBY]",
+                                             "Pozičné argumenty:",
+                                             "Voľby:",
+                                             "\nPríklady:\n",
+                                             "\nNávratový stav:\n",
+                                             "Vypíše túto pomoc a skončí"};
     const struct {
         const char* language;
         const std::vector<std::string>& said;
