@@ -8,8 +8,8 @@
 namespace kd2 {
 namespace {
 
-// Wide enough for the widest option with its value, "--order name|taken|modified=name", to keep
-// its description on its own line.
+// Wide enough for the widest option with its value, "--order name|taken|modified=name", to have
+// its description beside it on the same line.
 constexpr std::size_t NameColumn = 36;
 
 constexpr EnglishText ExitStatus =

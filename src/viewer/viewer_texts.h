@@ -37,7 +37,7 @@ inline std::string directoryPanel(const std::string& directory) {
 inline constexpr const char* CannotOpenPicture = "Obrázok sa nedá otvoriť";
 inline constexpr const char* NoPictureDecoder = "Obrázok sa nedá načítať, chýba dekodér obrázkov: ";
 // Why a picture is not shown although its file reads: it has more pixels than the viewer allocates.
-// Stands in brackets after the decoder's own text, which may be English and has a colon of its own.
+// Stands in brackets after the decoder's own text, which may be English.
 inline std::string pictureTooLarge(long long width, long long height) {
     return "obrázok je príliš veľký: " + std::to_string(width) + " × " + std::to_string(height) + " bodov";
 }
