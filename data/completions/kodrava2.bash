@@ -11,8 +11,8 @@ _kodrava2_register_files() {
 # The options a verb takes; the words before any verb take only these two.
 _kodrava2_options() {
     case $1 in
-    plan) echo '--base --start --ext --order --json --help' ;;
-    run) echo '--base --start --ext --order --register --force --atomic --resume --no-journal --json --help' ;;
+    plan) echo '--base --start --ext --order --verbose --json --help' ;;
+    run) echo '--base --start --ext --order --verbose --register --force --atomic --resume --no-journal --json --help' ;;
     undo) echo '--resume --last --no-journal --json --help' ;;
     history) echo '--json --help' ;;
     install-support-files) echo '--help' ;;

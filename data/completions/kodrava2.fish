@@ -38,6 +38,7 @@ complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l base -x -d 'Th
 complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l start -x -d 'The start index, 0 to 9999'
 complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l ext -x -d 'The extension, without a dot'
 complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l order -x -a 'name taken modified' -d 'Number the files by name, time taken or modification time'
+complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l verbose -d 'List every new name that exists already'
 complete -c kodrava2 -n '__fish_seen_subcommand_from plan run' -l json -d 'Print one JSON object'
 
 complete -c kodrava2 -n '__fish_seen_subcommand_from run' -l register -x -a "$register_files" -d 'Export the register to FILE before the run'

@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 
+#include "cli/help_layout.h"
 #include "cli/history_verb.h"
 #include "cli/output.h"
 #include "cli/parser_words.h"
@@ -44,6 +45,13 @@ CLI::Validator startRange() {
         "");
 }
 
+// Most people type an extension with its dot: the dot is taken as the separator the new names put
+// before the extension anyway. Only one: "..JPG" is an extension that begins with a dot.
+std::string withoutLeadingDot(std::string extension) {
+    if (extension.starts_with('.')) extension.erase(0, 1);
+    return extension;
+}
+
 void addPlanOptions(CLI::App& verb, PlanOptions& o) {
     // The positional's name says what it is: no type after it.
     verb.add_option("DIR", o.directory, english("The directory to plan (default: the current one)").msgid)
@@ -53,15 +61,23 @@ void addPlanOptions(CLI::App& verb, PlanOptions& o) {
     verb.add_option("--start", o.start, english("The start index, 0 to 9999").msgid)
         ->capture_default_str()
         ->check(startRange());
-    verb.add_option("--ext", o.extension, english("The extension, without a dot; letter case ignored").msgid)
-        ->capture_default_str();
-    verb.add_option("--order", o.order,
-                    english("Number the files by name, by the time each picture was taken (EXIF; a file "
-                            "without it by its modification time) or by the modification time")
-                        .msgid)
+    verb.add_option("--ext", o.extension,
+                    english("The extension, with or without its leading dot; letter case ignored").msgid)
         ->capture_default_str()
-        ->check(CLI::IsMember({"name", "taken", "modified"}));
+        ->transform(withoutLeadingDot);
+    // The three words stand beside the option; the parser's own list of them would push the
+    // description onto a line of its own.
+    verb.add_option(
+            "--order", o.order,
+            english("Number the files by name, taken (the time each picture was taken, from EXIF, else its "
+                    "modification time) or modified (the modification time)")
+                .msgid)
+        ->type_name("name|taken|modified")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"name", "taken", "modified"}).description(""));
     verb.add_flag("--json", o.json, english("Print one JSON object instead of the pairs").msgid);
+    verb.add_flag("--verbose", o.verbose,
+                  english("List every new name that already exists, not only the first ten").msgid);
 }
 
 // What `undo` and the resuming verbs are given.
@@ -80,10 +96,12 @@ constexpr EnglishText NoJournal =
 void addResumeOption(CLI::App& run, UndoOptions& undo) {
     auto* resume =
         run.add_option("--resume", undo.runResumeFile,
-                       english("Finish the run that the register FILE records and that was cut off").msgid)
+                       english("Finish the run that the register FILE records and that was cut off; of the "
+                               "other options only --no-journal and --json go with it")
+                           .msgid)
             ->type_name("FILE");
     for (const char* other :
-         {"DIR", "--base", "--start", "--ext", "--order", "--register", "--force", "--atomic"})
+         {"DIR", "--base", "--start", "--ext", "--order", "--register", "--force", "--atomic", "--verbose"})
         resume->excludes(run.get_option(other));
 }
 
@@ -110,8 +128,9 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
     auto* file =
         v.undo->add_option("FILE", undo.file, english("The register file, or @N: the journal's run N").msgid)
             ->type_name("");
-    auto* last = v.undo->add_flag("--last", undo.last,
-                                  english("Undo the journal's newest run that is not undone").msgid);
+    auto* last =
+        v.undo->add_flag("--last", undo.last,
+                         english("Instead of FILE: undo the journal's newest run that is not undone").msgid);
     // One of the two names what to undo.
     file->excludes(last);
     v.undo->add_flag(
@@ -124,6 +143,15 @@ Verbs addVerbs(CLI::App& app, PlanOptions& planOptions, PlanOptions& runOptions,
     v.history->add_flag("--json", undo.json, english("Print one JSON object instead of the lines").msgid);
     v.install = app.add_subcommand("install-support-files",
                                    english("Create the support files where they are missing").msgid);
+    endHelpWithExamples(*v.plan, {"kodrava2 plan ~/Foto --ext .jpg",
+                                  "kodrava2 plan ~/Foto --base Dovolenka --start 101 --order taken"});
+    endHelpWithExamples(*v.run,
+                        {"kodrava2 run ~/Foto --base Dovolenka --ext .jpg --register ~/dovolenka.kd2",
+                         "kodrava2 run ~/Foto --ext .jpg --atomic", "kodrava2 run --resume ~/dovolenka.kd2"});
+    endHelpWithExamples(*v.undo, {"kodrava2 undo ~/dovolenka.kd2", "kodrava2 undo --last", "kodrava2 undo @3",
+                                  "kodrava2 undo --resume ~/dovolenka.kd2"});
+    endHelpWithExamples(*v.history, {"kodrava2 history", "kodrava2 undo @3"});
+    endHelpWithExamples(*v.install, {"kodrava2 install-support-files"});
     return v;
 }
 
@@ -179,12 +207,11 @@ int runCommandLine(int argc, char** argv, void (*firstStart)()) {
     speakParserWords(app);
     app.set_version_flag("--version", Version, english("Display program version information and exit").msgid);
     app.require_subcommand(0, 1);
-    app.footer(
-        english("Exit status: 0 done; 1 refused, nothing renamed; 2 usage error, missing support file or "
-                "unreadable DIR; 3 some pairs marked ERR; 4 run --atomic rolled back, every pair renamed "
-                "back; 5 run --atomic rolled back, but some pair could not be put back (undo --resume FILE "
-                "finishes it).")
-            .msgid);
+    // Before the verbs are added: they share the layout.
+    app.formatter(plainHelp());
+    endHelpWithExamples(app, {"kodrava2 plan ~/Foto --ext .jpg",
+                              "kodrava2 run ~/Foto --base Dovolenka --ext .jpg --register ~/dovolenka.kd2",
+                              "kodrava2 undo --last", "kodrava2 history"});
     PlanOptions planOptions, runOptions;
     UndoOptions undo;
     Verbs verbs = addVerbs(app, planOptions, runOptions, undo);

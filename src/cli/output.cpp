@@ -3,6 +3,8 @@
 
 #include "cli/output.h"
 
+#include "cli/run_notes.h"
+
 #include <cstdio>
 
 namespace kd2 {
@@ -61,8 +63,14 @@ int finish(const Outcome& outcome, bool json) {
         std::string text = jsonOf(outcome);
         text += '\n';
         std::fwrite(text.data(), 1, text.size(), stdout);
-    } else {
-        printPairs(outcome);
+        return outcome.status;
+    }
+    printPairs(outcome);
+    // After the pairs, so that it is the last line a terminal shows however many pairs scrolled by.
+    // The JSON's run object holds the same counts.
+    if (outcome.run) {
+        std::fflush(stdout);
+        printNotes({closingLine(outcome)});
     }
     return outcome.status;
 }

@@ -14,8 +14,8 @@ namespace {
 
 // The words of the help's layout, by the key the parser looks them up with. The names of values
 // (DIR, FILE, TEXT, INT) stay as they are: the help and the errors name them so, and so do ours.
-constexpr EnglishText LayoutWords[] = {english("Usage"),       english("OPTIONS"),  english("SUBCOMMAND"),
-                                       english("Positionals"), english("REQUIRED"), english("Excludes")};
+constexpr EnglishText LayoutWords[] = {english("Usage"), english("OPTIONS"), english("SUBCOMMAND"),
+                                       english("Positionals"), english("REQUIRED")};
 
 // The groups the parser puts options and verbs in.
 constexpr EnglishText GroupNames[] = {english("Options"), english("Subcommands")};
@@ -84,7 +84,6 @@ void translateHelp(CLI::App& app) {
     for (EnglishText word : LayoutWords)
         app.get_formatter()->label(word.msgid, tr(word));
     app.description(translated(app.get_description()));
-    app.footer(translated(app.get_footer()));
     app.group(translatedGroup(app.get_group()));
     for (CLI::Option* option : app.get_options()) {
         option->description(translated(option->get_description()));

@@ -16,7 +16,8 @@ namespace kd2 {
 // messages ("Could not convert: --start = many", then "Run with --help for more information.").
 void speakParserWords(CLI::App& app);
 // Just before the help is shown: the words of its layout ("Usage", "Options", …) and every
-// description and group, looked up by the English they were given in.
+// description and group, looked up by the English they were given in. The footers speak for
+// themselves (help_layout.h).
 void translateHelp(CLI::App& app);
 // One of the parser's error texts in the language of the messages; a text of a shape not known
 // stays as the parser wrote it.

@@ -3,6 +3,7 @@
 
 #include "cli/plan_refusal.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace kd2 {
@@ -86,21 +87,29 @@ std::optional<Refusal> planRefusal(const DirectoryPlan& p, const std::string& di
     return std::nullopt;
 }
 
-std::vector<std::string> planNotes(const DirectoryPlan& p, long long requestedStart) {
+std::vector<std::string> planNotes(const DirectoryPlan& p, long long requestedStart, bool all) {
     std::vector<std::string> notes;
     if (p.plan.lowered)
         notes.push_back(
             tr("The start index {0} would carry the last of the {1} indexes past 9999: the highest "
                "start that fits is {2}.",
                requestedStart, p.names.size(), p.plan.start));
-    if (p.plan.duplicates.empty()) return notes;
-    notes.push_back(tr("New names that already exist in {0}:", p.directory));
+    const std::size_t count = p.plan.duplicates.size();
+    if (count == 0) return notes;
+    // A folder of 100 000 duplicates would scroll its refusal away: a few names show the pattern.
+    const std::size_t shown = all ? count : std::min(count, ShortDuplicateList);
+    notes.push_back(
+        shown == count
+            ? tr("New names that already exist in {0}:", p.directory)
+            : tr("New names that already exist in {0} (the first {1} of {2}):", p.directory, shown, count));
     // One note of a line a name: 100 000 duplicates make one string, not 100 000.
     std::string names;
-    for (std::int32_t k : p.plan.duplicates)
-        (names += p.plan.newNames[static_cast<std::size_t>(k)]) += '\n';
+    for (std::size_t i = 0; i < shown; ++i)
+        (names += p.plan.newNames[static_cast<std::size_t>(p.plan.duplicates[i])]) += '\n';
     names.pop_back();
     notes.push_back(std::move(names));
+    if (shown < count)
+        notes.push_back(tr("{0} more are not listed: --verbose lists them all.", count - shown));
     return notes;
 }
 

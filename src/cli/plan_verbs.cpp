@@ -92,7 +92,7 @@ int planThenRun(const PlanOptions& o, bool run) {
     SupportFiles support = SupportFiles::fromEnvironment();
     if (auto refusal = startUpRefusal(support, o.directory)) return failUsage(*refusal);
     DirectoryPlan p = planDirectory(o.directory, {o.base, o.start, o.extension}, {}, orderingOf(o.order));
-    out.note(planNotes(p, o.start));
+    out.note(planNotes(p, o.start, o.verbose));
     if (auto refusal = planRefusal(p, o.directory)) out.refuse(std::move(*refusal));
     takePlan(out, p, o);
     if (!run || out.refusal) return finish(out, o.json);

@@ -21,6 +21,8 @@ struct PlanOptions {
     bool atomic = false;
     bool noJournal = false;
     bool json = false;
+    // Every new name that exists on stderr, not only the first few.
+    bool verbose = false;
 };
 
 // `plan`: the engine's plan of the directory, shown; nothing renamed. Returns the exit status.

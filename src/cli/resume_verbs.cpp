@@ -11,14 +11,10 @@
 #include "messages/errors.h"
 #include "register/both_names.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace kd2 {
 namespace {
-
-std::ptrdiff_t countOf(const std::vector<ResumedPair>& marks, PairMark mark) {
-    return std::count_if(marks.begin(), marks.end(), [mark](const ResumedPair& p) { return p.mark == mark; });
-}
 
 // A line for each reservation removed, and for each pair that failed, naming it and why, as the
 // run's failures are named.
@@ -42,26 +38,6 @@ void notePairs(Outcome& out, const RegisterPairs& reg, const std::vector<Resumed
         else
             out.note(fromTo + ": " + why);
     }
-}
-
-std::string summary(const std::vector<ResumedPair>& marks, ResumeDirection direction) {
-    auto ok = countOf(marks, PairMark::Ok);
-    auto err = countOf(marks, PairMark::Err);
-    bool back = direction == ResumeDirection::Back;
-    if (err)
-        return back ? tr("{0} of {1} pairs renamed back to their old names, {2} could not be (ERR); the "
-                         "others "
-                         "were there already (ALREADY).",
-                         ok, marks.size(), err)
-                    : tr("{0} of {1} pairs renamed to their new names, {2} could not be (ERR); the others "
-                         "were "
-                         "there already (ALREADY).",
-                         ok, marks.size(), err);
-    return back ? tr("{0} of {1} pairs renamed back to their old names; the others were there already "
-                     "(ALREADY).",
-                     ok, marks.size())
-                : tr("{0} of {1} pairs renamed to their new names; the others were there already (ALREADY).",
-                     ok, marks.size());
 }
 
 // The marks as a run's results, in the outcome's pairs.
@@ -111,8 +87,8 @@ int resumeVerb(const std::string& file, ResumeDirection direction, bool json, bo
         out.refuse({"unreadable-register", {{"", e.what()}}, {{"file", file}}});
         return finish(out, json);
     }
+    // The closing line after the pairs says how many were renamed and how many were there already.
     notePairs(out, reg, marks);
-    out.note(summary(marks, direction));
     takeMarks(out, reg, marks);
     out.status = out.run->failed > 0 ? Partial : Done;
     return finish(out, json);

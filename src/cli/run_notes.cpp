@@ -39,13 +39,26 @@ std::vector<std::string> runNotes(const Outcome& o) {
     const RunResult& last = *o.run;
     std::vector<std::string> notes;
     addRenamedDespiteNotes(o, notes);
-    if (last.failed == 0) return notes;
+    // How many failed is the closing line's to say.
     for (std::size_t k = 0; k < last.pairs.size(); ++k)
         if (last.pairs[k].mark == PairMark::Err)
             notes.push_back(o.renameText(k) + ": " + failureText(last.pairs[k]));
-    notes.push_back(
-        tr("{0} of {1} pairs could not be renamed: their lines end in ERR.", last.failed, last.pairs.size()));
     return notes;
+}
+
+std::string closingLine(const Outcome& o) {
+    auto count = [&](PairMark mark) {
+        return std::count_if(o.run->pairs.begin(), o.run->pairs.end(),
+                             [mark](const PairResult& p) { return p.mark == mark; });
+    };
+    auto ok = count(PairMark::Ok), err = count(PairMark::Err);
+    // Only a run that rolled back has BACK pairs, only a resume ALREADY ones.
+    if (auto back = count(PairMark::Back))
+        return tr("{0} renamed, {1} failed, {2} renamed back (BACK).", ok, err, back);
+    if (auto already = count(PairMark::Already))
+        return o.undo ? tr("{0} renamed back, {1} failed, {2} already there (ALREADY).", ok, err, already)
+                      : tr("{0} renamed, {1} failed, {2} already there (ALREADY).", ok, err, already);
+    return o.undo ? tr("{0} renamed back, {1} failed.", ok, err) : tr("{0} renamed, {1} failed.", ok, err);
 }
 
 bool everyPairPutBack(const RunResult& run) {

@@ -32,7 +32,7 @@ e-mail: dravenik@example.com
 
 Otázky, pripomienky a hlásenia chýb posielajte na uvedený kontakt.
 
-Program je bezplatný a slobodný: môžete ho používať, šíriť a upravovať podľa licencie GNU General Public License, verzie 2 alebo (podľa vašej voľby) ktorejkoľvek neskoršej. Prichádza bez akejkoľvek záruky. Text licencie je v Debiane v súbore /usr/share/common-licenses/GPL-2, v zdrojových súboroch programu v súbore COPYING.
+Program je bezplatný a slobodný: môžete ho používať, šíriť a upravovať podľa licencie GNU General Public License, verzie 2 alebo (podľa vašej voľby) ktorejkoľvek neskoršej. Poskytuje sa bez akejkoľvek záruky. Text licencie je v Debiane v súbore /usr/share/common-licenses/GPL-2, v zdrojových súboroch programu v súbore COPYING.
 
 O tejto verzii
 Kodrava 2 je druhá verzia programu. Oproti predchádzajúcim verziám prináša:
@@ -132,8 +132,8 @@ Toto hlásenie doplní predchádzajúce na pamäťovej karte (FAT, exFAT), ktor�
 Nové meno súboru … obsahuje lomku (/), ktorá oddeľuje adresáre.
 Plán sa nedá spustiť (režim ERROR), lebo nové meno nemôže byť menom súboru: obsahuje lomku alebo koniec riadka, alebo je dlhšie ako 255 bajtov. Hlásenie povie, čo z toho. Zmeňte meno alebo príponu a stlačte „Obnoviť“.
 
-Plán sa nedá vykonať: zväzok … s adresárom … neprijme v mene súboru …
-Pamäťová karta FAT alebo exFAT neprijme v mene súboru znaky " * / : < > ? \ | ani riadiace znaky a mená dlhšie ako 255 znakov. Hlásenie menuje znak, ktorý prekáža; plán sa nespustí (režim ERROR).
+Plán sa nedá vykonať: zväzok …, na ktorom je adresár …, nepripúšťa v mene súboru …
+Pamäťová karta FAT alebo exFAT nepripúšťa v mene súboru znaky " * / : < > ? \ | ani riadiace znaky a mená dlhšie ako 255 znakov. Hlásenie menuje znak, ktorý prekáža; plán sa nespustí (režim ERROR).
 
 Súbor … nebol nájdený! Proces zastavený!
 Pri načítaní registra sa niektorý jeho súbor nenašiel pod novým menom. Kontrola sa zastavila, nič sa nepremenovalo a program zostavil nový plán pre zobrazený adresár; v stavovom riadku je ERROR.

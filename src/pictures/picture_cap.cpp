@@ -10,7 +10,7 @@
 namespace kd2 {
 
 std::string tooLargeError(const std::string& decoderText, long long width, long long height) {
-    return decoderText + ": " + viewer_texts::pictureTooLarge(width, height);
+    return decoderText + " (" + viewer_texts::pictureTooLarge(width, height) + ")";
 }
 
 int reductionFor(long long width, long long height) {

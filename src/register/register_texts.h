@@ -9,7 +9,7 @@
 namespace kd2::register_texts {
 
 inline std::string lineBreakInDirectory(const std::string& directory) {
-    return "Register nie je možné uložiť: cesta k pracovnému adresáru obsahuje zalomenie riadku: " +
+    return "Register nie je možné uložiť: cesta k pracovnému adresáru obsahuje znak konca riadka: " +
            directory;
 }
 

@@ -14,7 +14,7 @@ inline std::string missingSupportFile(const std::string& fileName) {
 }
 inline std::string templateTooLong(long long maxBytes) {
     return "Súbor kd2.for je dlhší ako " + std::to_string(maxBytes) +
-           " bajtov!!!. Program naištalujte znova. Program sa ukončí!";
+           " bajtov. Program nainštalujte znova. Program sa ukončí!";
 }
 
 } // namespace kd2::support_texts

@@ -37,9 +37,9 @@ inline std::string directoryPanel(const std::string& directory) {
 inline constexpr const char* CannotOpenPicture = "Obrázok sa nedá otvoriť";
 inline constexpr const char* NoPictureDecoder = "Obrázok sa nedá načítať, chýba dekodér obrázkov: ";
 // Why a picture is not shown although its file reads: it has more pixels than the viewer allocates.
-// Follows the decoder's own text.
+// Stands in brackets after the decoder's own text, which may be English.
 inline std::string pictureTooLarge(long long width, long long height) {
-    return "Obrázok je príliš veľký: " + std::to_string(width) + " × " + std::to_string(height) + " bodov.";
+    return "obrázok je príliš veľký: " + std::to_string(width) + " × " + std::to_string(height) + " bodov";
 }
 
 } // namespace kd2::viewer_texts

@@ -3,13 +3,13 @@
 
 // The Slovak catalogue holds every text of ours that the code marks, and only those, each with the
 // same places {0}, {1}, … as its English.
+#include "cli/catalogue_entries.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -37,27 +37,6 @@ ShellRun shell(const std::string& command) {
     return r;
 }
 
-// The msgid/msgstr pairs of a .po file; quoted lines that follow one another are one text.
-std::vector<std::pair<std::string, std::string>> entries(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::pair<std::string, std::string>> out;
-    std::string line, *text = nullptr;
-    while (std::getline(in, line)) {
-        if (line.starts_with("msgid ")) {
-            out.emplace_back();
-            text = &out.back().first;
-        } else if (line.starts_with("msgstr ")) {
-            text = &out.back().second;
-        } else if (!line.starts_with("\"")) {
-            text = nullptr;
-            continue;
-        }
-        auto open = line.find('"'), close = line.rfind('"');
-        if (text && close > open) *text += line.substr(open + 1, close - open - 1);
-    }
-    return out;
-}
-
 std::vector<std::string> places(const std::string& text) {
     static const std::regex place(R"(\{[0-9]+\})");
     std::vector<std::string> out;
@@ -72,7 +51,7 @@ TEST(Catalogue, HasASlovakEntryForEveryMarkedTextAndNoOther) {
     std::string pot = dir.file("kodrava2.pot");
     ShellRun extract = shell(Source + "/po/extract " + pot);
     ASSERT_EQ(extract.status, 0) << extract.output;
-    ASSERT_GT(entries(pot).size(), 40u) << "po/extract found too few texts: " << extract.output;
+    ASSERT_GT(catalogueEntries(pot).size(), 40u) << "po/extract found too few texts: " << extract.output;
     // msgcmp counts an untranslated or fuzzy entry as missing.
     ShellRun complete = shell("msgcmp " + Source + "/po/sk.po " + pot);
     EXPECT_EQ(complete.status, 0) << "texts of ours without a Slovak entry (run po/extract --update):\n"
@@ -82,7 +61,7 @@ TEST(Catalogue, HasASlovakEntryForEveryMarkedTextAndNoOther) {
 }
 
 TEST(Catalogue, EachSlovakTextHasThePlacesOfItsEnglish) {
-    auto all = entries(Source + "/po/sk.po");
+    auto all = catalogueEntries(Source + "/po/sk.po");
     ASSERT_GT(all.size(), 40u);
     for (const auto& [english, slovak] : all) {
         if (english.empty()) continue; // the header

@@ -95,16 +95,28 @@ void modifiedBackwards(const std::string& dir, const std::string&) {
 }
 const std::string Utc = "TZ=UTC0";
 
+// A folder under each of the names the twelve files would take: twelve duplicates, more than stderr
+// lists.
+void foldersUnderTheNewNames(const std::string& dir, const std::string&) {
+    for (int k = 1; k <= 12; ++k)
+        std::filesystem::create_directory(dir + (k < 10 ? "/Obrazok0" : "/Obrazok") + std::to_string(k) +
+                                          ".JPG");
+}
+
 const std::vector<Scenario> Scenarios = {
     {"plan_text", Twelve, {}, {{"plan", "<DIR>"}}},
     {"plan_json", Twelve, {}, {{"plan", "<DIR>", "--json"}}},
     {"plan_slovak", Twelve, {}, {{"plan", "<DIR>", "--base", "Foto", "--start", "7"}, {Slovak}}},
     {"plan_extension_as_typed", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "x"}}},
+    {"plan_extension_with_its_dot", Five, {}, {{"plan", "<DIR>", "--ext", ".JPG"}}},
     {"plan_no_match", Five, {}, {{"plan", "<DIR>", "--ext", "png"}}},
     {"plan_no_match_slovak", Five, {}, {{"plan", "<DIR>", "--ext", "png"}, {Slovak}}},
     {"plan_no_match_json", Five, {}, {{"plan", "<DIR>", "--ext", "png", "--json"}}},
     {"plan_duplicates", with(Twelve, {"Obrazok02.JPG", "Obrazok11.JPG"}), {}, {{"plan", "<DIR>"}}},
     {"plan_duplicates_json", with(Twelve, {"Obrazok02.JPG"}), {}, {{"plan", "<DIR>", "--json"}}},
+    {"plan_many_duplicates", Twelve, {}, {{"plan", "<DIR>"}}, foldersUnderTheNewNames},
+    {"plan_many_duplicates_slovak", Twelve, {}, {{"plan", "<DIR>"}, {Slovak}}, foldersUnderTheNewNames},
+    {"run_many_duplicates_verbose", Twelve, {}, {{"run", "<DIR>", "--verbose"}}, foldersUnderTheNewNames},
     {"plan_lowered_start", Twelve, {}, {{"plan", "<DIR>", "--start", "9995"}}},
     {"plan_lowered_start_json", Twelve, {}, {{"plan", "<DIR>", "--start", "9995", "--json"}}},
     {"plan_bad_base", Five, {}, {{"plan", "<DIR>", "--ext", "jpg", "--base", "a/b"}}},
@@ -207,10 +219,20 @@ const std::vector<Scenario> Scenarios = {
     {"undo_resume", Five, {cutOffAfter(2)}, {{"undo", "--resume", "<REG>"}}},
     {"undo_resume_json", Five, {cutOffAfter(3)}, {{"undo", "--resume", "<REG>", "--json"}}},
     {"run_resume", Five, {cutOffAfter(2)}, {{"run", "--resume", "<REG>"}}},
+    // The closing line in Slovak: after a run that rolled back, an undo and each resume.
+    {"run_atomic_rolled_back_slovak",
+     Five,
+     {},
+     {{"run", "<DIR>", "--ext", "jpg", "--atomic"}, {Slovak, Preload, "KODRAVA_FAIL_RENAME=3"}}},
+    {"undo_slovak", Five, {registeredRun}, {{"undo", "<REG>"}, {Slovak}}},
+    {"run_resume_slovak", Five, {cutOffAfter(2)}, {{"run", "--resume", "<REG>"}, {Slovak}}},
+    {"undo_resume_slovak", Five, {cutOffAfter(3)}, {{"undo", "--resume", "<REG>"}, {Slovak}}},
     {"run_resume_slovak_json", Five, {cutOffAfter(1)}, {{"run", "--resume", "<REG>", "--json"}, {Slovak}}},
     {"undo_not_a_register", Five, {}, {{"undo", "<DIR>/note.txt"}}},
     // The journal of runs: every run and undo writes an entry before its first rename.
-    {"history_text", Five, {registeredRun, {{"undo", "<REG>"}}, {{"run", "<DIR>", "--ext", "jpg", "--base", "x"}}},
+    {"history_text",
+     Five,
+     {registeredRun, {{"undo", "<REG>"}}, {{"run", "<DIR>", "--ext", "jpg", "--base", "x"}}},
      {{"history"}}},
     {"history_json", Five, {registeredRun, {{"undo", "<REG>"}}}, {{"history", "--json"}}},
     {"history_of_no_run", Five, {}, {{"history"}}},
@@ -259,6 +281,11 @@ const std::vector<Scenario> Scenarios = {
     {"install_support_files", {}, {}, {{"install-support-files"}, {"KODRAVA_HOME=<CWD>/fresh"}}},
     {"help", {}, {}, {{"--help"}}},
     {"help_slovak", {}, {}, {{"plan", "--help"}, {Slovak}}},
+    {"help_of_the_verbs_slovak", {}, {}, {{"--help"}, {Slovak}}},
+    {"help_run", {}, {}, {{"run", "--help"}}},
+    {"help_run_slovak", {}, {}, {{"run", "--help"}, {Slovak}}},
+    {"help_undo", {}, {}, {{"undo", "--help"}}},
+    {"help_undo_slovak", {}, {}, {{"undo", "--help"}, {Slovak}}},
     {"version", {}, {}, {{"--version"}}},
 };
 
@@ -372,7 +399,8 @@ std::string record(const Scenario& s) {
     };
     for (const Step& step : s.before)
         runTool(expanded(step.args, p), p.home.path(), p.cwd.path(), environment(step));
-    ToolResult r = runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(), environment(s.recorded));
+    ToolResult r =
+        runTool(expanded(s.recorded.args, p), p.home.path(), p.cwd.path(), environment(s.recorded));
     // A record is a file of ours like any other, and says its licence; the tag is split here so that
     // only the records carry it.
     std::string out = "# SPDX-"

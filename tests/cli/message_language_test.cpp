@@ -129,7 +129,7 @@ const Failure Failures[] = {
      },
      [](const Paths& p) {
          return "Súbor registra " + p.in("a.JPG") +
-                " už existuje: zadajte iný FILE, alebo --force, aby sa nahradil. Nič nebolo premenované.\n";
+                " už existuje: zadajte iný FILE alebo --force, aby sa nahradil. Nič nebolo premenované.\n";
      }},
     // The undo and the resume say it alike; in Slovak, in the words of the window's import.
     {"NotARegisterToUndo",
@@ -148,13 +148,11 @@ const Failure Failures[] = {
      },
      3,
      [](const Paths&) {
-         return std::string(
-             "a.JPG -> Obrazok1.JPG: Permission denied\n1 of 1 pairs could not be renamed: their "
-             "lines end in ERR.\n");
+         return std::string("a.JPG -> Obrazok1.JPG: Permission denied\n0 renamed, 1 failed.\n");
      },
      [](const Paths&) {
          return "a.JPG -> Obrazok1.JPG: " + slovakSystemText(EACCES) +
-                "\nDvojice, ktoré sa nepodarilo premenovať: 1 z 1; ich riadky končia na ERR.\n";
+                "\nPremenované dvojice: 0, neúspešné: 1.\n";
      },
      {std::string("LD_PRELOAD=") + KODRAVA_KILL_LIBRARY, "KODRAVA_FAIL_RENAME=1",
       "KODRAVA_FAIL_RENAME_ERRNO=" + std::to_string(EACCES)}},
@@ -249,18 +247,27 @@ TEST_F(MessageLanguage, TheHelpIsSlovakUnderASlovakLang) {
     ToolResult r = tool({"--help"}, {"LANG=sk_SK.UTF-8"});
     EXPECT_EQ(r.status, 0);
     EXPECT_THAT(
-        r.out, HasSubstr("Kodrava 2: premenuje všetky súbory jednej prípony v jednom adresári podľa masky."));
+        r.out,
+        HasSubstr("Kodrava 2: premenuje všetky súbory jednej prípony v jednom adresári podľa šablóny."));
     EXPECT_THAT(r.out, HasSubstr("Ukáže plán premenovania v adresári; nič nepremenuje"));
 }
 
 // The words the argument parser lays its help out with follow the locale, as the descriptions do.
 TEST_F(MessageLanguage, TheHelpsOwnWordsFollowTheLocale) {
-    const std::vector<std::string> english = {
-        "Usage: ",  "[OPTIONS]",          "Positionals:",
-        "Options:", "Excludes: --resume", "Print this help message and exit"};
-    const std::vector<std::string> slovak = {"Použitie: ",         "[VOĽBY]",
-                                             "Pozičné argumenty:", "Voľby:",
-                                             "Vylučuje: --resume", "Vypíše túto pomoc a skončí"};
+    const std::vector<std::string> english = {"Usage: ",
+                                              "[OPTIONS]",
+                                              "Positionals:",
+                                              "Options:",
+                                              "\nExamples:\n",
+                                              "\nExit status:\n",
+                                              "Print this help message and exit"};
+    const std::vector<std::string> slovak = {"Použitie: ",
+                                             "[VOĽBY]",
+                                             "Pozičné argumenty:",
+                                             "Voľby:",
+                                             "\nPríklady:\n",
+                                             "\nNávratový stav:\n",
+                                             "Vypíše túto pomoc a skončí"};
     const struct {
         const char* language;
         const std::vector<std::string>& said;

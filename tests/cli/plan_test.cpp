@@ -7,6 +7,7 @@
 #include "settings/support_files.h"
 
 #include <cstdio>
+#include <fmt/format.h>
 #include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
@@ -129,6 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {"README >>> Obrazok1"},
                  {},
                  0},
+        // A leading dot is the separator, as most people type an extension; only the first one.
+        TextCase{"LeadingDotOfTheExtension", {"plan", "$DIR", "--ext", ".JPG"}, nullptr, Pairs, {}, 0},
+        TextCase{"LeadingDotOfALowerCaseExtension",
+                 {"plan", "$DIR", "--ext", ".jpg"},
+                 nullptr,
+                 {"a.jpg >>> Obrazok1.jpg", "b.JPG >>> Obrazok2.jpg"},
+                 {},
+                 0},
+        TextCase{"ADotAloneIsNoExtension",
+                 {"plan", "$DIR", "--ext=."},
+                 [](const TempDir& d) { d.touch("README"); },
+                 {"README >>> Obrazok1"},
+                 {},
+                 0},
+        TextCase{"TwoDotsLeaveOneInTheExtension",
+                 {"plan", "$DIR", "--ext", "..JPG"},
+                 [](const TempDir& d) { d.touch("x..JPG"); },
+                 {"x..JPG >>> Obrazok1..JPG"},
+                 {},
+                 0},
         // The report lies over the whole template: its single-blank lines must not reach stderr.
         TextCase{"DuplicateSubdirectory",
                  {"plan", "$DIR"},
@@ -241,6 +262,69 @@ TEST_F(PlanCommand, JsonShowsTheOutcomeOfALoweredIndexAndOfADuplicate) {
     ASSERT_EQ(d["pairs"].size(), 3u);
     EXPECT_EQ(d["pairs"][2], nlohmann::json::parse(R"({"old":"Obrazok1.JPG.jpg","new":"Obrazok3.JPG"})"));
     EXPECT_THAT(duplicate.err, ::testing::HasSubstr("The plan cannot run: 1 of its new names already exist"));
+}
+
+// A folder where `count` files a01.jpg … would take the names of as many folders Obrazok01.JPG …
+// that exist: every new name is a duplicate.
+class ManyDuplicates : public CliTest {
+  protected:
+    void fill(int count) {
+        for (int k = 1; k <= count; ++k) {
+            std::string index = fmt::format("{:02}", k);
+            dir.touch("a" + index + ".jpg");
+            dir.mkdir("Obrazok" + index + ".JPG");
+        }
+    }
+    // The stderr of a refused plan that lists the duplicates `listed` of `count`.
+    std::string report(int listed, int count) const {
+        std::string header = listed == count ? "New names that already exist in $DIR:"
+                                             : fmt::format("New names that already exist in $DIR (the "
+                                                           "first {} of {}):",
+                                                           listed, count);
+        std::vector<std::string> lines = {header};
+        for (int k = 1; k <= listed; ++k)
+            lines.push_back(fmt::format("Obrazok{:02}.JPG", k));
+        if (listed < count)
+            lines.push_back(fmt::format("{} more are not listed: --verbose lists them all.", count - listed));
+        lines.push_back(
+            fmt::format("The plan cannot run: {} of its new names already exist in $DIR.", count));
+        lines.push_back("Choose another --base, --start or --ext, or rename the files of those names.");
+        return joinedLines(withDir(lines, dir.path()));
+    }
+};
+
+TEST_F(ManyDuplicates, StderrListsTheFirstTenAndCountsTheRest) {
+    fill(12);
+    ToolResult r = tool({"plan", dir.path()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, report(10, 12));
+}
+
+TEST_F(ManyDuplicates, TenAreListedWholeWithNothingLeftToCount) {
+    fill(10);
+    EXPECT_EQ(tool({"plan", dir.path()}).err, report(10, 10));
+}
+
+TEST_F(ManyDuplicates, VerboseListsEveryOneForPlanAndRun) {
+    fill(12);
+    auto before = dir.names();
+    for (const char* verb : {"plan", "run"}) {
+        SCOPED_TRACE(verb);
+        ToolResult r = tool({verb, dir.path(), "--verbose"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, report(12, 12));
+    }
+    EXPECT_EQ(dir.names(), before);
+}
+
+TEST_F(ManyDuplicates, JsonHoldsEveryOneWhileStderrStaysShort) {
+    fill(12);
+    ToolResult r = tool({"plan", dir.path(), "--json"});
+    nlohmann::json j = r.json();
+    ASSERT_EQ(j["duplicates"].size(), 12u);
+    EXPECT_EQ(j["duplicates"][11], "Obrazok12.JPG");
+    EXPECT_EQ(j["refusal"]["count"], 12);
+    EXPECT_EQ(r.err, report(10, 12));
 }
 
 TEST_F(PlanCommand, NamesThatAreNotUtf8AreListedByteForByteAndShownAsReplacementCharacters) {

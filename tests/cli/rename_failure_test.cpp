@@ -34,7 +34,7 @@ TEST_F(RenameFailure, ARunNamesEachFailedPairWithItsErrorText) {
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.out, "a.jpg >>> Obrazok1.JPG OK\nb.jpg >>> Obrazok2.JPG ERR\nc.jpg >>> Obrazok3.JPG OK\n");
     EXPECT_EQ(r.err, "b.jpg -> Obrazok2.JPG: Permission denied\n"
-                     "1 of 3 pairs could not be renamed: their lines end in ERR.\n");
+                     "2 renamed, 1 failed.\n");
 }
 
 TEST_F(RenameFailure, TheJsonPairCarriesTheErrorAndTheRunCountsIt) {
@@ -58,7 +58,7 @@ TEST_F(RenameFailure, AnUndoNamesThePairInTheDirectionItRenames) {
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.out, "Obrazok1.JPG undo a.jpg ERR\nObrazok2.JPG undo b.jpg OK\nObrazok3.JPG undo c.jpg OK\n");
     EXPECT_EQ(r.err, "Obrazok1.JPG -> a.jpg: Read-only file system\n"
-                     "1 of 3 pairs could not be renamed: their lines end in ERR.\n");
+                     "2 renamed back, 1 failed.\n");
 }
 
 // A rename that moves its file and then reports an error, as a card or a FUSE daemon can, is OK in
@@ -87,7 +87,7 @@ TEST_F(RenamedDespiteAnError, ThePlainAndTheAllOrNothingRunMarkItOk) {
         ToolResult r = reporting(args, 2);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, "a.jpg >>> Obrazok1.JPG OK\nb.jpg >>> Obrazok2.JPG OK\nc.jpg >>> Obrazok3.JPG OK\n");
-        EXPECT_EQ(r.err, note("b.jpg", "Obrazok2.JPG"));
+        EXPECT_EQ(r.err, note("b.jpg", "Obrazok2.JPG") + "3 renamed, 0 failed.\n");
         EXPECT_THAT(dir.names(), ::testing::ElementsAre("Obrazok1.JPG", "Obrazok2.JPG", "Obrazok3.JPG"));
         for (auto [from, to] :
              {std::pair{"Obrazok1.JPG", "a.jpg"}, {"Obrazok2.JPG", "b.jpg"}, {"Obrazok3.JPG", "c.jpg"}})
@@ -109,7 +109,7 @@ TEST_F(RenamedDespiteAnError, TheUndoAndTheResumesMarkItOk) {
     EXPECT_EQ(undo.status, 0);
     EXPECT_EQ(undo.out,
               "Obrazok1.JPG undo a.jpg OK\nObrazok2.JPG undo b.jpg OK\nObrazok3.JPG undo c.jpg OK\n");
-    EXPECT_EQ(undo.err, note("Obrazok1.JPG", "a.jpg"));
+    EXPECT_EQ(undo.err, note("Obrazok1.JPG", "a.jpg") + "3 renamed back, 0 failed.\n");
 
     // Cut off after its first rename, the run is finished by run --resume, then put back by undo
     // --resume, each with its first rename reporting EIO.

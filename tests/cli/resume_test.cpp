@@ -209,8 +209,8 @@ TEST_F(Resume, JsonSaysPerPairWhatWasDone) {
               nlohmann::json::parse(R"({"old":"c.jpg","new":"Obrazok3.JPG","mark":"ALREADY"})"));
     EXPECT_EQ(j["run"]["renamed"], 2);
     EXPECT_EQ(j["run"]["already"], 3);
-    EXPECT_EQ(r.err,
-              "2 of 5 pairs renamed back to their old names; the others were there already (ALREADY).\n");
+    // The counts are the run object's; stderr stays for what went wrong.
+    EXPECT_EQ(r.err, "");
 }
 
 // A rename that fails is marked " ERR", the run goes on, and the exit status says some failed;
@@ -220,7 +220,7 @@ TEST_F(Resume, AFailedRenameIsMarkedAndTheRestIsDone) {
     EXPECT_EQ(r.status, 3) << r.err;
     EXPECT_THAT(r.out, HasSubstr("b.jpg >>> Obrazok2.JPG ERR\nc.jpg >>> Obrazok3.JPG OK\n"));
     EXPECT_EQ(r.err, "b.jpg -> Obrazok2.JPG: Input/output error\n"
-                     "1 of 5 pairs could not be renamed: their lines end in ERR.\n");
+                     "4 renamed, 1 failed.\n");
     EXPECT_EQ(renamedCount(), 4u);
     EXPECT_THAT(tool({"undo", reg}).err, HasSubstr("undo --resume"));
     EXPECT_EQ(tool({"undo", "--resume", reg}).status, 0);

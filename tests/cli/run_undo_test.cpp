@@ -226,7 +226,7 @@ TEST_F(UndoCommand, PrintsExactlyTheRegistersPairsWithTheirMarks) {
     ToolResult r = tool({"undo", reg});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Obrazok1.JPG undo a.jpg OK\nObrazok2.JPG undo b.JPG OK\nObrazok3.JPG undo c.jpg OK\n");
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "3 renamed back, 0 failed.\n");
 }
 
 TEST_F(UndoCommand, ARegisterThatDoesNotMatchTheDiskRenamesNothing) {
@@ -283,7 +283,7 @@ TEST_F(UndoCommand, AnUndoPrintsNoSaveQuestion) {
     ASSERT_EQ(tool({"run", dir.path(), "--register", reg}).status, 0);
     ToolResult text = tool({"undo", reg});
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.err, "3 renamed back, 0 failed.\n");
     ASSERT_EQ(tool({"run", dir.path(), "--register", reg, "--force"}).status, 0);
     ToolResult json = tool({"undo", reg, "--json"});
     EXPECT_EQ(json.status, 0) << json.err;

@@ -52,8 +52,8 @@ TEST_P(OversizedBitmaps, AreRefusedAsTooLargeWithTheirSize) {
     const Oversized& o = GetParam();
     PictureFile file = readBitmap(bitmapDeclaring(o.width, o.height));
     EXPECT_TRUE(file.image.isNull());
-    EXPECT_EQ(file.error, "Bitmap image is not valid: Obrázok je príliš veľký: " + std::to_string(o.width) +
-                              " × " + std::to_string(std::abs(o.height)) + " bodov.");
+    EXPECT_EQ(file.error, "Bitmap image is not valid (obrázok je príliš veľký: " + std::to_string(o.width) +
+                              " × " + std::to_string(std::abs(o.height)) + " bodov)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewer, OversizedBitmaps,

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                 jpegError(JERR_NO_SOI)},
         // Beyond what libjpeg decodes at all; a smaller one is decoded at a reduced scale.
         Hostile{"HugeJpeg", "jpg", [] { return jpegDeclaring(65535, 65535); },
-                jpegError(JERR_IMAGE_TOO_BIG) + ": Obrázok je príliš veľký: 65535 × 65535 bodov."},
+                jpegError(JERR_IMAGE_TOO_BIG) + " (obrázok je príliš veľký: 65535 × 65535 bodov)"},
         Hostile{"ZeroSizedJpeg", "jpg", [] { return jpegDeclaring(0, 16); }, jpegError(JERR_EMPTY_IMAGE)},
         Hostile{"EmptyBmp", "bmp", [] { return std::string(); }, "Bitmap image is not valid"},
         Hostile{"JpegAsBmp", "bmp", [] { return jpegBytes(twoColourPicture(8, 8)); },
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     b[18] = b[22] = char(0x60), b[19] = b[23] = char(0xea); // 60000 x 60000
                     return b;
                 },
-                "Bitmap image is not valid: Obrázok je príliš veľký: 60000 × 60000 bodov."},
+                "Bitmap image is not valid (obrázok je príliš veľký: 60000 × 60000 bodov)"},
         Hostile{"ZeroSizedBmp", "bmp",
                 [] {
                     std::string b = savedByQt(twoColourPicture(4, 4), "BMP");

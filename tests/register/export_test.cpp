@@ -194,7 +194,7 @@ TEST_P(LineBreakDirectoryExport, IsRefusedAndTheRunRenamesNothing) {
     exportTo(out.file("reg.kd2"));
     auto texts = takeTexts();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_THAT(texts[0], ::testing::HasSubstr("zalomenie riadku"));
+    EXPECT_THAT(texts[0], ::testing::HasSubstr("znak konca riadka"));
     EXPECT_THAT(out.names(), IsEmpty());
     EXPECT_FALSE(form().RegisterSaved);
 

@@ -110,7 +110,7 @@ TEST_F(ViewerForm, AFailedLoadLeavesThePreviousPicture) {
     EXPECT_THAT(loadError("empty.jpg"), ::testing::StartsWith("JPEG error #"));
     EXPECT_THAT(loadError("huge.jpg"),
                 ::testing::AllOf(::testing::StartsWith("JPEG error #"),
-                                 ::testing::EndsWith(": Obrázok je príliš veľký: 65535 × 65535 bodov.")));
+                                 ::testing::EndsWith(" (obrázok je príliš veľký: 65535 × 65535 bodov)")));
     EXPECT_EQ(v().Image1.displayed(), before);
 }
 

@@ -41,7 +41,7 @@ TEST(ViewerTexts, AreTheWindowsOwnWords) {
         {t::directoryPanel("/a/b"), "Adresár: /a/b"},
         {t::CannotOpenPicture, "Obrázok sa nedá otvoriť"},
         {t::NoPictureDecoder, "Obrázok sa nedá načítať, chýba dekodér obrázkov: "},
-        {t::pictureTooLarge(20000, 9000), "Obrázok je príliš veľký: 20000 × 9000 bodov."},
+        {t::pictureTooLarge(20000, 9000), "obrázok je príliš veľký: 20000 × 9000 bodov"},
     };
     for (const auto& [table, words] : texts)
         EXPECT_EQ(table, words);
