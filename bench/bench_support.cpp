@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -12,9 +13,13 @@
 #include <malloc.h>
 #include <new>
 #include <random>
+#include <spawn.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace kd2::bench {
 
@@ -112,6 +117,31 @@ long long peakResident() {
     rusage u{};
     ::getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss * 1024LL; // ru_maxrss is in KiB
+}
+
+Finished runProcess(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Finished f{};
+    pid_t pid = 0;
+    f.ms = milliseconds([&] {
+        if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0)
+            throw std::runtime_error("cannot start " + argv[0]);
+        int wstatus = 0;
+        rusage usage{};
+        while (::wait4(pid, &wstatus, 0, &usage) < 0)
+            if (errno != EINTR) throw std::runtime_error("wait4 failed");
+        f.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        f.peakRssBytes = usage.ru_maxrss * 1024LL;
+    });
+    posix_spawn_file_actions_destroy(&actions);
+    return f;
 }
 
 } // namespace kd2::bench

@@ -41,4 +41,14 @@ long long peakHeapGrowth(const std::function<void()>& work);
 // The process's peak resident size so far, in bytes (getrusage).
 long long peakResident();
 
+// How a process started by runProcess ended: its exit status (-1 when a signal ended it), its whole
+// life in ms, start-up and exit included, and its peak resident size.
+struct Finished {
+    int status;
+    double ms;
+    long long peakRssBytes;
+};
+// Starts `argv` (a path, not looked up on PATH) with stdout and stderr on /dev/null and waits for it.
+Finished runProcess(const std::vector<std::string>& argv);
+
 } // namespace kd2::bench

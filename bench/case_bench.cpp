@@ -7,12 +7,12 @@
 // register view) on the same directory. Never part of the test run.
 #include "bench_support.h"
 
-#include "support/scripted_dialogs.h"
 #include "engine/rename_plan.h"
 #include "file_system/case_probe.h"
 #include "file_system/directory.h"
 #include "file_system/letter_case.h"
 #include "main_window/application.h"
+#include "support/scripted_dialogs.h"
 
 #include <cstdio>
 #include <functional>

@@ -7,10 +7,10 @@
 // on the X server of DISPLAY both as whole processes and up to the moment the window is mapped.
 #include "bench_support.h"
 
-#include "support/scripted_dialogs.h"
 #include "gui/main_window.h"
 #include "gui/widgets/list_views.h"
 #include "main_window/application.h"
+#include "support/scripted_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

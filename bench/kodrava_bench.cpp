@@ -5,9 +5,9 @@
 // same work, measured in the same run on the same directories, and prints the ratios.
 #include "bench_support.h"
 
-#include "support/scripted_dialogs.h"
 #include "file_system/wildcard.h"
 #include "main_window/application.h"
+#include "support/scripted_dialogs.h"
 
 #include <cstdio>
 #include <cstring>

@@ -9,43 +9,19 @@
 #include "settings/support_files.h"
 #include "support/photo_fixtures.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exiv2/exiv2.hpp>
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace kd2::bench {
 namespace {
 
-// Starts `argv` (a path, not looked up on PATH) with stdout and stderr on /dev/null and waits for
-// it: the whole life of the process in ms.
+// The whole life of a process that must end well, in ms.
 double timedProcess(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const auto& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    int status = -1;
-    double ms = milliseconds([&] {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0)
-            throw std::runtime_error("cannot start " + argv[0]);
-        while (::waitpid(pid, &status, 0) < 0)
-            if (errno != EINTR) throw std::runtime_error("waitpid failed");
-    });
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(argv[0] + " failed with " + std::to_string(status));
-    return ms;
+    Finished f = runProcess(argv);
+    if (f.status != 0) throw std::runtime_error(argv[0] + " failed with " + std::to_string(f.status));
+    return f.ms;
 }
 
 // The EXIF record a camera writes besides the time taken, so that a reader meets what it meets on

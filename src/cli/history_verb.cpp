@@ -4,6 +4,7 @@
 #include "cli/history_verb.h"
 
 #include "cli/output.h"
+#include "file_system/wall_clock.h"
 #include "messages/errors.h"
 #include "register/journal.h"
 #include "register/resume.h"
@@ -28,14 +29,6 @@ HistoryRow rowOf(const JournalEntry& e) {
     return row;
 }
 
-std::string localTime(std::time_t time) {
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
 const char* stateWords(const std::string& state) {
     if (state == "done") return tr("done");
     if (state == "undone") return tr("undone");
@@ -45,9 +38,9 @@ const char* stateWords(const std::string& state) {
 
 // One line a run: "12  2027-01-04 22:24:30  run   pairs: 4  done  /home/eva/Fotky".
 std::string lineOf(const HistoryRow& row) {
-    return fmt::format("{:>4}  {}  {:<4}  {}  {}  {}", row.number, localTime(row.time),
-                       row.undo ? "undo" : "run", tr("pairs: {0}", row.pairs), stateWords(row.state),
-                       row.directory);
+    return fmt::format("{:>4}  {}  {:<4}  {}  {}  {}", row.number,
+                       timeText(row.time, "%Y-%m-%d %H:%M:%S", Zone::Local), row.undo ? "undo" : "run",
+                       tr("pairs: {0}", row.pairs), stateWords(row.state), row.directory);
 }
 
 int refuseTarget(const char* code, Said why, bool json) {

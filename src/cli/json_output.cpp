@@ -6,6 +6,7 @@
 // setting. doc/kodrava2.schema.json describes it; a change of shape is a new schema number.
 #include "cli/output.h"
 #include "cli/run_notes.h"
+#include "file_system/wall_clock.h"
 #include "messages/errors.h"
 
 #include <algorithm>
@@ -138,20 +139,12 @@ json journalJson(const std::optional<JournalFacts>& journal) {
     return {{"file", journal->file}, {"number", journal->number}};
 }
 
-std::string utcTime(std::time_t time) {
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
 json historyJson(const std::optional<std::vector<HistoryRow>>& history) {
     if (!history) return nullptr;
     json rows = json::array();
     for (const HistoryRow& row : *history)
         rows.push_back({{"number", row.number},
-                        {"time", utcTime(row.time)},
+                        {"time", timeText(row.time, "%Y-%m-%dT%H:%M:%SZ", Zone::Utc)},
                         {"kind", row.undo ? "undo" : "run"},
                         {"directory", row.directory},
                         {"pairs", row.pairs},

@@ -68,4 +68,14 @@ std::vector<std::optional<WallClockTime>> localModificationTimes(const std::stri
     return times;
 }
 
+std::string timeText(std::time_t time, const char* format, Zone zone) {
+    std::tm parts{};
+    if (zone == Zone::Utc)
+        gmtime_r(&time, &parts);
+    else
+        localtime_r(&time, &parts);
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &parts));
+}
+
 } // namespace kd2

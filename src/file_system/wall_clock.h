@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +27,9 @@ std::optional<WallClockTime> wallClockTime(int year, int month, int day, int hou
 // "2024-05-01T10:11:12.345" (ISO 8601 without a zone): the fraction of a second as far as it is not
 // zero, none when it is.
 std::string isoText(WallClockTime time);
+// A moment of the system's clock in strftime's `format`, in UTC or in the local time zone.
+enum class Zone { Utc, Local };
+std::string timeText(std::time_t time, const char* format, Zone zone);
 // The modification time of each file `names` in `directory` (a link followed), as the local clock
 // (TZ) showed it; nothing for a file that cannot be looked at, or for all when the directory cannot.
 std::vector<std::optional<WallClockTime>> localModificationTimes(const std::string& directory,

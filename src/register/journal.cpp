@@ -5,6 +5,7 @@
 
 #include "file_system/directory.h"
 #include "file_system/entries.h"
+#include "file_system/wall_clock.h"
 #include "file_system/whole_file.h"
 #include "file_system/whole_folder.h"
 #include "messages/errors.h"
@@ -26,12 +27,9 @@ std::string env(const char* name) {
 
 // "000012-20270104T222430Z-run.kd2": the number first, so that names sort as the runs came.
 std::string entryName(int number, std::time_t time, JournalKind kind) {
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::string stamp = timeText(time, "%Y%m%dT%H%M%SZ", Zone::Utc);
     char name[96];
-    std::snprintf(name, sizeof name, "%06d-%s-%s.kd2", number, stamp,
+    std::snprintf(name, sizeof name, "%06d-%s-%s.kd2", number, stamp.c_str(),
                   kind == JournalKind::Run ? "run" : "undo");
     return name;
 }
