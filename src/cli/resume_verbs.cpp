@@ -94,10 +94,9 @@ int resumeVerb(const std::string& file, ResumeDirection direction, bool json, bo
     return finish(out, json);
 }
 
-std::vector<std::string> reservationNotes(const std::string& file) {
+std::vector<std::string> reservationNotes(const RegisterPairs& reg, const std::string& file) {
     std::vector<std::string> notes;
     try {
-        RegisterPairs reg = readRegisterPairs(file);
         ResumeCheck check = checkCutOffRun(reg);
         if (const auto& left = check.reservation)
             notes.push_back(tr("{0} is an empty file that kodrava2 made to reserve that name for {1}, left "
@@ -114,16 +113,7 @@ std::vector<std::string> reservationNotes(const std::string& file) {
     return notes;
 }
 
-RegisterSeen registerSeen(const std::string& file) {
-    try {
-        return seenInDirectory(readRegisterPairs(file));
-    } catch (const PlatformError&) {
-        return RegisterSeen::Other;
-    }
-}
-
-std::vector<std::string> resumeHint(const std::string& file) {
-    RegisterSeen seen = registerSeen(file);
+std::vector<std::string> resumeHint(const RegisterPairs& reg, RegisterSeen seen, const std::string& file) {
     std::vector<std::string> hint;
     if (seen == RegisterSeen::Undone)
         hint.push_back(
@@ -133,9 +123,18 @@ std::vector<std::string> resumeHint(const std::string& file) {
             tr("The register looks like a run cut off part-way: kodrava2 undo --resume {0} renames back what "
                "it renamed, kodrava2 run --resume {0} finishes it.",
                file));
-    auto reservations = reservationNotes(file);
+    auto reservations = reservationNotes(reg, file);
     hint.insert(hint.end(), reservations.begin(), reservations.end());
     return hint;
+}
+
+std::vector<std::string> resumeHint(const std::string& file) {
+    try {
+        RegisterPairs reg = readRegisterPairs(file);
+        return resumeHint(reg, seenInDirectory(reg), file);
+    } catch (const PlatformError&) {
+        return {};
+    }
 }
 
 } // namespace kd2

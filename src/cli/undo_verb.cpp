@@ -23,7 +23,8 @@ Refusal missingFile(const RegisterPairs& reg, std::size_t missing, const std::st
                     "nothing was renamed.",
                     path)},
               {{"file", file}, {"missing", path}}};
-    switch (registerSeen(file)) {
+    RegisterSeen seen = seenInDirectory(reg);
+    switch (seen) {
     case RegisterSeen::Undone:
         r.code = "already-undone";
         break;
@@ -33,7 +34,7 @@ Refusal missingFile(const RegisterPairs& reg, std::size_t missing, const std::st
     case RegisterSeen::Other:
         break;
     }
-    for (std::string& hint : resumeHint(file))
+    for (std::string& hint : resumeHint(reg, seen, file))
         r.lines.push_back({"", std::move(hint)});
     return r;
 }
@@ -79,6 +80,9 @@ int undoVerb(const std::string& file, bool json, bool noJournal) {
         out.refuse(missingFile(*reg, *missing, file));
         return finish(out, json);
     }
+    // A pair that fails may meet a reservation a cut-off run left: the way out is named. Looked for
+    // before the undo, whose renames around that pair would blur where the run was cut off.
+    auto reservations = reservationNotes(*reg, file);
     std::vector<RenamePair> pairs;
     pairs.reserve(reg->pairs.size());
     for (auto& p : reg->pairs) {
@@ -86,9 +90,6 @@ int undoVerb(const std::string& file, bool json, bool noJournal) {
         out.oldNames.push_back(std::move(p.oldName));
         out.newNames.push_back(std::move(p.newName));
     }
-    // A pair that fails may meet a reservation a cut-off run left: the way out is named. Looked for
-    // before the undo, whose renames around that pair would blur where the run was cut off.
-    auto reservations = reservationNotes(file);
     if (!journalOrRefuse(out, journalPairs(out), JournalKind::Undo, noJournal)) return finish(out, json);
     out.run = runPairs(reg->directory, pairs);
     out.note(runNotes(out));

@@ -141,12 +141,4 @@ std::string refusalText(const std::string& name, const std::string& directory, F
                kindName(kind), directory, std::string(1, static_cast<char>(why.character)), name);
 }
 
-std::optional<std::string> firstRefusal(std::span<const std::string> names, const std::string& directory,
-                                        FileSystemKind kind) {
-    if (kind != FileSystemKind::Fat && kind != FileSystemKind::Exfat) return std::nullopt;
-    for (const std::string& name : names)
-        if (auto why = refusedByVolume(name, kind)) return refusalText(name, directory, kind, *why);
-    return std::nullopt;
-}
-
 } // namespace kd2

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,10 +47,5 @@ std::optional<RefusedName> refusedByVolume(std::string_view name, FileSystemKind
 // and its rule; in the messages' language, or `inEnglish` for scripts.
 std::string refusalText(const std::string& name, const std::string& directory, FileSystemKind kind,
                         const RefusedName& why, bool inEnglish = false);
-
-// The refusal, in words, of the first of `names` that the volume of `directory` refuses; nothing
-// where it takes them all (on every kind but FAT and exFAT, without looking at a name).
-std::optional<std::string> firstRefusal(std::span<const std::string> names, const std::string& directory,
-                                        FileSystemKind kind);
 
 } // namespace kd2
